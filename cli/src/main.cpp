@@ -1,0 +1,48 @@
+#include <array>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "command.h"
+#include "options.h"
+
+namespace {
+
+using quillmere::cli::Command;
+
+constexpr std::array COMMANDS = {
+    Command{"xp", "convert between levels and experience",
+            "xp level <xp> [--json]\n  xp for-level <level> [--json]", quillmere::cli::runXpCommand},
+};
+
+void printUsage(std::ostream& out) {
+  out << "Usage: quillmere-cli <command> ...\n\nCommands:\n";
+  for (const Command& command : COMMANDS) out << "  " << command.name << "  " << command.summary << "\n";
+  out << "\nUsage of each command:\n";
+  for (const Command& command : COMMANDS) out << "  " << command.usage << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+    printUsage(arguments.empty() ? std::cerr : std::cout);
+    return arguments.empty() ? 2 : 0;
+  }
+  for (const Command& command : COMMANDS) {
+    if (command.name != arguments[0]) continue;
+    try {
+      return command.run(std::span(arguments).subspan(1), std::cout);
+    } catch (const quillmere::cli::UsageError& error) {
+      std::cerr << "quillmere-cli " << command.name << ": " << error.what() << "\n";
+      return 2;
+    } catch (const std::exception& error) {
+      std::cerr << "quillmere-cli " << command.name << ": " << error.what() << "\n";
+      return 1;
+    }
+  }
+  std::cerr << "quillmere-cli: unknown command '" << arguments[0] << "' (try --help)\n";
+  return 2;
+}

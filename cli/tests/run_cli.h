@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quillmere::cli::test_support {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built quillmere-cli with `arguments` (each single-quoted for the
+// shell) and captures both output streams and the exit status.
+inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "") {
+  const std::string errPath = ::testing::TempDir() + "quillmere-cli-stderr.txt";
+  const std::string inPath = ::testing::TempDir() + "quillmere-cli-stdin.txt";
+  std::ofstream(inPath) << input;
+  std::string command = QUILLMERE_CLI_PATH;
+  for (const std::string& argument : arguments) {
+    std::string quoted = "'";
+    for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    command += " " + quoted + "'";
+  }
+  command += " <'" + inPath + "' 2>'" + errPath + "'";
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  std::array<char, 4096> buffer{};
+  std::size_t read = 0;
+  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::stringstream err;
+  err << std::ifstream(errPath).rdbuf();
+  run.err = err.str();
+  return run;
+}
+
+}  // namespace quillmere::cli::test_support
