@@ -1,0 +1,11 @@
+// Hand-written: this Emscripten cannot emit declarations for embind modules.
+// Each engine area declares its bindings in its own file.
+import type { CoreBindings } from "./core";
+
+export type { EmbindVector } from "./embind";
+export type { CoreBindings } from "./core";
+
+export interface QuillmereEngine extends CoreBindings {}
+
+declare function createQuillmereEngine(options?: Record<string, unknown>): Promise<QuillmereEngine>;
+export default createQuillmereEngine;
