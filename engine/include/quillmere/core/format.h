@@ -8,6 +8,9 @@ namespace quillmere {
 // U+2212, the sign the signed formatters print before a negative figure.
 inline constexpr std::string_view MINUS_SIGN = "\u2212";
 
+// U+2014, printed in place of a figure that does not apply.
+inline constexpr std::string_view EM_DASH = "\u2014";
+
 // Nearest integer with halves towards positive infinity, grouped with ",".
 std::string formatInteger(double value);
 

@@ -7,6 +7,9 @@ namespace quillmere {
 
 inline constexpr int MAX_LEVEL = 99;
 
+// The highest experience any input or stored value may hold.
+inline constexpr int XP_INPUT_MAX = 200000000;
+
 // Entry L is the experience at which level L is reached; entry 0 exists only
 // so that the index equals the level.
 using ExperienceTable = std::array<std::int64_t, MAX_LEVEL + 1>;

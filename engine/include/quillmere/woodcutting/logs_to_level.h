@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quillmere/woodcutting/data.h"
+#include "quillmere/woodcutting/rates.h"
+#include "quillmere/woodcutting/settings.h"
+
+namespace quillmere {
+
+// The five figures a row shows; all but the first are absent on a row the
+// guild blanks (the tree does not grow there).
+struct LogsToLevelRowCells {
+  double xpPerLog = 0;
+  std::optional<double> chopRatePerHour;
+  std::optional<double> xpPerHour;
+  std::optional<double> logsToTarget;
+  std::optional<double> hoursToTarget;
+};
+
+// The row as printed: every figure formatted, "—" where nothing applies.
+struct LogsToLevelRowTexts {
+  std::string requirement;  // "Woodcutting 15"
+  std::string metricsSubLine;
+  std::string xpPerLog;
+  std::string logsPerHour;
+  std::string xpPerHour;
+  std::string logs;
+  std::string hours;
+  std::vector<std::string> badges;
+};
+
+struct LogsToLevelRow {
+  WoodcuttingTree tree;
+  WoodcuttingTreeRates rates;
+  WoodcuttingLogsToTarget logsAndHours;
+  bool blanked = false;
+  LogsToLevelRowCells cells;
+  LogsToLevelRowTexts texts;
+};
+
+// Everything the Logs to Level table shows, from one settings record.
+struct LogsToLevelPlan {
+  std::vector<LogsToLevelRow> rows;
+  int currentLevel = 1;
+  int targetLevel = 99;
+  bool targetReached = false;
+  std::string axeChipLabel;
+  std::vector<std::string> chipLabels;
+  std::optional<std::string> targetReachedBanner;
+  std::optional<std::string> minimumTreeLevelBanner;
+  std::optional<std::string> guildRequirementBanner;
+  std::vector<std::string> footnotes;
+};
+
+LogsToLevelRowCells logsToLevelRowCellValues(const LogsToLevelRow& row, bool inGuild);
+
+// "802.7 logs/h · 67.5 xp/log", or "— logs/h · — xp/log" on a blanked row.
+std::string treeRowMetricsSubLineLabel(const LogsToLevelRowCells& cells);
+
+LogsToLevelPlan calculateLogsToLevelPlan(const WoodcuttingSettings& settings);
+
+}  // namespace quillmere

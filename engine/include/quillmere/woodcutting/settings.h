@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quillmere/woodcutting/data.h"
+#include "quillmere/woodcutting/rates.h"
+
+namespace quillmere {
+
+// The shared state of both Woodcutting pages, as the settings store holds it.
+struct WoodcuttingSettings {
+  double currentLevel = WOODCUTTING_TRAINING_LEVEL_DEFAULT;
+  std::optional<double> currentXp;  // null until the player types an exact XP
+  bool xpMode = false;
+  double targetLevel = 99;
+  std::string axe{AXE_DEFAULT};
+  bool inGuild = true;
+  bool lumberjackOutfit = false;
+  bool fellingAxeRations = false;
+  double gatherQuantity = GATHER_QUANTITY_DEFAULT;
+};
+
+// The exact XP in XP mode when one is stored (floored, clamped to
+// 0..XP_INPUT_MAX), else the XP of the current level.
+double currentWoodcuttingExperience(const WoodcuttingSettings& settings);
+
+int currentWoodcuttingLevel(const WoodcuttingSettings& settings);
+
+std::string_view effectiveWoodcuttingAxeId(const WoodcuttingSettings& settings);
+
+// The options both pages feed the rate functions.
+WoodcuttingRateOptions woodcuttingRateOptions(const WoodcuttingSettings& settings);
+
+// The target level floored and clamped to 1..99; 99 (the default) when unreadable.
+int woodcuttingTargetLevel(const WoodcuttingSettings& settings);
+
+bool targetReached(const WoodcuttingSettings& settings);
+
+}  // namespace quillmere
