@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "quillmere/woodcutting/labels.h"
+#include "quillmere/woodcutting/settings.h"
+
+namespace quillmere {
+namespace {
+
+WoodcuttingSettings atLevel(double level, std::string axe = "dragon") {
+  WoodcuttingSettings settings;
+  settings.currentLevel = level;
+  settings.axe = std::move(axe);
+  return settings;
+}
+
+TEST(WoodcuttingSettings, CurrentLevelFollowsTheMode) {
+  const struct {
+    const char* what;
+    double level;
+    std::optional<double> xp;
+    bool xpMode;
+    int expected;
+  } cases[] = {
+      {"level mode ignores a stored XP", 60, 13034431, false, 60},
+      {"XP mode without an XP uses the level", 60, std::nullopt, true, 60},
+      {"XP mode with an XP", 60, 737627, true, 70},
+      {"one XP short of 70", 60, 737626, true, 69},
+      {"XP beyond 200M clamps", 1, 1e12, true, 99},
+      {"negative XP is 0", 60, -5, true, 1},
+      {"a non-finite XP is no XP", 42, NAN, true, 42},
+      {"level above 99", 150, std::nullopt, false, 99},
+      {"an unreadable level is the default 60", NAN, std::nullopt, false, 60},
+  };
+  for (const auto& c : cases) {
+    WoodcuttingSettings settings = atLevel(c.level);
+    settings.currentXp = c.xp;
+    settings.xpMode = c.xpMode;
+    EXPECT_EQ(currentWoodcuttingLevel(settings), c.expected) << c.what;
+  }
+}
+
+TEST(WoodcuttingSettings, TargetReached) {
+  WoodcuttingSettings settings = atLevel(60);
+  settings.targetLevel = 60;
+  EXPECT_TRUE(targetReached(settings));
+  settings.targetLevel = 61;
+  EXPECT_FALSE(targetReached(settings));
+  settings.xpMode = true;
+  settings.currentXp = 302288;  // level 61 exactly
+  EXPECT_TRUE(targetReached(settings));
+}
+
+TEST(WoodcuttingLabels, AxeTexts) {
+  const struct {
+    double level;
+    const char* axe;
+    const char* chip;
+    std::optional<std::string> note;
+  } cases[] = {
+      {60, "dragon", "Woodcutting 60 \u00b7 rune axe (dragon needs 61)",
+       "Dragon axe needs Woodcutting 61; using the rune axe until then."},
+      {70, "crystal", "Woodcutting 70 \u00b7 dragon axe (crystal needs 71)",
+       "Crystal axe needs Woodcutting 71; using the dragon axe until then."},
+      {71, "crystal", "Woodcutting 71 \u00b7 crystal axe", std::nullopt},
+      {5, "dragon", "Woodcutting 5 \u00b7 iron axe (dragon needs 61)",
+       "Dragon axe needs Woodcutting 61; using the iron axe until then."},
+      {1, "bronze", "Woodcutting 1 \u00b7 bronze axe", std::nullopt},
+      {99, "infernal", "Woodcutting 99 \u00b7 dragon axe", std::nullopt},
+      {50, "infernal", "Woodcutting 50 \u00b7 rune axe", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const WoodcuttingSettings settings = atLevel(c.level, c.axe);
+    EXPECT_EQ(effectiveAxeChipLabel(settings), c.chip);
+    EXPECT_EQ(axeFallbackNote(settings), c.note) << c.level << " " << c.axe;
+  }
+  EXPECT_EQ(woodcuttingAxeOptionLabel(*findWoodcuttingAxe("rune")), "Rune axe (Woodcutting 41)");
+  EXPECT_EQ(woodcuttingAxeOptionLabel(*findWoodcuttingAxe("crystal")),
+            "Crystal axe (Woodcutting 71), needs Song of the Elves + 50 Agility");
+}
+
+TEST(WoodcuttingLabels, ChipsAndBanners) {
+  WoodcuttingSettings settings = atLevel(60);
+  EXPECT_EQ(woodcuttingModifierChipLabels(settings), std::vector<std::string>{"+7 in the guild"});
+  settings.lumberjackOutfit = settings.fellingAxeRations = true;
+  settings.inGuild = false;
+  EXPECT_EQ(woodcuttingModifierChipLabels(settings),
+            (std::vector<std::string>{"lumberjack outfit: on", "felling axe + rations: on"}));
+
+  EXPECT_EQ(targetReachedBanner(atLevel(60)), std::nullopt);
+  WoodcuttingSettings reached = atLevel(80);
+  reached.targetLevel = 75;
+  EXPECT_EQ(
+      targetReachedBanner(reached),
+      "You're already there: level 80 meets a target of 75. The per-hour columns still apply; raise the "
+      "target in Settings \u2192 Levels & target to plan a push.");
+
+  EXPECT_EQ(minimumTreeLevelBanner(atLevel(15)), std::nullopt);
+  EXPECT_EQ(
+      minimumTreeLevelBanner(atLevel(14)),
+      "Everything here unlocks at Woodcutting 15+. Levels 1 to 15 take minutes on any regular tree near a "
+      "bank.");
+
+  EXPECT_EQ(guildRequirementBanner(atLevel(60)), std::nullopt);
+  EXPECT_EQ(guildRequirementBanner(atLevel(59)),
+            "The Woodcutting Guild needs 60 Woodcutting (boostable). Every number below is live, so you can "
+            "already see what each tree will pay once you get in.");
+  WoodcuttingSettings outside = atLevel(59);
+  outside.inGuild = false;
+  EXPECT_EQ(guildRequirementBanner(outside), std::nullopt);
+}
+
+TEST(WoodcuttingLabels, FormatHoursKeepsOneDecimal) {
+  const std::pair<double, const char*> cases[] = {
+      {226.86, "226.9"}, {3.3333, "3.3"}, {2.04, "2"}, {1234.56, "1,234.6"}, {0, "0"},
+  };
+  for (const auto& [hours, text] : cases) EXPECT_EQ(formatHours(hours), text);
+}
+
+}  // namespace
+}  // namespace quillmere
