@@ -14,6 +14,12 @@ using quillmere::cli::Command;
 constexpr std::array COMMANDS = {
     Command{"xp", "convert between levels and experience",
             "xp level <xp> [--json]\n  xp for-level <level> [--json]", quillmere::cli::runXpCommand},
+    Command{"woodcutting", "logs and hours to a target level, or to gather a number of logs, per tree",
+            "woodcutting logs-to-level [--level N | --xp N [--xp-mode false]] [--target N] [--axe ID]\n"
+            "      [--in-guild false] [--lumberjack-outfit] [--felling-axe-rations] [--json]\n"
+            "  woodcutting gather-time [--level N | --xp N [--xp-mode false]] [--quantity N] [--axe ID]\n"
+            "      [--in-guild false] [--lumberjack-outfit] [--felling-axe-rations] [--json]",
+            quillmere::cli::runWoodcuttingCommand},
 };
 
 void printUsage(std::ostream& out) {
