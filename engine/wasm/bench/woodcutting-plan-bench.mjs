@@ -1,0 +1,27 @@
+// What a page pays per settings change: one plan call into the WebAssembly
+// engine, records included. Usage: node woodcutting-plan-bench.mjs <quillmere-engine.mjs>
+import { pathToFileURL } from "node:url";
+
+const { default: createQuillmereEngine } = await import(pathToFileURL(process.argv[2]).href);
+const engine = await createQuillmereEngine();
+const settings = {
+  currentLevel: 60,
+  currentXp: null,
+  xpMode: false,
+  targetLevel: 99,
+  axe: "dragon",
+  inGuild: true,
+  lumberjackOutfit: false,
+  fellingAxeRations: true,
+  gatherQuantity: 5000,
+};
+
+for (const name of ["calculateLogsToLevelPlan", "calculateGatherTimePlan"]) {
+  const calculate = engine[name];
+  for (let i = 0; i < 200; i++) calculate({ ...settings, currentLevel: 1 + (i % 99) });
+  const changes = 1000;
+  const start = performance.now();
+  for (let i = 0; i < changes; i++) calculate({ ...settings, currentLevel: 1 + (i % 99) });
+  const perCall = (performance.now() - start) / changes;
+  console.log(`${name}: ${(perCall * 1000).toFixed(1)} µs per settings change (${changes} changes)`);
+}
