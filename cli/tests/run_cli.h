@@ -21,10 +21,10 @@ struct CliRun {
 // Runs the built quillmere-cli with `arguments` (each single-quoted for the
 // shell) and captures both output streams and the exit status.
 inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "") {
-  // CTest runs test processes side by side: each needs files of its own.
-  const std::string prefix = ::testing::TempDir() + "quillmere-cli-" + std::to_string(getpid());
-  const std::string errPath = prefix + "-stderr.txt";
-  const std::string inPath = prefix + "-stdin.txt";
+  // CTest runs test processes in parallel: each needs its own files.
+  const std::string stem = ::testing::TempDir() + "quillmere-cli-" + std::to_string(getpid());
+  const std::string errPath = stem + "-stderr.txt";
+  const std::string inPath = stem + "-stdin.txt";
   std::ofstream(inPath) << input;
   std::string command = QUILLMERE_CLI_PATH;
   for (const std::string& argument : arguments) {

@@ -1,0 +1,19 @@
+import { expect, test } from "./fixtures";
+
+test("the home page renders from the exported site without page errors", async ({
+  page,
+  pageErrors,
+}) => {
+  const response = await page.goto("/");
+  expect(response?.status()).toBe(200);
+  await expect(page.getByRole("heading", { level: 1, name: "Quillmere" })).toBeVisible();
+  await expect(page.getByText("13,034,431")).toBeVisible();
+  await page.waitForLoadState("networkidle");
+  expect(pageErrors).toEqual([]);
+});
+
+test("a path with no page is answered by the not-found page with status 404", async ({ page }) => {
+  const response = await page.goto("/no/such/page");
+  expect(response?.status()).toBe(404);
+  await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
+});

@@ -1,0 +1,2 @@
+export * from "./engine";
+export { fromVector } from "./vectors";

@@ -1,0 +1,24 @@
+/** The highest experience any input or stored XP may hold. */
+export const XP_INPUT_MAX = 200_000_000;
+
+/** Floors a finite number and clamps it to min … max. */
+export function clampIntegerInput(value: number, min: number, max: number): number {
+  return Math.min(max, Math.max(min, Math.floor(value)));
+}
+
+export function clampLevelInput(value: number): number {
+  return clampIntegerInput(value, 1, 99);
+}
+
+export function clampXpInput(value: number): number {
+  return clampIntegerInput(value, 0, XP_INPUT_MAX);
+}
+
+/**
+ * Reads a number box's text: an empty box counts as 0; text that is not a
+ * finite number gives null, and the change is ignored.
+ */
+export function readNumberInput(text: string): number | null {
+  const value = text.trim() === "" ? 0 : Number(text);
+  return Number.isFinite(value) ? value : null;
+}
