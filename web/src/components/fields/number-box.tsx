@@ -1,0 +1,72 @@
+import { type InputHTMLAttributes, useState } from "react";
+import { clampIntegerInput, readNumberInput, XP_INPUT_MAX } from "~/lib/storage";
+
+type InputProps = Omit<
+  InputHTMLAttributes<HTMLInputElement>,
+  "value" | "defaultValue" | "onChange" | "type" | "min" | "max" | "step"
+>;
+
+export interface NumberBoxProps extends InputProps {
+  /** The stored value the box shows. */
+  value: number;
+  min: number;
+  max: number;
+  /** Every typed text that reads as a number, floored and clamped to min … max, at once. */
+  onValueChange(value: number): void;
+}
+
+/**
+ * The level, XP and count box of every tool. A typed value is stored at once
+ * (an empty box counts as 0, so it stores `min` or 0; text that is no number
+ * is ignored). While the box has focus it keeps what the user typed, so
+ * clearing "60" and typing "7" gives 7 rather than 17; when focus leaves or
+ * Enter is pressed it shows the stored value again.
+ */
+export function NumberBox({
+  value,
+  min,
+  max,
+  onValueChange,
+  onBlur,
+  onKeyDown,
+  ...props
+}: NumberBoxProps) {
+  const [draft, setDraft] = useState<string | null>(null);
+  return (
+    <input
+      {...props}
+      type="number"
+      inputMode="numeric"
+      min={min}
+      max={max}
+      step={1}
+      value={draft ?? String(value)}
+      onChange={(event) => {
+        const text = event.currentTarget.value;
+        setDraft(text);
+        const typed = readNumberInput(text);
+        if (typed !== null) onValueChange(clampIntegerInput(typed, min, max));
+      }}
+      onBlur={(event) => {
+        setDraft(null);
+        onBlur?.(event);
+      }}
+      onKeyDown={(event) => {
+        if (event.key === "Enter") setDraft(null);
+        onKeyDown?.(event);
+      }}
+    />
+  );
+}
+
+export type BoundedNumberBoxProps = Omit<NumberBoxProps, "min" | "max">;
+
+/** A level: 1 to 99 (an empty box stores 1). */
+export function LevelBox(props: BoundedNumberBoxProps) {
+  return <NumberBox {...props} min={1} max={99} />;
+}
+
+/** An exact experience: 0 to XP_INPUT_MAX (an empty box stores 0). */
+export function XpBox(props: BoundedNumberBoxProps) {
+  return <NumberBox {...props} min={0} max={XP_INPUT_MAX} />;
+}
