@@ -18,7 +18,8 @@ const std::string DASH = "\u2014";
 Strings printedRow(const GatherTimeRow& row) {
   const GatherTimeRowTexts& t = row.texts;
   Strings cells = {t.logsPerHour, t.keptLogsPerHour, t.hours, t.xpGained, t.levelAfter};
-  cells.insert(cells.end(), t.badges.begin(), t.badges.end());
+  if (t.requirementBadge) cells.push_back(*t.requirementBadge);
+  if (t.notInGuildBadge) cells.push_back(*t.notInGuildBadge);
   return cells;
 }
 

@@ -17,7 +17,8 @@ const std::string DASH = "\u2014";
 Strings printedRow(const LogsToLevelRow& row) {
   const LogsToLevelRowTexts& t = row.texts;
   Strings cells = {t.xpPerLog, t.logsPerHour, t.xpPerHour, t.logs, t.hours};
-  cells.insert(cells.end(), t.badges.begin(), t.badges.end());
+  if (t.requirementBadge) cells.push_back(*t.requirementBadge);
+  if (t.notInGuildBadge) cells.push_back(*t.notInGuildBadge);
   return cells;
 }
 
@@ -85,7 +86,7 @@ TEST(WoodcuttingLogsToLevel, LowLevelsShowBannersAndDimEveryRow) {
   EXPECT_TRUE(plan.guildRequirementBanner);
   for (const LogsToLevelRow& row : plan.rows) {
     EXPECT_FALSE(row.rates.eligible) << row.tree.id;
-    EXPECT_EQ(row.texts.badges.front(), row.texts.requirement);
+    EXPECT_EQ(row.texts.requirementBadge, row.texts.requirement);
     if (!row.blanked) EXPECT_NE(row.texts.hours, DASH);
   }
   EXPECT_EQ(plan.axeChipLabel, "Woodcutting 14 \u00b7 black axe (dragon needs 61)");

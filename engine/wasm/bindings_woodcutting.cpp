@@ -176,7 +176,8 @@ val toJs(const LogsToLevelRowTexts& rowTexts) {
   record.set("xpPerHour", rowTexts.xpPerHour);
   record.set("logs", rowTexts.logs);
   record.set("hours", rowTexts.hours);
-  record.set("badges", texts(rowTexts.badges));
+  record.set("requirementBadge", orNull(rowTexts.requirementBadge));
+  record.set("notInGuildBadge", orNull(rowTexts.notInGuildBadge));
   return record;
 }
 
@@ -189,7 +190,8 @@ val toJs(const GatherTimeRowTexts& rowTexts) {
   record.set("hours", rowTexts.hours);
   record.set("xpGained", rowTexts.xpGained);
   record.set("levelAfter", rowTexts.levelAfter);
-  record.set("badges", texts(rowTexts.badges));
+  record.set("requirementBadge", orNull(rowTexts.requirementBadge));
+  record.set("notInGuildBadge", orNull(rowTexts.notInGuildBadge));
   return record;
 }
 

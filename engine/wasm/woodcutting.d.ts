@@ -94,8 +94,10 @@ export interface LogsToLevelRowTexts {
   xpPerHour: string;
   logs: string;
   hours: string;
-  /** The requirement badge (outlined) when not eligible, then "not in the guild" when blanked. */
-  badges: string[];
+  /** "Woodcutting 75", an outlined badge, while the tree cannot be cut. */
+  requirementBadge: string | null;
+  /** "not in the guild", on a blanked row. */
+  notInGuildBadge: string | null;
 }
 
 export interface LogsToLevelRow {
@@ -139,7 +141,8 @@ export interface GatherTimeRowTexts {
   hours: string;
   xpGained: string;
   levelAfter: string;
-  badges: string[];
+  requirementBadge: string | null;
+  notInGuildBadge: string | null;
 }
 
 export interface GatherTimeRow {

@@ -49,11 +49,19 @@ WoodcuttingSettings readSettings(const Options& options) {
   return settings;
 }
 
-// The row's badges after its figures, as one note.
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
   return text;
+}
+
+// The row's badges after its figures, as one note.
+template <typename RowTexts>
+std::string badges(const RowTexts& texts) {
+  std::vector<std::string> parts;
+  if (texts.requirementBadge) parts.push_back(*texts.requirementBadge);
+  if (texts.notInGuildBadge) parts.push_back(*texts.notInGuildBadge);
+  return joined(parts, ", ");
 }
 
 void printHeader(std::ostream& out, const std::string& axeChip, const std::vector<std::string>& chips,
@@ -79,8 +87,8 @@ void printLogsToLevel(std::ostream& out, const LogsToLevelPlan& plan) {
       {{"Tree", Align::Left}, {"XP/log"}, {"Logs/h"}, {"XP/h"}, {"Logs"}, {"Hours"}, {"", Align::Left}});
   for (const LogsToLevelRow& row : plan.rows) {
     const LogsToLevelRowTexts& t = row.texts;
-    table.addRow({std::string(row.tree.name), t.xpPerLog, t.logsPerHour, t.xpPerHour, t.logs, t.hours,
-                  joined(t.badges, ", ")});
+    table.addRow(
+        {std::string(row.tree.name), t.xpPerLog, t.logsPerHour, t.xpPerHour, t.logs, t.hours, badges(t)});
   }
   table.print(out);
   printFootnotes(out, plan.footnotes);
@@ -99,7 +107,7 @@ void printGatherTime(std::ostream& out, const GatherTimePlan& plan) {
   for (const GatherTimeRow& row : plan.rows) {
     const GatherTimeRowTexts& t = row.texts;
     table.addRow({std::string(row.tree.name), t.logsPerHour, t.keptLogsPerHour, t.hours, t.xpGained,
-                  t.levelAfter, joined(t.badges, ", ")});
+                  t.levelAfter, badges(t)});
   }
   table.print(out);
   printFootnotes(out, plan.footnotes);

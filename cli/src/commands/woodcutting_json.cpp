@@ -67,7 +67,8 @@ Json toJson(const LogsToLevelPlan& plan) {
           {"xpPerHour", texts.xpPerHour},
           {"logs", texts.logs},
           {"hours", texts.hours},
-          {"badges", texts.badges}}},
+          {"requirementBadge", textOrNull(texts.requirementBadge)},
+          {"notInGuildBadge", textOrNull(texts.notInGuildBadge)}}},
     });
   }
   return {{"rows", rows},
@@ -110,7 +111,8 @@ Json toJson(const GatherTimePlan& plan) {
           {"hours", texts.hours},
           {"xpGained", texts.xpGained},
           {"levelAfter", texts.levelAfter},
-          {"badges", texts.badges}}},
+          {"requirementBadge", textOrNull(texts.requirementBadge)},
+          {"notInGuildBadge", textOrNull(texts.notInGuildBadge)}}},
     });
   }
   return {{"rows", rows},

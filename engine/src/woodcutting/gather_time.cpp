@@ -22,7 +22,7 @@ GatherTimeRowTexts rowTexts(const GatherTimeRow& row) {
   texts.hours = cells.hoursToGather ? formatHours(*cells.hoursToGather) : std::string(EM_DASH);
   texts.xpGained = formatNumberOrDash(cells.xpGained, 0);
   texts.levelAfter = cells.resultingLevel ? std::to_string(*cells.resultingLevel) : std::string(EM_DASH);
-  texts.badges = woodcutting_detail::treeRowBadges(row.tree, row.rates, row.blanked);
+  woodcutting_detail::setRowBadges(texts, row.tree, row.rates, row.blanked);
   return texts;
 }
 

@@ -19,7 +19,7 @@ LogsToLevelRowTexts rowTexts(const LogsToLevelRow& row, bool targetIsReached) {
   texts.logs = targetIsReached ? std::string(EM_DASH) : formatNumberOrDash(cells.logsToTarget, 0);
   texts.hours =
       targetIsReached || !cells.hoursToTarget ? std::string(EM_DASH) : formatHours(*cells.hoursToTarget);
-  texts.badges = woodcutting_detail::treeRowBadges(row.tree, row.rates, row.blanked);
+  woodcutting_detail::setRowBadges(texts, row.tree, row.rates, row.blanked);
   return texts;
 }
 

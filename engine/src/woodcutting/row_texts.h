@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "quillmere/core/format.h"
 #include "quillmere/woodcutting/data.h"
@@ -19,14 +18,11 @@ inline bool isBlanked(const WoodcuttingTreeRates& rates, bool inGuild) {
   return inGuild && !rates.guildAvailable;
 }
 
-// The outlined requirement badge of a tree the player cannot cut yet, then the
-// guild badge of a blanked row.
-inline std::vector<std::string> treeRowBadges(const WoodcuttingTree& tree, const WoodcuttingTreeRates& rates,
-                                              bool blanked) {
-  std::vector<std::string> badges;
-  if (!rates.eligible) badges.push_back(woodcuttingTreeRequirementLabel(tree));
-  if (blanked) badges.emplace_back(NOT_IN_GUILD_BADGE_LABEL);
-  return badges;
+template <typename RowTexts>
+void setRowBadges(RowTexts& texts, const WoodcuttingTree& tree, const WoodcuttingTreeRates& rates,
+                  bool blanked) {
+  if (!rates.eligible) texts.requirementBadge = woodcuttingTreeRequirementLabel(tree);
+  if (blanked) texts.notInGuildBadge = std::string(NOT_IN_GUILD_BADGE_LABEL);
 }
 
 }  // namespace quillmere::woodcutting_detail

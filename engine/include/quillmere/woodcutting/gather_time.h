@@ -28,7 +28,8 @@ struct GatherTimeRowTexts {
   std::string hours;
   std::string xpGained;
   std::string levelAfter;
-  std::vector<std::string> badges;
+  std::optional<std::string> requirementBadge;  // outlined, while the tree cannot be cut
+  std::optional<std::string> notInGuildBadge;   // on a blanked row
 };
 
 struct GatherTimeRow {

@@ -29,7 +29,8 @@ struct LogsToLevelRowTexts {
   std::string xpPerHour;
   std::string logs;
   std::string hours;
-  std::vector<std::string> badges;
+  std::optional<std::string> requirementBadge;  // outlined, while the tree cannot be cut
+  std::optional<std::string> notInGuildBadge;   // on a blanked row
 };
 
 struct LogsToLevelRow {

@@ -59,7 +59,7 @@ describe("the Woodcutting plan providers", () => {
       "226.9",
     ]);
     expect(logsToLevel.result.axeChipLabel).toBe("Woodcutting 60 · rune axe (dragon needs 61)");
-    expect(logsToLevel.result.rows[2].texts.badges).toEqual(["not in the guild"]);
+    expect(logsToLevel.result.rows[2].texts.notInGuildBadge).toBe("not in the guild");
     expect(gatherTime.result.hoursColumnLabel).toBe("Hours for 5,000");
     expect(gatherTime.result.rows[5].texts.hours).toBe("24.4");
   });
