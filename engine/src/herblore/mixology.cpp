@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "mixology_systems.h"
 
@@ -64,23 +65,32 @@ double valueOf(const Subset& subset, const std::array<double, 3>& counts) {
 // Two shortcuts leave the answer unchanged:
 // - An empty pool makes every right-hand side 0, so every solution is exactly
 //   0 and none beats the empty mix.
-// - A subset is skipped when even its bound cannot beat the best so far by
-//   more than IMPROVEMENT. Every recipe costs 30 paste, so for any solution
-//   that survives the checks 30 * sum(counts) <= total pool + 3 * 1e-5 + 30 *
-//   3 * 1e-7 (the constraint tolerance, and the clamped negatives), and its
-//   value is at most bestWeight * sum(counts). The bound adds 1e-4 of paste
-//   and a relative 1e-12 for rounding, both far above what they cover. A
-//   skipped subset could not have replaced the best, so every later
-//   comparison sees the same best as a full search would.
+// - A subset is skipped when its bound cannot beat the best so far by more
+//   than IMPROVEMENT. Any solution that survives the checks, once its small
+//   negative counts are clamped, uses per colour at most pool + 1e-5 (the
+//   tolerance) + 3 * 30 * 1e-7 (the clamped counts) plus rounding; the bound
+//   allows 1e-4 and a relative 1e-12 instead. With a price y of the subset
+//   (see SystemTable) its value is at most y . paste used <= y . that
+//   allowance. A skipped subset could not have replaced the best, so every
+//   later comparison sees the same best as the full search.
 Mix bestMix(const std::array<double, 3>& pool, std::uint16_t availableMask) {
   Mix best;
   if (pool[0] == 0 && pool[1] == 0 && pool[2] == 0) return best;
-  const double totalPool = pool[0] + pool[1] + pool[2];
   const SystemTable& table = systemTable();
+  std::array<double, 3> allowance{};
+  for (int c = 0; c < 3; ++c) allowance[c] = pool[c] * (1 + 1e-12) + 1e-4;
+  std::vector<double> priceValues(table.prices.size());
+  for (std::size_t i = 0; i < table.prices.size(); ++i) {
+    const Price& price = table.prices[i];
+    priceValues[i] = price[0] * allowance[0] + price[1] * allowance[1] + price[2] * allowance[2];
+  }
   for (const Subset& subset : table.subsets) {
     if ((subset.recipeMask & availableMask) != subset.recipeMask) continue;
-    const double bound = subset.bestWeight * ((totalPool + 1e-4) / 30) * (1 + 1e-12);
-    if (bound <= best.value + IMPROVEMENT) continue;
+    double bound = std::numeric_limits<double>::infinity();
+    for (std::uint32_t i = 0; i < subset.priceCount; ++i) {
+      bound = std::min(bound, priceValues[table.subsetPrices[subset.firstPrice + i]]);
+    }
+    if (bound * (1 + 1e-12) <= best.value + IMPROVEMENT) continue;
     double subsetValue = -std::numeric_limits<double>::infinity();
     std::array<double, 3> subsetCounts{};
     std::array<double, 3> counts{};

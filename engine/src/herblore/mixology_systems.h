@@ -36,14 +36,24 @@ struct Subset {
   std::uint8_t size;
   std::array<std::uint8_t, 3> recipes;  // positions in REWARD_RECIPES, ascending
   std::uint16_t recipeMask;
-  double bestWeight;  // highest xp + speed-up bonus among its recipes
   std::uint32_t firstSystem;
   std::uint32_t systemCount;  // the singular choices are left out
+  std::uint32_t firstPrice;
+  std::uint32_t priceCount;
 };
+
+// Paste prices y >= 0 under which every recipe of a subset is worth at most
+// its cost (y . cost >= xp + bonus): the vertices of the subset's dual
+// region, nudged up so that rounding cannot make one infeasible. For any mix
+// of the subset's recipes, value <= y . paste used, so min over its prices of
+// y . pool bounds what the subset can reach (linear programming duality).
+using Price = std::array<double, 3>;
 
 struct SystemTable {
   std::vector<Subset> subsets;  // by size, then lexicographic
   std::vector<System> systems;  // per subset, choices in lexicographic order
+  std::vector<Price> prices;    // distinct
+  std::vector<std::uint16_t> subsetPrices;  // indices into prices, per subset
 };
 
 const SystemTable& systemTable();
