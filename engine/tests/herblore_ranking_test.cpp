@@ -30,7 +30,9 @@ TEST(HerbloreRanking, DefaultSettingsTopTen) {
     EXPECT_GE(ranking[i - 1].xpPerKill, ranking[i].xpPerKill);
     EXPECT_FALSE(ranking[i].monster->isBoss || ranking[i].monster->isSuperior) << ranking[i].monster->name;
     // Ties keep table order.
-    if (ranking[i - 1].xpPerKill == ranking[i].xpPerKill) EXPECT_LT(ranking[i - 1].monster, ranking[i].monster);
+    if (ranking[i - 1].xpPerKill == ranking[i].xpPerKill) {
+      EXPECT_LT(ranking[i - 1].monster, ranking[i].monster);
+    }
   }
 }
 

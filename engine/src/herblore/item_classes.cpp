@@ -1,4 +1,8 @@
 #include <map>
+#include <string>
+#include <vector>
+
+#include "js_text.h"
 
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
@@ -6,6 +10,14 @@
 namespace quillmere {
 
 namespace {
+
+std::string toLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
 
 std::map<double, ItemClass> buildClassMap() {
   std::map<double, ItemClass> map;
@@ -53,16 +65,26 @@ const ItemClass* classifyItem(double itemId) {
 }
 
 bool isHerbLikeName(std::string_view name) {
-  std::string lower;
-  for (char c : name) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  const auto startsWith = [&](std::string_view prefix) { return lower.starts_with(prefix); };
-  if (startsWith("grimy ") || lower.ends_with(" potion (unf)")) return true;
-  for (const Herb& herb : HERBS) {
-    std::string herbName;
-    for (char c : herb.name) herbName += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  struct Names {
+    std::vector<std::string> herbNames;
+    std::vector<std::string> seedNames;
+  };
+  static const Names names = [] {
+    Names built;
+    for (const Herb& herb : HERBS) {
+      std::string lower = toLower(herb.name);
+      built.seedNames.push_back(lower.substr(0, lower.find(' ')) + " seed");
+      built.herbNames.push_back(std::move(lower));
+    }
+    return built;
+  }();
+  const std::string lower = toLower(js_text::trim(name));
+  if (lower.starts_with("grimy ") || lower.ends_with(" potion (unf)")) return true;
+  for (const std::string& herbName : names.herbNames) {
     if (lower == herbName) return true;
-    const std::string firstWord = herbName.substr(0, herbName.find(' '));
-    if (lower == firstWord + " seed") return true;
+  }
+  for (const std::string& seedName : names.seedNames) {
+    if (lower == seedName) return true;
   }
   return false;
 }

@@ -27,14 +27,21 @@ std::size_t decode(std::string_view text, std::size_t at, std::uint32_t& cp) {
 
 }  // namespace
 
+bool isAsciiWhitespace(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
 std::size_t whitespaceAt(std::string_view text, std::size_t at) {
   if (at >= text.size()) return 0;
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return isAsciiWhitespace(lead) ? 1 : 0;
   std::uint32_t cp = 0;
   const std::size_t length = decode(text, at, cp);
   return length > 0 && isWhitespaceCodePoint(cp) ? length : 0;
 }
 
 std::size_t whitespaceBefore(std::string_view text, std::size_t end) {
+  if (end == 0) return 0;
+  const auto last = static_cast<unsigned char>(text[end - 1]);
+  if (last < 0x80) return isAsciiWhitespace(last) ? 1 : 0;
   for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
     if (whitespaceAt(text, end - length) == length) return length;
   }

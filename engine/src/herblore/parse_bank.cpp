@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -19,6 +20,15 @@ struct Row {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 double decimalValue(std::string_view digits) {
+  // Up to 15 digits the integer is exact in a double, as the parse would give.
+  std::uint64_t small = 0;
+  int count = 0;
+  for (char c : digits) {
+    if (c == ',') continue;
+    small = small * 10 + static_cast<std::uint64_t>(c - '0');
+    if (++count > 15) break;
+  }
+  if (count <= 15) return static_cast<double>(small);
   std::string plain;
   for (char c : digits) {
     if (c != ',') plain += c;
