@@ -16,7 +16,11 @@ function fail(message) {
 const drops = [];
 const rows = [];
 for (const monster of monsters) {
-  if (!Number.isInteger(monster.id) || typeof monster.name !== "string" || !Number.isInteger(monster.combat)) {
+  if (
+    !Number.isInteger(monster.id) ||
+    typeof monster.name !== "string" ||
+    !Number.isInteger(monster.combat)
+  ) {
     fail(`bad monster record ${JSON.stringify(monster.name)}`);
   }
   const first = drops.length;

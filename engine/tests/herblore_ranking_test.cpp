@@ -57,6 +57,36 @@ TEST(HerbloreRanking, ChunksAddUpToTheWholeRanking) {
   EXPECT_TRUE(valueFarmableMonsters(FarmingSetup{}, none, 1000, 5).empty());
 }
 
+// The ranking's valuation takes shortcuts; its figures must be those of
+// monsterHerbYield and bankSetupXp to the last bit.
+TEST(HerbloreRanking, ValuesEqualTheMonsterModel) {
+  AllocationOptions none = defaultBank();
+  none.enabledPotionIds.clear();
+  AllocationOptions gated = defaultBank();
+  gated.gateByLevel = true;
+  gated.herbloreLevel = 70;
+  gated.enabledPotionIds.erase("attack-potion");
+  AllocationOptions pinned = defaultBank();
+  pinned.overrides = {{"cadantine", "super-defence"}, {"ranarr", "defence-potion"}};
+  const struct {
+    FarmingSetup farming;
+    AllocationOptions bank;
+  } cases[] = {{FarmingSetup{}, defaultBank()},
+               {FarmingSetup{}, none},
+               {{62, CompostTier::Supercompost, false}, gated},
+               {{1, CompostTier::None, true}, pinned}};
+  for (const auto& c : cases) {
+    const std::vector<FarmRankEntry> entries = valueFarmableMonsters(c.farming, c.bank, 0, 1000);
+    ASSERT_EQ(entries.size(), farmableMonsters().size());
+    for (const FarmRankEntry& entry : entries) {
+      const MonsterYield yield = monsterHerbYield(*entry.monster, 1, c.farming);
+      EXPECT_EQ(entry.xpPerKill, bankSetupXp(yield.herbUnits, c.bank).totalXpPerHour) << entry.monster->name;
+      EXPECT_EQ(entry.herbsPerKill, yield.totalDirect + yield.totalHerbsFromSeeds) << entry.monster->name;
+      EXPECT_EQ(entry.seedsPerKill, yield.totalSeeds) << entry.monster->name;
+    }
+  }
+}
+
 TEST(HerbloreRanking, CacheKeyIgnoresOrderAndNamesEverySetting) {
   AllocationOptions a = defaultBank();
   a.overrides = {{"tarromin", "serum-207"}, {"cadantine", "battlemage-potion"}};

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "quillmere/herblore/drops.h"
+#include "farm_valuer.h"
 
 namespace quillmere {
 
@@ -57,11 +57,9 @@ std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming, co
   const std::size_t end = begin + std::min(count, farmable.size() - begin);
   std::vector<FarmRankEntry> entries;
   entries.reserve(end - begin);
-  for (std::size_t i = begin; i < end; ++i) {
-    const MonsterYield yield = monsterHerbYield(*farmable[i], 1, farming);
-    entries.push_back({farmable[i], bankSetupXp(yield.herbUnits, bankSetup).totalXpPerHour,
-                       yield.totalDirect + yield.totalHerbsFromSeeds, yield.totalSeeds});
-  }
+  if (begin == end) return entries;
+  const FarmValuer valuer(farming, bankSetup);
+  for (std::size_t i = begin; i < end; ++i) entries.push_back(valuer.value(*farmable[i]));
   return entries;
 }
 
