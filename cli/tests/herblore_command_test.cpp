@@ -29,10 +29,10 @@ TEST(HerbloreCommand, BankXpFromFileAndStandardInput) {
   std::ofstream(path, std::ios::binary) << EXAMPLE_BANK;
   const CliRun text = runCli({"herblore", "bank-xp", path});
   EXPECT_EQ(text.status, 0);
-  for (const char* shown : {"9 herb items · 2 paste stacks · 2 non-herb items ignored",
-                            "Total banked Herblore XP: 314,596", "From potions: 149,737",
-                            "From Mixology: 164,858 (optimal-case)", "Prayer potion (Ranarr weed)",
-                            "Aqualux amalgam", "×405", "×118"}) {
+  for (const char* shown :
+       {"9 herb items · 2 paste stacks · 2 non-herb items ignored", "Total banked Herblore XP: 314,596",
+        "From potions: 149,737", "From Mixology: 164,858 (optimal-case)", "Prayer potion (Ranarr weed)",
+        "Aqualux amalgam", "×405", "×118"}) {
     EXPECT_NE(text.out.find(shown), std::string::npos) << shown << "\n" << text.out;
   }
   const nlohmann::json fromStdin = jsonOf(runCli({"herblore", "bank-xp", "-", "--json"}, EXAMPLE_BANK));
@@ -49,10 +49,11 @@ TEST(HerbloreCommand, SettingsOptions) {
   } cases[] = {
       {{"--gate", "--herblore", "59"}, 76227.9},
       {{"--gate", "--herblore=59", "--secateurs=true", "--compost", "ultracompost"}, 76227.9},
-      {{"--disable", "prayer-potion", "--disable", "super-restore", "--disable", "surge-potion", "--disable",
-        "goading-potion", "--disable", "menaphite-remedy", "--disable", "compost-potion", "--disable",
-        "restore-potion", "--disable", "energy-potion", "--disable", "combat-potion", "--disable",
-        "defence-potion", "--disable", "zamorak-brew", "--disable", "ranging-potion", "--disable", "ancient-brew"},
+      {{"--disable", "prayer-potion",  "--disable", "super-restore",    "--disable", "surge-potion",
+        "--disable", "goading-potion", "--disable", "menaphite-remedy", "--disable", "compost-potion",
+        "--disable", "restore-potion", "--disable", "energy-potion",    "--disable", "combat-potion",
+        "--disable", "defence-potion", "--disable", "zamorak-brew",     "--disable", "ranging-potion",
+        "--disable", "ancient-brew"},
        652272.9},
   };
   for (const auto& c : cases) {
@@ -72,8 +73,8 @@ TEST(HerbloreCommand, MonsterAndRanking) {
   EXPECT_NEAR(spectre["totalHerbsPerHour"].get<double>(), 510.7, 0.05);
   EXPECT_NEAR(spectre["mixologyXpPerHour"].get<double>(), 156222, 0.5);
   EXPECT_EQ(spectre["rows"][0]["herbName"], "Guam leaf");
-  const CliRun byId = runCli({"herblore", "monster", "8", "--compost", "none", "--secateurs=false",
-                              "--kills-per-hour", "1"});
+  const CliRun byId =
+      runCli({"herblore", "monster", "8", "--compost", "none", "--secateurs=false", "--kills-per-hour", "1"});
   EXPECT_NE(byId.out.find("Nechryael (combat 115)"), std::string::npos) << byId.out;
   EXPECT_NE(byId.out.find("Your Bank setup: 100 "), std::string::npos) << byId.out;
 

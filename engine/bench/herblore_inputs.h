@@ -17,8 +17,8 @@ inline const std::string EXAMPLE_BANK =
 // the calculator ignores, some repeated ids and a few lines that are not rows.
 inline std::string largeBank() {
   std::string text = "Item id\tItem name\tItem quantity\r\n";
-  const int herbIds[] = {199, 201, 203, 205, 207, 3049, 209, 211, 213, 3051, 215, 2485, 217, 219,
-                         5291, 5295, 5300, 5304, 97, 111, 30005, 30007, 30009};
+  const int herbIds[] = {199, 201, 203,  205,  207,  3049, 209, 211, 213,   3051,  215,  2485,
+                         217, 219, 5291, 5295, 5300, 5304, 97,  111, 30005, 30007, 30009};
   for (int line = 1; line < 2000; ++line) {
     if (line % 97 == 0) {
       text += "not a row at all\r\n";

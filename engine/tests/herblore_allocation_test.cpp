@@ -1,9 +1,8 @@
-#include "quillmere/herblore/allocation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/settings.h"
 
 namespace quillmere {
@@ -21,11 +20,14 @@ TEST(HerbloreAllocation, DefaultChoicesAndTieBreaks) {
   EXPECT_EQ(options.enabledPotionIds.size(), 33u);
   EXPECT_FALSE(options.enabledPotionIds.contains("serum-207"));
   EXPECT_FALSE(options.enabledPotionIds.contains("goblin-potion"));
-  const char* expected[] = {"attack-potion",  "antipoison",     "strength-potion",
-                            "goading-potion", "prayer-potion",  "saradomin-brew",
-                            "antidote-plus-plus", "hunter-potion", "weapon-poison",
-                            "prayer-regeneration-potion", "super-restore", "bastion-potion",
-                            "magic-potion",   "menaphite-remedy", "surge-potion"};
+  const char* expected[] = {"attack-potion",      "antipoison",
+                            "strength-potion",    "goading-potion",
+                            "prayer-potion",      "saradomin-brew",
+                            "antidote-plus-plus", "hunter-potion",
+                            "weapon-poison",      "prayer-regeneration-potion",
+                            "super-restore",      "bastion-potion",
+                            "magic-potion",       "menaphite-remedy",
+                            "surge-potion"};
   for (std::size_t i = 0; i < HERBS.size(); ++i) EXPECT_EQ(choice(HERBS[i].id, options), expected[i]);
 
   AllocationOptions withSerum = defaults();

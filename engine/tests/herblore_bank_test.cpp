@@ -1,8 +1,8 @@
-#include "quillmere/herblore/bank.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "quillmere/herblore/bank.h"
 
 namespace quillmere {
 namespace {
@@ -42,7 +42,9 @@ TEST(HerbloreParseBank, CoinsWithSpacesAndLineEnds) {
   const ParseResult coins = parseBank("995 Coins 1 499 195");
   EXPECT_EQ(coins.skippedCount, 0);
   EXPECT_EQ(coins.ignoredCount, 1);
-  const ParseResult lines = parseBank("\r\n\n207\tGrimy ranarr weed\t3\r\n\r\n   \n\xEF\xBB\xBF" "5295\tRanarr seed\t4\r");
+  const ParseResult lines = parseBank(
+      "\r\n\n207\tGrimy ranarr weed\t3\r\n\r\n   \n\xEF\xBB\xBF"
+      "5295\tRanarr seed\t4\r");
   ASSERT_EQ(lines.items.size(), 2u);
   EXPECT_EQ(lines.skippedCount, 0);
   EXPECT_EQ(lines.items[1].cls.kind, ItemKind::Seed);

@@ -11,11 +11,14 @@ namespace {
 
 using test_data::EXAMPLE_BANK;
 
-BankSettings defaults() { return {FarmingSetup{}, AllocationOptions{defaultEnabledPotionIds(), {}, 99, false}}; }
+BankSettings defaults() {
+  return {FarmingSetup{}, AllocationOptions{defaultEnabledPotionIds(), {}, 99, false}};
+}
 
 std::string choiceOf(const ComputeResult& result, std::string_view herbId) {
   for (const HerbChoice& choice : result.allocation.choiceByHerb) {
-    if (choice.herbId == herbId) return choice.potion == nullptr ? "(mixology)" : std::string(choice.potion->id);
+    if (choice.herbId == herbId)
+      return choice.potion == nullptr ? "(mixology)" : std::string(choice.potion->id);
   }
   return "(absent)";
 }
@@ -31,8 +34,8 @@ TEST(HerbloreCompute, ExampleBankWithDefaults) {
     const char* potion;
     double units;
   } expected[] = {
-      {"ranarr", "prayer-potion", 638.8563},      {"snapdragon", "super-restore", 260.7425},
-      {"dwarf-weed", "menaphite-remedy", 51},     {"harralander", "goading-potion", 154},
+      {"ranarr", "prayer-potion", 638.8563},  {"snapdragon", "super-restore", 260.7425},
+      {"dwarf-weed", "menaphite-remedy", 51}, {"harralander", "goading-potion", 154},
       {"torstol", "surge-potion", 141.3713},
   };
   ASSERT_EQ(result.herbUnits.size(), std::size(expected));
@@ -77,7 +80,8 @@ TEST(HerbloreCompute, GatingAndDisabledPotions) {
   BankSettings gated70 = defaults();
   gated70.allocation.gateByLevel = true;
   gated70.allocation.herbloreLevel = 70;
-  const ComputeResult at70 = compute("215\tGrimy cadantine\t10\n30007\tAga paste\t9276\n30009\tLye paste\t6410", gated70);
+  const ComputeResult at70 =
+      compute("215\tGrimy cadantine\t10\n30007\tAga paste\t9276\n30009\tLye paste\t6410", gated70);
   EXPECT_EQ(choiceOf(at70, "cadantine"), "super-defence");
   for (const RecipeUse& use : at70.mixology.recipeUsage) EXPECT_LE(use.recipe->level, 70);
 

@@ -38,9 +38,11 @@ TEST(HerbloreData, TablesHoldTogether) {
     for (const Potion* potion : potionsByHerb(herb)) joined += std::string(potion->name) + ";";
     return joined;
   };
-  EXPECT_EQ(names("harralander"), "Compost potion;Restore potion;Energy potion;Combat potion;Goading potion;");
+  EXPECT_EQ(names("harralander"),
+            "Compost potion;Restore potion;Energy potion;Combat potion;Goading potion;");
   EXPECT_EQ(names("toadflax"), "Agility potion;Goblin potion;Antidote+;Saradomin brew;");
-  for (const RewardRecipe& recipe : REWARD_RECIPES) EXPECT_EQ(recipe.cost.mox + recipe.cost.aga + recipe.cost.lye, 30);
+  for (const RewardRecipe& recipe : REWARD_RECIPES)
+    EXPECT_EQ(recipe.cost.mox + recipe.cost.aga + recipe.cost.lye, 30);
 }
 
 TEST(HerbloreData, PotionIdsFromNames) {
@@ -75,7 +77,8 @@ TEST(HerbloreData, SeedYield) {
       {&ranarr, {120, CompostTier::Bottomless, true}, 1536.0 / 167},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(expectedYieldPerSeed(*c.herb, c.setup), c.yield) << c.herb->id << " " << c.setup.farmingLevel;
+    EXPECT_DOUBLE_EQ(expectedYieldPerSeed(*c.herb, c.setup), c.yield)
+        << c.herb->id << " " << c.setup.farmingLevel;
   }
   EXPECT_NEAR(expectedYieldPerSeed(ranarr, {50, CompostTier::Ultracompost, false}), 7.8769, 1e-4);
   // Every herb yields the same at Farming 99.

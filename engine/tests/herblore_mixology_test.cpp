@@ -1,5 +1,3 @@
-#include "quillmere/herblore/mixology.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/monsters.h"
 
 namespace quillmere {
@@ -70,8 +69,9 @@ TEST(HerbloreMixology, LockedEmptyAndOddInputs) {
   EXPECT_EQ(empty.totalXp, 0);
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const MixologyResult odd = computeMixology({{"unknown", 50}, {"guam", -3}, {"guam", nan}, {"torstol", 1}},
-                                             {-100, nan, std::numeric_limits<double>::infinity()}, {99, false});
+  const MixologyResult odd =
+      computeMixology({{"unknown", 50}, {"guam", -3}, {"guam", nan}, {"torstol", 1}},
+                      {-100, nan, std::numeric_limits<double>::infinity()}, {99, false});
   EXPECT_DOUBLE_EQ(odd.leftoverHerbUnits, 1);
   EXPECT_DOUBLE_EQ(odd.paste.aga, 44);
   EXPECT_EQ(odd.paste.mox, 0);
@@ -155,7 +155,8 @@ ReferenceMix referenceSearch(const std::array<double, 3>& pool, const std::vecto
         }
         for (int c = 0; c < 3 && !drop; ++c) {
           double used = 0;
-          for (int i = 0; i < k; ++i) used += costOf(recipes[static_cast<std::size_t>(i)], c) * x[static_cast<std::size_t>(i)];
+          for (int i = 0; i < k; ++i)
+            used += costOf(recipes[static_cast<std::size_t>(i)], c) * x[static_cast<std::size_t>(i)];
           if (used - pool[static_cast<std::size_t>(c)] > 1e-5) drop = true;
         }
         if (drop) continue;
@@ -192,7 +193,8 @@ void expectSameAsReference(const PasteAmounts& pool, double level, bool gate) {
     expectedCounts.push_back(reference.counts[i]);
     delivery += expectedRecipes.back()->xp * reference.counts[i];
   }
-  ASSERT_EQ(fast.recipeUsage.size(), expectedRecipes.size()) << pool.mox << " " << pool.aga << " " << pool.lye;
+  ASSERT_EQ(fast.recipeUsage.size(), expectedRecipes.size())
+      << pool.mox << " " << pool.aga << " " << pool.lye;
   for (std::size_t i = 0; i < expectedRecipes.size(); ++i) {
     EXPECT_EQ(fast.recipeUsage[i].recipe, expectedRecipes[i]);
     EXPECT_EQ(fast.recipeUsage[i].count, expectedCounts[i]);  // bit for bit
@@ -228,7 +230,8 @@ TEST(HerbloreMixology, MatchesThePlainSearchExactly) {
   // Monsters' herbs, as in the ranking with all potions disabled.
   for (std::size_t i = 0; i < MONSTERS.size(); i += 4) {
     const Monster& monster = MONSTERS[i];
-    const MixologyResult result = computeMixology(monsterHerbYield(monster, 1, FarmingSetup{}).herbUnits, {}, {});
+    const MixologyResult result =
+        computeMixology(monsterHerbYield(monster, 1, FarmingSetup{}).herbUnits, {}, {});
     expectSameAsReference(result.paste, 99, false);
   }
 }

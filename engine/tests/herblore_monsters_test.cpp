@@ -88,8 +88,8 @@ TEST(HerbloreMonsters, SeedsFarmingSetupAndZeroKills) {
 }
 
 TEST(HerbloreMonsters, GeneratedTableMatchesTheJson) {
-  const std::string command = std::string("node '") + QUILLMERE_MONSTER_GENERATOR + "' --check '" +
-                              QUILLMERE_MONSTER_TABLE + "'";
+  const std::string command =
+      std::string("node '") + QUILLMERE_MONSTER_GENERATOR + "' --check '" + QUILLMERE_MONSTER_TABLE + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << "regenerate with: node engine/data/generate_monsters.mjs";
 }
 

@@ -15,9 +15,29 @@ namespace quillmere {
 namespace {
 
 std::string randomText(std::mt19937_64& random) {
-  static const std::string pieces[] = {"0",   "7",   "207", "5295", "30007", ",",         "\t",       " ",
-                                       "\n",  "\r",  "\r\n", "a",   "Grimy ", "ranarr",   " seed",    "k",
-                                       "\xC2\xA0", "\xE2\x80\xA8", "\xEF\xBB\xBF", "\xFF", "\xC3", "(unf)", "-"};
+  static const std::string pieces[] = {"0",
+                                       "7",
+                                       "207",
+                                       "5295",
+                                       "30007",
+                                       ",",
+                                       "\t",
+                                       " ",
+                                       "\n",
+                                       "\r",
+                                       "\r\n",
+                                       "a",
+                                       "Grimy ",
+                                       "ranarr",
+                                       " seed",
+                                       "k",
+                                       "\xC2\xA0",
+                                       "\xE2\x80\xA8",
+                                       "\xEF\xBB\xBF",
+                                       "\xFF",
+                                       "\xC3",
+                                       "(unf)",
+                                       "-"};
   std::uniform_int_distribution<int> length(0, 60);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces));
   std::uniform_int_distribution<int> byte(0, 255);

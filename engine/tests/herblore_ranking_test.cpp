@@ -18,8 +18,8 @@ TEST(HerbloreRanking, DefaultSettingsTopTen) {
   const struct {
     const char* name;
     double xp;
-  } expected[] = {{"Aberrant spectre", 229}, {"Nechryael", 210},       {"Deviant spectre", 169},
-                  {"Turoth", 165},           {"Cave horror", 135},     {"Twisted Banshee", 133},
+  } expected[] = {{"Aberrant spectre", 229}, {"Nechryael", 210},        {"Deviant spectre", 169},
+                  {"Turoth", 165},           {"Cave horror", 135},      {"Twisted Banshee", 133},
                   {"Kurask", 132},           {"Iorwerth Warrior", 129}, {"Dagannoth", 127},
                   {"Tree spirit", 123}};
   for (std::size_t i = 0; i < std::size(expected); ++i) {

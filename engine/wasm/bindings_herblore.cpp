@@ -12,9 +12,10 @@ namespace {
 
 val herbloreData() {
   val data = val::object();
-  data.set("HERBS", arrayOf(std::vector<Herb>(HERBS.begin(), HERBS.end()), [](const Herb& h) { return toJs(h); }));
-  data.set("POTIONS",
-           arrayOf(std::vector<Potion>(POTIONS.begin(), POTIONS.end()), [](const Potion& p) { return toJs(p); }));
+  data.set("HERBS",
+           arrayOf(std::vector<Herb>(HERBS.begin(), HERBS.end()), [](const Herb& h) { return toJs(h); }));
+  data.set("POTIONS", arrayOf(std::vector<Potion>(POTIONS.begin(), POTIONS.end()),
+                              [](const Potion& p) { return toJs(p); }));
   val byHerb = val::object();
   for (const Herb& herb : HERBS) {
     val ids = val::array();
@@ -101,7 +102,8 @@ val aggregateJs(const AggregateResult& result) {
 val allocationJs(const AllocationResult& result) {
   val object = val::object();
   object.set("choiceByHerb", arrayOf(result.choiceByHerb, [](const HerbChoice& choice) {
-               return pair(val(choice.herbId), choice.potion == nullptr ? val::null() : stringValue(choice.potion->id));
+               return pair(val(choice.herbId),
+                           choice.potion == nullptr ? val::null() : stringValue(choice.potion->id));
              }));
   object.set("leftoverUnitsByHerb", toJs(result.leftoverUnitsByHerb));
   return object;
@@ -164,8 +166,10 @@ std::vector<BankItem> itemsFrom(const val& items) {
       const Herb* herb = findHerb(stringOr(field(field(item, "cls"), "herbId")));
       const bool isPaste = kind == ItemKind::Mox || kind == ItemKind::Aga || kind == ItemKind::Lye;
       if (!isPaste && herb == nullptr) break;
-      result.push_back({numberOr(field(item, "id"), 0), stringOr(field(item, "name")),
-                        numberOr(field(item, "qty"), 0), {kind, isPaste ? std::string_view() : herb->id}});
+      result.push_back({numberOr(field(item, "id"), 0),
+                        stringOr(field(item, "name")),
+                        numberOr(field(item, "qty"), 0),
+                        {kind, isPaste ? std::string_view() : herb->id}});
     }
   }
   return result;
@@ -224,7 +228,8 @@ val monsterYieldJs(const val& monsterId, const val& kills, const val& setup) {
                entry.set("directHerbsPerHour", row.directHerbsPerHour);
                entry.set("herbsFromSeedsPerHour", row.herbsFromSeedsPerHour);
                entry.set("herbsPerHour", row.herbsPerHour);
-               entry.set("bestPotionName", row.bestPotion == nullptr ? val::null() : stringValue(row.bestPotion->name));
+               entry.set("bestPotionName",
+                         row.bestPotion == nullptr ? val::null() : stringValue(row.bestPotion->name));
                entry.set("potionXpPerHour", row.potionXpPerHour);
                return entry;
              }));
@@ -262,7 +267,8 @@ EMSCRIPTEN_BINDINGS(herblore) {
              const Herb* herb = findHerb(stringOr(herbId));
              return herb == nullptr ? 0.0 : expectedYieldPerSeed(*herb, farmingOf(setup));
            }));
-  function("parseBank", optional_override([](const val& text) { return parseResultJs(parseBank(stringOr(text))); }));
+  function("parseBank",
+           optional_override([](const val& text) { return parseResultJs(parseBank(stringOr(text))); }));
   function("aggregate", optional_override([](const val& items, const val& setup) {
              return aggregateJs(aggregate(itemsFrom(items), farmingOf(setup)));
            }));
@@ -275,7 +281,8 @@ EMSCRIPTEN_BINDINGS(herblore) {
   function("computePotionXp", optional_override([](const val& choiceByHerb, const val& herbUnits) {
              return potionXpJs(computePotionXp(choicesOf(choiceByHerb), herbUnitsOf(herbUnits)));
            }));
-  function("computeMixology", optional_override([](const val& leftover, const val& pasteOnHand, const val& options) {
+  function("computeMixology",
+           optional_override([](const val& leftover, const val& pasteOnHand, const val& options) {
              return mixologyJs(computeMixology(herbUnitsOf(leftover), pasteOf(pasteOnHand),
                                                {numberOr(field(options, "herbloreLevel"), 99),
                                                 booleanOr(field(options, "gateByLevel"), false)}));
@@ -305,13 +312,15 @@ EMSCRIPTEN_BINDINGS(herblore) {
            }));
   function("allAsMixologyXp",
            optional_override([](const val& herbUnits) { return allAsMixologyXp(herbUnitsOf(herbUnits)); }));
-  function("farmableMonsterCount", optional_override([] { return static_cast<int>(farmableMonsters().size()); }));
+  function("farmableMonsterCount",
+           optional_override([] { return static_cast<int>(farmableMonsters().size()); }));
   function("rankingCacheKey", optional_override([](const val& farming, const val& bankSetup) {
              return rankingCacheKey(farmingOf(farming), allocationOf(bankSetup));
            }));
-  function("valueFarmableMonsters",
-           optional_override([](const val& farming, const val& bankSetup, const val& begin, const val& count) {
-             return rankEntriesJs(valueFarmableMonsters(farmingOf(farming), allocationOf(bankSetup), indexOr(begin, 0),
+  function("valueFarmableMonsters", optional_override([](const val& farming, const val& bankSetup,
+                                                         const val& begin, const val& count) {
+             return rankEntriesJs(valueFarmableMonsters(farmingOf(farming), allocationOf(bankSetup),
+                                                        indexOr(begin, 0),
                                                         indexOr(count, farmableMonsters().size())));
            }));
   function("rankFarmableMonsters", optional_override([](const val& farming, const val& bankSetup) {

@@ -17,9 +17,13 @@ namespace quillmere::herblore_js {
 
 using emscripten::val;
 
-inline bool isObject(const val& value) { return value.typeOf().as<std::string>() == "object" && !value.isNull(); }
+inline bool isObject(const val& value) {
+  return value.typeOf().as<std::string>() == "object" && !value.isNull();
+}
 
-inline val field(const val& object, const char* name) { return isObject(object) ? object[name] : val::undefined(); }
+inline val field(const val& object, const char* name) {
+  return isObject(object) ? object[name] : val::undefined();
+}
 
 inline double numberOr(const val& value, double fallback) {
   return value.typeOf().as<std::string>() == "number" ? value.as<double>() : fallback;
@@ -38,7 +42,8 @@ inline std::vector<val> itemsOf(const val& collection) {
   if (!isObject(collection)) return items;
   val array = collection;
   if (!collection.isArray()) {
-    const bool iterable = collection.instanceof(val::global("Set")) || collection.instanceof(val::global("Map"));
+    const bool iterable = collection.instanceof (val::global("Set")) || collection.instanceof
+        (val::global("Map"));
     array = iterable ? val::global("Array").call<val>("from", collection)
                      : val::global("Object").call<val>("entries", collection);
   }
@@ -88,7 +93,8 @@ inline AllocationOptions allocationOf(const val& options) {
 }
 
 inline PasteAmounts pasteOf(const val& paste) {
-  return {numberOr(field(paste, "mox"), 0), numberOr(field(paste, "aga"), 0), numberOr(field(paste, "lye"), 0)};
+  return {numberOr(field(paste, "mox"), 0), numberOr(field(paste, "aga"), 0),
+          numberOr(field(paste, "lye"), 0)};
 }
 
 inline val stringValue(std::string_view text) { return val(std::string(text)); }

@@ -15,9 +15,9 @@ namespace {
 using herblore::MonsterReport;
 
 const std::initializer_list<OptionSpec> SETTINGS_OPTIONS = {
-    {"farming", OptionKind::Value},  {"herblore", OptionKind::Value},  {"gate", OptionKind::Flag},
-    {"compost", OptionKind::Value},  {"secateurs", OptionKind::Flag},  {"disable", OptionKind::Repeated},
-    {"pin", OptionKind::Repeated},   {"json", OptionKind::Flag},       {"kills-per-hour", OptionKind::Value},
+    {"farming", OptionKind::Value}, {"herblore", OptionKind::Value}, {"gate", OptionKind::Flag},
+    {"compost", OptionKind::Value}, {"secateurs", OptionKind::Flag}, {"disable", OptionKind::Repeated},
+    {"pin", OptionKind::Repeated},  {"json", OptionKind::Flag},      {"kills-per-hour", OptionKind::Value},
     {"limit", OptionKind::Value},
 };
 

@@ -1,7 +1,8 @@
+#include "herblore_output.h"
+
 #include <algorithm>
 #include <string>
 
-#include "herblore_output.h"
 #include "json_output.h"
 #include "quillmere/core/format.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 // Pads to a width in characters (UTF-8 aware: "→", "—", "×" count as one).
 std::string pad(const std::string& text, std::size_t width, bool right = false) {
-  const auto length = static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  const auto length = static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   const std::string fill(width > length ? width - length : 0, ' ');
   return right ? fill + text : text + fill;
 }
@@ -52,14 +53,17 @@ void printBankXp(const ComputeResult& result, std::ostream& out) {
   const ParseResult& parse = result.parse;
   std::size_t pasteStacks = 0;
   for (const BankItem& item : parse.items) {
-    pasteStacks += item.cls.kind == ItemKind::Mox || item.cls.kind == ItemKind::Aga || item.cls.kind == ItemKind::Lye;
+    pasteStacks +=
+        item.cls.kind == ItemKind::Mox || item.cls.kind == ItemKind::Aga || item.cls.kind == ItemKind::Lye;
   }
   out << plural(static_cast<double>(parse.items.size() - pasteStacks), "herb item", "herb items");
-  if (pasteStacks > 0) out << " · " << plural(static_cast<double>(pasteStacks), "paste stack", "paste stacks");
+  if (pasteStacks > 0)
+    out << " · " << plural(static_cast<double>(pasteStacks), "paste stack", "paste stacks");
   out << " · " << plural(parse.ignoredCount, "non-herb item ignored", "non-herb items ignored") << "\n";
   if (!parse.unrecognizedHerbish.empty()) {
     const std::size_t count = parse.unrecognizedHerbish.size();
-    out << plural(static_cast<double>(count), "herb-like item not recognized:", "herb-like items not recognized:")
+    out << plural(static_cast<double>(count),
+                  "herb-like item not recognized:", "herb-like items not recognized:")
         << " ";
     for (std::size_t i = 0; i < std::min<std::size_t>(count, 6); ++i) {
       out << (i > 0 ? ", " : "") << parse.unrecognizedHerbish[i].name << " (#"
@@ -79,9 +83,10 @@ void printBankXp(const ComputeResult& result, std::ostream& out) {
   } else {
     out << "  " << pad("Potion", 40) << pad("Units", 10, true) << pad("XP", 12, true) << "\n";
     for (const PotionXpEntry* entry : made) {
-      const std::string name = std::string(entry->potion->name) + " (" + herbName(entry->potion->herbId) + ")";
-      out << "  " << pad(name, 40) << pad(formatNumber(entry->units), 10, true) << pad(formatInteger(entry->xp), 12, true)
-          << "\n";
+      const std::string name =
+          std::string(entry->potion->name) + " (" + herbName(entry->potion->herbId) + ")";
+      out << "  " << pad(name, 40) << pad(formatNumber(entry->units), 10, true)
+          << pad(formatInteger(entry->xp), 12, true) << "\n";
     }
   }
   const HerbUnits& leftover = result.allocation.leftoverUnitsByHerb;
@@ -97,7 +102,8 @@ void printBankXp(const ComputeResult& result, std::ostream& out) {
   const MixologyResult& mix = result.mixology;
   out << "\nMastering Mixology\n";
   if (mix.locked) {
-    out << "  Mixology is locked below Herblore 60, so these reagents aren't counted while level-gating is on.\n";
+    out << "  Mixology is locked below Herblore 60, so these reagents aren't counted while level-gating is "
+           "on.\n";
   }
   for (PasteColour colour : {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye}) {
     const std::string label = colour == PasteColour::Mox ? "Mox" : colour == PasteColour::Aga ? "Aga" : "Lye";
@@ -118,7 +124,8 @@ void printBankXp(const ComputeResult& result, std::ostream& out) {
   if (mix.recipeUsage.empty()) return;
   out << "\nOptimal recipe mix\n";
   for (const RecipeUse* use : recipesByCount(mix)) {
-    out << "  " << pad(std::string(use->recipe->name), 40) << pad("×" + formatInteger(use->count), 12, true) << "\n";
+    out << "  " << pad(std::string(use->recipe->name), 40) << pad("×" + formatInteger(use->count), 12, true)
+        << "\n";
   }
 }
 
@@ -184,8 +191,10 @@ void printMonster(const MonsterReport& report, std::ostream& out) {
   for (const MonsterHerbRow& row : yield.rows) {
     std::string name(row.herbName);
     if (row.bestPotion != nullptr) name += " → " + std::string(row.bestPotion->name);
-    out << "  " << pad(name, 40) << pad(row.seedsPerHour == 0 ? "—" : formatNumber(row.seedsPerHour), 10, true)
-        << pad(formatNumber(row.herbsPerHour), 10, true) << pad(formatInteger(row.potionXpPerHour), 14, true) << "\n";
+    out << "  " << pad(name, 40)
+        << pad(row.seedsPerHour == 0 ? "—" : formatNumber(row.seedsPerHour), 10, true)
+        << pad(formatNumber(row.herbsPerHour), 10, true) << pad(formatInteger(row.potionXpPerHour), 14, true)
+        << "\n";
   }
 }
 

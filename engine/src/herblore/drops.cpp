@@ -65,8 +65,9 @@ MonsterYield monsterHerbYield(const Monster& monster, double kills, const Farmin
     result.potionXpPerHour += row.potionXpPerHour;
     result.rows.push_back(std::move(row));
   }
-  std::stable_sort(result.rows.begin(), result.rows.end(),
-                   [](const MonsterHerbRow& a, const MonsterHerbRow& b) { return a.herbsPerHour > b.herbsPerHour; });
+  std::stable_sort(
+      result.rows.begin(), result.rows.end(),
+      [](const MonsterHerbRow& a, const MonsterHerbRow& b) { return a.herbsPerHour > b.herbsPerHour; });
   return result;
 }
 
@@ -75,11 +76,14 @@ BankSetupXp bankSetupXp(const HerbUnits& herbUnits, const AllocationOptions& ban
   BankSetupXp result;
   result.potionXpPerHour = computePotionXp(allocation.choiceByHerb, herbUnits).subtotal;
   result.mixologyXpPerHour =
-      computeMixology(allocation.leftoverUnitsByHerb, {}, {bankSetup.herbloreLevel, bankSetup.gateByLevel}).totalXp;
+      computeMixology(allocation.leftoverUnitsByHerb, {}, {bankSetup.herbloreLevel, bankSetup.gateByLevel})
+          .totalXp;
   result.totalXpPerHour = result.potionXpPerHour + result.mixologyXpPerHour;
   return result;
 }
 
-double allAsMixologyXp(const HerbUnits& herbUnits) { return computeMixology(herbUnits, {}, {99, false}).totalXp; }
+double allAsMixologyXp(const HerbUnits& herbUnits) {
+  return computeMixology(herbUnits, {}, {99, false}).totalXp;
+}
 
 }  // namespace quillmere

@@ -23,7 +23,8 @@ const std::vector<int>& dropHerbIndex() {
 
 }  // namespace
 
-FarmValuer::FarmValuer(const FarmingSetup& farming, const AllocationOptions& bankSetup) : bankSetup_(bankSetup) {
+FarmValuer::FarmValuer(const FarmingSetup& farming, const AllocationOptions& bankSetup)
+    : bankSetup_(bankSetup) {
   for (std::size_t h = 0; h < HERB_COUNT; ++h) {
     choice_[h] = chooseBestPotion(HERBS[h].id, bankSetup);
     yieldPerSeed_[h] = expectedYieldPerSeed(HERBS[h], farming);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "js_text.h"
-
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
 

@@ -39,7 +39,8 @@ bool solve(const System& system, const Subset& subset, const std::array<double, 
     counts[i] = rhs[i] / system.divisor[i];
     if (counts[i] < -NEGATIVE_TOLERANCE) return false;
   }
-  static constexpr std::array<PasteColour, 3> COLOURS = {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye};
+  static constexpr std::array<PasteColour, 3> COLOURS = {PasteColour::Mox, PasteColour::Aga,
+                                                         PasteColour::Lye};
   for (int c = 0; c < 3; ++c) {
     double used = 0;
     for (int i = 0; i < k; ++i) used += REWARD_RECIPES[subset.recipes[i]].cost[COLOURS[c]] * counts[i];
@@ -150,7 +151,8 @@ MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const Paste
   }
   result.speedupXp = SPEEDUP_XP_PER_POTION * potions;
   result.totalXp = result.refiningXp + result.deliveryXp + result.speedupXp;
-  result.leftoverPaste = {result.paste.mox - used.mox, result.paste.aga - used.aga, result.paste.lye - used.lye};
+  result.leftoverPaste = {result.paste.mox - used.mox, result.paste.aga - used.aga,
+                          result.paste.lye - used.lye};
   return result;
 }
 

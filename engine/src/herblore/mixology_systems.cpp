@@ -28,10 +28,13 @@ double costOf(int recipe, int colour) {
   return REWARD_RECIPES[static_cast<std::size_t>(recipe)].cost[COLOURS[static_cast<std::size_t>(colour)]];
 }
 
-double weightOf(int recipe) { return REWARD_RECIPES[static_cast<std::size_t>(recipe)].xp + SPEEDUP_XP_PER_POTION; }
+double weightOf(int recipe) {
+  return REWARD_RECIPES[static_cast<std::size_t>(recipe)].xp + SPEEDUP_XP_PER_POTION;
+}
 
 double determinant(const std::array<std::array<double, 3>, 3>& m) {
-  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+         m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
          m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
@@ -79,7 +82,8 @@ SystemTable buildTable() {
   SystemTable table;
   for (int size = 1; size <= 3; ++size) {
     forEachChoice(static_cast<int>(RECIPE_COUNT), size, [&](const std::array<int, 6>& recipes) {
-      Subset subset{static_cast<std::uint8_t>(size), {}, 0, static_cast<std::uint32_t>(table.systems.size()), 0, 0, 0};
+      Subset subset{
+          static_cast<std::uint8_t>(size), {}, 0, static_cast<std::uint32_t>(table.systems.size()), 0, 0, 0};
       for (int i = 0; i < size; ++i) {
         const RewardRecipe& recipe = REWARD_RECIPES[static_cast<std::size_t>(recipes[i])];
         subset.recipes[i] = static_cast<std::uint8_t>(recipes[i]);
@@ -125,14 +129,15 @@ bool eliminate(std::array<std::array<double, 3>, 3> matrix, int k, System& syste
     if (!(std::fabs(matrix[pivot][col]) > PIVOT_EPSILON)) return false;
     if (pivot != col) {
       std::swap(matrix[pivot], matrix[col]);
-      system.steps[system.stepCount++] = {true, static_cast<std::uint8_t>(col), static_cast<std::uint8_t>(pivot), 0};
+      system.steps[system.stepCount++] = {true, static_cast<std::uint8_t>(col),
+                                          static_cast<std::uint8_t>(pivot), 0};
     }
     for (int row = 0; row < k; ++row) {
       if (row == col || std::fabs(matrix[row][col]) < PIVOT_EPSILON) continue;
       const double factor = matrix[row][col] / matrix[col][col];
       for (int j = 0; j < k; ++j) matrix[row][j] -= factor * matrix[col][j];
-      system.steps[system.stepCount++] = {false, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col),
-                                          factor};
+      system.steps[system.stepCount++] = {false, static_cast<std::uint8_t>(row),
+                                          static_cast<std::uint8_t>(col), factor};
     }
   }
   for (int i = 0; i < k; ++i) system.divisor[i] = matrix[i][i];

@@ -50,9 +50,9 @@ struct Subset {
 using Price = std::array<double, 3>;
 
 struct SystemTable {
-  std::vector<Subset> subsets;  // by size, then lexicographic
-  std::vector<System> systems;  // per subset, choices in lexicographic order
-  std::vector<Price> prices;    // distinct
+  std::vector<Subset> subsets;              // by size, then lexicographic
+  std::vector<System> systems;              // per subset, choices in lexicographic order
+  std::vector<Price> prices;                // distinct
   std::vector<std::uint16_t> subsetPrices;  // indices into prices, per subset
 };
 

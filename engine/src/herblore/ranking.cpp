@@ -50,8 +50,9 @@ std::string rankingCacheKey(const FarmingSetup& farming, const AllocationOptions
          (bankSetup.gateByLevel ? "1" : "0") + "|" + enabled + "|" + pins;
 }
 
-std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming, const AllocationOptions& bankSetup,
-                                                 std::size_t begin, std::size_t count) {
+std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming,
+                                                 const AllocationOptions& bankSetup, std::size_t begin,
+                                                 std::size_t count) {
   const std::span<const Monster* const> farmable = farmableMonsters();
   begin = std::min(begin, farmable.size());
   const std::size_t end = begin + std::min(count, farmable.size() - begin);
@@ -68,8 +69,10 @@ void sortFarmRanking(std::vector<FarmRankEntry>& entries) {
                    [](const FarmRankEntry& a, const FarmRankEntry& b) { return a.xpPerKill > b.xpPerKill; });
 }
 
-std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming, const AllocationOptions& bankSetup) {
-  std::vector<FarmRankEntry> entries = valueFarmableMonsters(farming, bankSetup, 0, farmableMonsters().size());
+std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
+                                                const AllocationOptions& bankSetup) {
+  std::vector<FarmRankEntry> entries =
+      valueFarmableMonsters(farming, bankSetup, 0, farmableMonsters().size());
   sortFarmRanking(entries);
   return entries;
 }

@@ -78,7 +78,7 @@ extern const std::array<RewardRecipe, RECIPE_COUNT> REWARD_RECIPES;
 extern const std::array<std::string_view, 25> SECONDARY_CATEGORIES;
 
 inline constexpr std::array<std::string_view, 5> COMPOST_TIERS = {"none", "compost", "supercompost",
-                                                                   "ultracompost", "bottomless"};
+                                                                  "ultracompost", "bottomless"};
 inline constexpr std::array<std::string_view, 5> COMPOST_LABELS = {"No compost", "Compost", "Supercompost",
                                                                    "Ultracompost", "Bottomless (ultra)"};
 inline constexpr std::array<int, 5> COMPOST_LIVES = {3, 4, 5, 6, 6};

@@ -26,12 +26,14 @@ std::string rankingCacheKey(const FarmingSetup& farming, const AllocationOptions
 // Values farmable monsters [begin, begin + count) in table order, unsorted;
 // the range is clipped to the farmable list. Lets a page split the ranking
 // into chunks.
-std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming, const AllocationOptions& bankSetup,
-                                                 std::size_t begin, std::size_t count);
+std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming,
+                                                 const AllocationOptions& bankSetup, std::size_t begin,
+                                                 std::size_t count);
 
 // Best XP per kill first; equal values keep table order.
 void sortFarmRanking(std::vector<FarmRankEntry>& entries);
 
-std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming, const AllocationOptions& bankSetup);
+std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
+                                                const AllocationOptions& bankSetup);
 
 }  // namespace quillmere
