@@ -85,7 +85,6 @@ SystemTable buildTable() {
       Subset subset{
           static_cast<std::uint8_t>(size), {}, 0, static_cast<std::uint32_t>(table.systems.size()), 0, 0, 0};
       for (int i = 0; i < size; ++i) {
-        const RewardRecipe& recipe = REWARD_RECIPES[static_cast<std::size_t>(recipes[i])];
         subset.recipes[i] = static_cast<std::uint8_t>(recipes[i]);
         subset.recipeMask |= static_cast<std::uint16_t>(1u << recipes[i]);
       }
