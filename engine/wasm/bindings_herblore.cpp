@@ -16,13 +16,16 @@ val herbloreData() {
            arrayOf(std::vector<Herb>(HERBS.begin(), HERBS.end()), [](const Herb& h) { return toJs(h); }));
   data.set("POTIONS", arrayOf(std::vector<Potion>(POTIONS.begin(), POTIONS.end()),
                               [](const Potion& p) { return toJs(p); }));
+  val herbById = val::object();
   val byHerb = val::object();
   for (const Herb& herb : HERBS) {
-    val ids = val::array();
-    for (const Potion* potion : potionsByHerb(herb.id)) ids.call<void>("push", stringValue(potion->id));
-    byHerb.set(std::string(herb.id), ids);
+    herbById.set(std::string(herb.id), toJs(herb));
+    val potions = val::array();
+    for (const Potion* potion : potionsByHerb(herb.id)) potions.call<void>("push", toJs(*potion));
+    byHerb.set(std::string(herb.id), potions);
   }
-  data.set("POTION_IDS_BY_HERB", byHerb);
+  data.set("HERB_BY_ID", herbById);
+  data.set("POTIONS_BY_HERB", byHerb);
   data.set("REWARD_RECIPES", arrayOf(std::vector<RewardRecipe>(REWARD_RECIPES.begin(), REWARD_RECIPES.end()),
                                      [](const RewardRecipe& r) { return toJs(r); }));
   val categories = val::array();

@@ -58,9 +58,10 @@ export interface RewardRecipe {
 
 export interface HerbloreData {
   HERBS: Herb[];
+  HERB_BY_ID: Record<string, Herb>;
   POTIONS: Potion[];
-  /** Each herb's potion ids in table order. */
-  POTION_IDS_BY_HERB: Record<string, string[]>;
+  /** Each herb's potions in table order. */
+  POTIONS_BY_HERB: Record<string, Potion[]>;
   REWARD_RECIPES: RewardRecipe[];
   SECONDARY_CATEGORIES: string[];
   COMPOST_TIERS: CompostTier[];
