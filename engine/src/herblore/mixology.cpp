@@ -139,7 +139,7 @@ MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const Paste
   PasteAmounts used;
   if (mix.subset != nullptr) {
     for (int i = 0; i < mix.subset->size; ++i) {
-      if (!(mix.counts[i] > PIVOT_EPSILON)) continue;
+      if (!(mix.counts[i] > COUNT_EPSILON)) continue;
       const RewardRecipe& recipe = REWARD_RECIPES[mix.subset->recipes[i]];
       result.recipeUsage.push_back({&recipe, mix.counts[i]});
       result.deliveryXp += recipe.xp * mix.counts[i];

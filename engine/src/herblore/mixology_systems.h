@@ -12,6 +12,8 @@ inline constexpr double PIVOT_EPSILON = 1e-7;
 inline constexpr double NEGATIVE_TOLERANCE = 1e-7;
 inline constexpr double CONSTRAINT_TOLERANCE = 1e-5;
 inline constexpr double IMPROVEMENT = 1e-9;
+// Counts not above this are left out of the reported mix.
+inline constexpr double COUNT_EPSILON = 1e-7;
 
 // One step of Gauss-Jordan elimination as it acts on the right-hand side:
 // swap two rows, or subtract `factor` times the pivot row from a row.
