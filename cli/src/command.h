@@ -19,5 +19,6 @@ struct Command {
 };
 
 int runXpCommand(Arguments arguments, std::ostream& out);
+int runHerbloreCommand(Arguments arguments, std::ostream& out);
 
 }  // namespace quillmere::cli

@@ -1,11 +1,13 @@
 // Hand-written: this Emscripten cannot emit declarations for embind modules.
 // Each engine area declares its bindings in its own file.
 import type { CoreBindings } from "./core";
+import type { HerbloreBindings } from "./herblore";
 
 export type { EmbindVector } from "./embind";
 export type { CoreBindings } from "./core";
+export * from "./herblore";
 
-export interface QuillmereEngine extends CoreBindings {}
+export interface QuillmereEngine extends CoreBindings, HerbloreBindings {}
 
 declare function createQuillmereEngine(options?: Record<string, unknown>): Promise<QuillmereEngine>;
 export default createQuillmereEngine;
