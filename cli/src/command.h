@@ -19,6 +19,7 @@ struct Command {
 };
 
 int runXpCommand(Arguments arguments, std::ostream& out);
+int runHerbloreCommand(Arguments arguments, std::ostream& out);
 int runWoodcuttingCommand(Arguments arguments, std::ostream& out);
 
 }  // namespace quillmere::cli

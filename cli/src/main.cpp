@@ -14,6 +14,13 @@ using quillmere::cli::Command;
 constexpr std::array COMMANDS = {
     Command{"xp", "convert between levels and experience",
             "xp level <xp> [--json]\n  xp for-level <level> [--json]", quillmere::cli::runXpCommand},
+    Command{"herblore", "banked Herblore XP from a bank export, monster drops and the farm ranking",
+            "herblore bank-xp [FILE|-] [SETTINGS] [--json]\n"
+            "  herblore monster NAME_OR_ID [--kills-per-hour N] [SETTINGS] [--json]\n"
+            "  herblore rank [--limit N] [SETTINGS] [--json]\n"
+            "    SETTINGS: --farming L --herblore L --gate --compost TIER --secateurs[=false]\n"
+            "              --disable POTION_ID (repeatable) --pin HERB_ID=POTION_ID (repeatable)",
+            quillmere::cli::runHerbloreCommand},
     Command{"woodcutting", "logs and hours to a target level, or to gather a number of logs, per tree",
             "woodcutting logs-to-level [--level N | --xp N [--xp-mode false]] [--target N] [--axe ID]\n"
             "      [--in-guild false] [--lumberjack-outfit] [--felling-axe-rations] [--json]\n"

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { WoodcuttingRateOptions } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 
-// The plans are compared with the native build by a CTest (woodcutting-parity);
+// The plans are compared with the native build by a CTest (woodcutting_wasm_parity);
 // this covers the rest of the declared surface: tables, constants and the
 // single functions the pages may call.
 

@@ -1,7 +1,7 @@
 // The WebAssembly engine must hand the pages the same plans the native engine
 // computes: for a spread of settings, compares each plan from the built module
 // with the CLI's --json output (the native engine), field by field and exactly.
-// Usage: node woodcutting-parity.mjs <quillmere-cli> <quillmere-engine.mjs>
+// Usage: node woodcutting_parity_test.mjs <quillmere-cli> <quillmere-engine.mjs>
 // Exits 77 (skipped) when the module has not been built.
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";

@@ -1,8 +1,12 @@
 // What a page pays per settings change: one plan call into the WebAssembly
-// engine, records included. Usage: node woodcutting-plan-bench.mjs <quillmere-engine.mjs>
-import { pathToFileURL } from "node:url";
+// engine, records included, under Node:
+//   node engine/bench/woodcutting_wasm_bench.mjs [path/to/quillmere-engine.mjs]
+import { dirname, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-const { default: createQuillmereEngine } = await import(pathToFileURL(process.argv[2]).href);
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const modulePath = process.argv[2] ?? resolve(root, "build/wasm/engine/wasm/quillmere-engine.mjs");
+const { default: createQuillmereEngine } = await import(pathToFileURL(resolve(modulePath)).href);
 const engine = await createQuillmereEngine();
 const settings = {
   currentLevel: 60,

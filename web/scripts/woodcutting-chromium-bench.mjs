@@ -2,7 +2,7 @@
 // call into the WebAssembly engine, timed with performance.now over 1,000
 // changes in Debian's headless Chromium. Serves the built module from memory
 // under a made-up origin, so nothing touches the network.
-// Usage (after scripts/build): node scripts/engine-call-bench.mjs
+// Usage (after scripts/build), from web/: node scripts/woodcutting-chromium-bench.mjs
 import { readFile } from "node:fs/promises";
 import { chromium } from "playwright-core";
 

@@ -1,0 +1,11 @@
+// Times the herblore benchmark calls in the WebAssembly build under Node:
+//   NODE_PATH=/usr/share/nodejs node engine/bench/herblore_wasm_bench.mjs [path/to/quillmere-engine.mjs]
+import { dirname, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import { runHerbloreBenchmarks } from "./herblore_wasm_cases.mjs";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const modulePath = process.argv[2] ?? resolve(root, "build/wasm/engine/wasm/quillmere-engine.mjs");
+const { default: createQuillmereEngine } = await import(pathToFileURL(resolve(modulePath)).href);
+runHerbloreBenchmarks(await createQuillmereEngine(), (line) => console.log(line));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quillmere/herblore/bank.h"
+#include "quillmere/herblore/data.h"
+
+namespace quillmere {
+
+// One herb's amount; lists of these keep the order in which herbs were first
+// seen, as the pages' maps do.
+struct HerbUnit {
+  std::string herbId;
+  double units = 0;
+};
+using HerbUnits = std::vector<HerbUnit>;
+
+struct HerbAggregate {
+  std::string herbId;
+  double fromGrimy = 0;
+  double fromClean = 0;
+  double fromUnf = 0;
+  double seedCount = 0;
+  double fromSeeds = 0;
+  double total = 0;
+};
+
+struct AggregateResult {
+  std::vector<HerbAggregate> herbs;  // in order of each herb's first item
+  PasteAmounts pasteOnHand;
+};
+
+AggregateResult aggregate(const std::vector<BankItem>& items, const FarmingSetup& setup);
+
+HerbUnits herbUnitsOf(const AggregateResult& aggregate);
+
+}  // namespace quillmere

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmere/herblore/aggregate.h"
+#include "quillmere/herblore/data.h"
+
+namespace quillmere {
+
+using PotionIdSet = std::set<std::string, std::less<>>;
+using PinMap = std::map<std::string, std::string, std::less<>>;  // herb id -> potion id
+
+struct AllocationOptions {
+  PotionIdSet enabledPotionIds;
+  PinMap overrides;
+  double herbloreLevel = 99;
+  bool gateByLevel = false;
+};
+
+struct HerbChoice {
+  std::string herbId;
+  const Potion* potion = nullptr;  // nullptr: the herb goes to Mixology
+};
+
+struct AllocationResult {
+  std::vector<HerbChoice> choiceByHerb;  // one per herb of the units, same order
+  HerbUnits leftoverUnitsByHerb;
+};
+
+struct PotionXpEntry {
+  const Potion* potion = nullptr;
+  bool chosen = false;
+  double units = 0;
+  double xp = 0;
+};
+
+struct PotionXpResult {
+  std::vector<PotionXpEntry> results;  // one per potion, in table order
+  double subtotal = 0;
+};
+
+// Every potion without a quest lock.
+PotionIdSet defaultEnabledPotionIds();
+
+const Potion* chooseBestPotion(std::string_view herbId, const AllocationOptions& options);
+AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options);
+PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, const HerbUnits& herbUnits);
+
+}  // namespace quillmere

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmere/herblore/aggregate.h"
+#include "quillmere/herblore/allocation.h"
+#include "quillmere/herblore/monsters.h"
+
+namespace quillmere {
+
+struct MonsterHerbRow {
+  std::string herbId;
+  std::string_view herbName;
+  double seedsPerHour = 0;
+  double directHerbsPerHour = 0;
+  double herbsFromSeedsPerHour = 0;
+  double herbsPerHour = 0;
+  const Potion* bestPotion = nullptr;  // best potion without a quest lock, whatever the settings
+  double potionXpPerHour = 0;
+};
+
+struct MonsterYield {
+  HerbUnits herbUnits;               // visiting order
+  std::vector<MonsterHerbRow> rows;  // most herbs first
+  double totalSeeds = 0;
+  double totalDirect = 0;
+  double totalHerbsFromSeeds = 0;
+  double potionXpPerHour = 0;
+};
+
+struct BankSetupXp {
+  double potionXpPerHour = 0;
+  double mixologyXpPerHour = 0;
+  double totalXpPerHour = 0;
+};
+
+// Herbs, seeds and potion XP for `kills` kills (negative or not finite counts
+// as 0).
+MonsterYield monsterHerbYield(const Monster& monster, double kills, const FarmingSetup& setup);
+
+// The herbs valued with the player's potions, the rest through Mixology
+// without paste on hand.
+BankSetupXp bankSetupXp(const HerbUnits& herbUnits, const AllocationOptions& bankSetup);
+
+// The "All as Mixology" figure: every herb ground, Herblore 99, no gating.
+double allAsMixologyXp(const HerbUnits& herbUnits);
+
+}  // namespace quillmere

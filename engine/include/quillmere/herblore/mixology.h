@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "quillmere/herblore/aggregate.h"
+#include "quillmere/herblore/data.h"
+
+namespace quillmere {
+
+struct MixologyOptions {
+  double herbloreLevel = 99;
+  bool gateByLevel = false;
+};
+
+struct RecipeUse {
+  const RewardRecipe* recipe = nullptr;
+  double count = 0;
+};
+
+struct MixologyResult {
+  PasteAmounts pasteFromHerbs;
+  PasteAmounts pasteOnHand;
+  PasteAmounts paste;
+  PasteAmounts leftoverPaste;
+  std::vector<RecipeUse> recipeUsage;  // at most three, in subset order
+  double refiningXp = 0;
+  double deliveryXp = 0;
+  double speedupXp = 0;
+  double totalXp = 0;
+  double leftoverHerbUnits = 0;
+  bool locked = false;
+};
+
+// The best real-valued mix of reward potions for the paste pool (leftover
+// herbs ground into paste plus paste on hand). Paste on hand that is negative
+// or not finite counts as 0.
+MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const PasteAmounts& pasteOnHand,
+                               const MixologyOptions& options);
+
+}  // namespace quillmere

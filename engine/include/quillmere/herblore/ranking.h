@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "quillmere/herblore/allocation.h"
+#include "quillmere/herblore/monsters.h"
+
+namespace quillmere {
+
+struct FarmRankEntry {
+  const Monster* monster = nullptr;
+  double xpPerKill = 0;
+  double herbsPerKill = 0;
+  double seedsPerKill = 0;
+};
+
+// Monsters that are neither bosses nor superiors, in table order.
+std::span<const Monster* const> farmableMonsters();
+
+// Equal settings give equal keys whatever the order of the set or the pins.
+std::string rankingCacheKey(const FarmingSetup& farming, const AllocationOptions& bankSetup);
+
+// Values farmable monsters [begin, begin + count) in table order, unsorted;
+// the range is clipped to the farmable list. Lets a page split the ranking
+// into chunks.
+std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming,
+                                                 const AllocationOptions& bankSetup, std::size_t begin,
+                                                 std::size_t count);
+
+// Best XP per kill first; equal values keep table order.
+void sortFarmRanking(std::vector<FarmRankEntry>& entries);
+
+std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
+                                                const AllocationOptions& bankSetup);
+
+}  // namespace quillmere

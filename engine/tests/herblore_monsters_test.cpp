@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/monsters.h"
+
+namespace quillmere {
+namespace {
+
+AllocationOptions defaultBank() { return {defaultEnabledPotionIds(), {}, 99, false}; }
+
+TEST(HerbloreMonsters, TableShape) {
+  ASSERT_EQ(MONSTERS.size(), 279u);
+  int bosses = 0, superiors = 0, drops = 0, clean = 0;
+  for (const Monster& monster : MONSTERS) {
+    bosses += monster.isBoss;
+    superiors += monster.isSuperior;
+    EXPECT_FALSE(monster.isBoss && monster.isSuperior) << monster.name;
+    drops += static_cast<int>(monster.drops.size());
+    for (const MonsterDrop& drop : monster.drops) {
+      clean += drop.kind == DropKind::Clean;
+      EXPECT_NE(findHerb(drop.herbId), nullptr) << monster.name;
+    }
+    EXPECT_EQ(findMonsterById(monster.id), &monster);
+    EXPECT_EQ(findMonsterByName(monster.name), &monster);
+  }
+  EXPECT_EQ(bosses, 35);
+  EXPECT_EQ(superiors, 19);
+  EXPECT_EQ(drops, 3296);
+  EXPECT_EQ(clean, 4);
+  EXPECT_EQ(findMonsterByName("Ice troll")->name, "Ice troll");
+  EXPECT_EQ(findMonsterByName("Ice Troll")->name, "Ice Troll");
+  ASSERT_NE(findMonsterByName("ICE TROLL"), nullptr);  // the first of the two in table order
+  EXPECT_EQ(findMonsterByName("ICE TROLL"), findMonsterByName("ice troll"));
+  EXPECT_EQ(findMonsterById(-1), nullptr);
+}
+
+TEST(HerbloreMonsters, AberrantSpectreAt250Kills) {
+  const MonsterYield yield = monsterHerbYield(*findMonsterByName("Aberrant spectre"), 250, FarmingSetup{});
+  EXPECT_NEAR(yield.totalDirect + yield.totalHerbsFromSeeds, 510.7, 0.05);
+  EXPECT_NEAR(yield.totalSeeds, 22.5, 0.05);
+  EXPECT_NEAR(yield.potionXpPerHour, 57252, 0.5);
+  EXPECT_NEAR(allAsMixologyXp(yield.herbUnits), 156222, 0.5);
+  const BankSetupXp bank = bankSetupXp(yield.herbUnits, defaultBank());
+  EXPECT_NEAR(bank.totalXpPerHour, yield.potionXpPerHour, 1e-6);
+  EXPECT_EQ(bank.mixologyXpPerHour, 0);
+
+  ASSERT_GE(yield.rows.size(), 3u);
+  EXPECT_EQ(yield.rows[0].herbName, "Guam leaf");
+  EXPECT_NEAR(yield.rows[0].herbsPerHour, 75.8, 0.05);
+  EXPECT_EQ(yield.rows[0].seedsPerHour, 0);
+  EXPECT_EQ(yield.rows[0].bestPotion->name, "Attack potion");
+  EXPECT_EQ(yield.rows[1].herbName, "Toadflax");
+  EXPECT_NEAR(yield.rows[1].herbsPerHour, 68.0, 0.05);
+  EXPECT_NEAR(yield.rows[1].seedsPerHour, 7.4, 0.05);
+  EXPECT_EQ(yield.rows[1].directHerbsPerHour, 0);
+  EXPECT_EQ(yield.rows[1].bestPotion->name, "Saradomin brew");
+  EXPECT_EQ(yield.rows[2].herbName, "Irit leaf");
+  EXPECT_NEAR(yield.rows[2].herbsPerHour, 65.3, 0.05);
+  // herbUnits keep the visiting order: the eleven herbs with direct drops,
+  // then those with seeds only, toadflax first.
+  EXPECT_EQ(yield.herbUnits[0].herbId, "guam");
+  EXPECT_EQ(yield.herbUnits[10].herbId, "dwarf-weed");
+  EXPECT_EQ(yield.herbUnits[11].herbId, "toadflax");
+}
+
+TEST(HerbloreMonsters, SeedsFarmingSetupAndZeroKills) {
+  const Monster& nechryael = *findMonsterByName("Nechryael");
+  const auto perKill = [&](const FarmingSetup& setup) {
+    return bankSetupXp(monsterHerbYield(nechryael, 1, setup).herbUnits, defaultBank()).totalXpPerHour;
+  };
+  EXPECT_NEAR(perKill(FarmingSetup{}), 210.3, 0.05);
+  EXPECT_NEAR(perKill({99, CompostTier::None, false}), 100.3, 0.05);
+
+  const Monster& zulrah = *findMonsterByName("Zulrah");
+  const MonsterYield zulrahYield = monsterHerbYield(zulrah, 1, FarmingSetup{});
+  EXPECT_NEAR(zulrahYield.totalDirect, 0.241935 + 0.201613 + 0.0806452 * 2, 1e-12);
+
+  for (double kills : {0.0, -5.0, std::nan("")}) {
+    const MonsterYield none = monsterHerbYield(nechryael, kills, FarmingSetup{});
+    EXPECT_EQ(none.rows.size(), 9u);
+    for (const MonsterHerbRow& row : none.rows) EXPECT_EQ(row.herbsPerHour, 0);
+    EXPECT_EQ(none.potionXpPerHour, 0);
+  }
+}
+
+TEST(HerbloreMonsters, GeneratedTableMatchesTheJson) {
+  const std::string command =
+      std::string("node '") + QUILLMERE_MONSTER_GENERATOR + "' --check '" + QUILLMERE_MONSTER_TABLE + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "regenerate with: node engine/data/generate_monsters.mjs";
+}
+
+}  // namespace
+}  // namespace quillmere

@@ -1,0 +1,257 @@
+// The herblore area of the engine. Every function takes plain values and
+// returns fresh plain objects (nothing to delete); a missing or mistyped
+// field takes its default instead of throwing. Collections keyed by herb are
+// arrays of [key, value] pairs in their order (pass them to `new Map(...)`);
+// inputs may be such arrays, Maps or plain objects, and id sets arrays or Sets.
+
+export type PasteColour = "mox" | "aga" | "lye";
+export type CompostTier = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
+export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
+export type DropKind = "grimy" | "clean" | "seed";
+export type Entries<V> = ReadonlyArray<readonly [string, V]>;
+export type EntriesInput<V> = Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
+export type IdsInput = ReadonlyArray<string> | ReadonlySet<string>;
+
+export interface PasteAmounts {
+  mox: number;
+  aga: number;
+  lye: number;
+}
+
+export interface Herb {
+  id: string;
+  name: string;
+  seedId: number;
+  grimyId: number;
+  cleanId: number;
+  unfPotionId: number;
+  cleanLevel: number;
+  cleanXp: number;
+  ctsLow: number;
+  ctsHigh: number;
+  ctsLowApprox?: true;
+  paste: PasteColour;
+  pastePerHerb: number;
+}
+
+export interface Potion {
+  id: string;
+  name: string;
+  level: number;
+  xp: number;
+  herbId: string;
+  secondary: string;
+  secondaryCategory: string;
+  members: boolean;
+  questLocked: string | null;
+  allocationEligible: boolean;
+  baseNote?: string;
+}
+
+export interface RewardRecipe {
+  id: string;
+  name: string;
+  cost: PasteAmounts;
+  level: number;
+  xp: number;
+}
+
+export interface HerbloreData {
+  HERBS: Herb[];
+  HERB_BY_ID: Record<string, Herb>;
+  POTIONS: Potion[];
+  /** Each herb's potions in table order. */
+  POTIONS_BY_HERB: Record<string, Potion[]>;
+  REWARD_RECIPES: RewardRecipe[];
+  SECONDARY_CATEGORIES: string[];
+  COMPOST_TIERS: CompostTier[];
+  COMPOST_LABELS: Record<CompostTier, string>;
+  COMPOST_LIVES: Record<CompostTier, number>;
+  MIXOLOGY_MIN_LEVEL: number;
+  PASTE_ITEM_IDS: PasteAmounts;
+  REFINING_XP_PER_HERB: number;
+  SPEEDUP_XP_PER_POTION: number;
+}
+
+export interface MonsterDrop {
+  herbId: string;
+  kind: DropKind;
+  perKill: number;
+}
+
+export interface Monster {
+  id: number;
+  name: string;
+  combat: number;
+  isBoss?: true;
+  isSuperior?: true;
+  drops: MonsterDrop[];
+}
+
+/** Farming level (floored, clamped to 1..99), compost tier (unknown: ultracompost), secateurs. */
+export interface FarmingSetup {
+  farmingLevel?: number;
+  compost?: CompostTier | string;
+  magicSecateurs?: boolean;
+}
+
+/** Without `enabledPotionIds` every potion without a quest lock is enabled. */
+export interface AllocationOptions {
+  enabledPotionIds?: IdsInput;
+  overrides?: EntriesInput<string>;
+  herbloreLevel?: number;
+  gateByLevel?: boolean;
+}
+
+export type HerbloreSettings = FarmingSetup & AllocationOptions;
+
+export interface MixologyOptions {
+  herbloreLevel?: number;
+  gateByLevel?: boolean;
+}
+
+export interface ItemClass {
+  kind: ItemKind;
+  herbId?: string;
+}
+
+export interface BankItem {
+  id: number;
+  name: string;
+  qty: number;
+  cls: ItemClass;
+}
+
+export interface ParseResult {
+  items: BankItem[];
+  unrecognizedHerbish: { id: number; name: string; qty: number }[];
+  ignoredCount: number;
+  skippedCount: number;
+}
+
+export interface HerbAggregate {
+  herbId: string;
+  fromGrimy: number;
+  fromClean: number;
+  fromUnf: number;
+  seedCount: number;
+  fromSeeds: number;
+  total: number;
+}
+
+export interface AggregateResult {
+  herbs: HerbAggregate[];
+  pasteOnHand: PasteAmounts;
+}
+
+export interface AllocationResult {
+  choiceByHerb: Entries<string | null>;
+  leftoverUnitsByHerb: Entries<number>;
+}
+
+export interface PotionXpResult {
+  results: { potion: Potion; chosen: boolean; units: number; xp: number }[];
+  subtotal: number;
+}
+
+export interface MixologyResult {
+  pasteFromHerbs: PasteAmounts;
+  pasteOnHand: PasteAmounts;
+  paste: PasteAmounts;
+  leftoverPaste: PasteAmounts;
+  recipeUsage: { recipe: RewardRecipe; count: number }[];
+  refiningXp: number;
+  deliveryXp: number;
+  speedupXp: number;
+  totalXp: number;
+  leftoverHerbUnits: number;
+  locked: boolean;
+}
+
+export interface ComputeResult {
+  parse: ParseResult;
+  herbAggregate: AggregateResult;
+  herbUnits: Entries<number>;
+  allocation: AllocationResult;
+  potions: PotionXpResult;
+  mixology: MixologyResult;
+  potionXp: number;
+  mixologyXp: number;
+  grandTotal: number;
+}
+
+export interface MonsterHerbRow {
+  herbId: string;
+  herbName: string;
+  seedsPerHour: number;
+  directHerbsPerHour: number;
+  herbsFromSeedsPerHour: number;
+  herbsPerHour: number;
+  bestPotionName: string | null;
+  potionXpPerHour: number;
+}
+
+export interface MonsterYield {
+  herbUnits: Entries<number>;
+  rows: MonsterHerbRow[];
+  totalSeeds: number;
+  totalDirect: number;
+  totalHerbsFromSeeds: number;
+  potionXpPerHour: number;
+}
+
+export interface BankSetupXp {
+  potionXpPerHour: number;
+  mixologyXpPerHour: number;
+  totalXpPerHour: number;
+}
+
+export interface FarmRankEntry {
+  monsterId: number;
+  monsterName: string;
+  xpPerKill: number;
+  herbsPerKill: number;
+  seedsPerKill: number;
+}
+
+/** Herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
+export interface HerbloreBindings {
+  herbloreData(): HerbloreData;
+  /** MONSTERS, in table order. */
+  herbloreMonsters(): Monster[];
+  /** 0 for an unknown herb id. */
+  expectedYieldPerSeed(herbId: string, setup: FarmingSetup): number;
+  parseBank(text: string): ParseResult;
+  aggregate(items: ReadonlyArray<BankItem>, setup: FarmingSetup): AggregateResult;
+  chooseBestPotion(herbId: string, options: AllocationOptions): Potion | null;
+  allocate(input: AllocationOptions & { herbUnits: EntriesInput<number> }): AllocationResult;
+  computePotionXp(choiceByHerb: EntriesInput<string | null>, herbUnits: EntriesInput<number>): PotionXpResult;
+  computeMixology(
+    leftoverUnitsByHerb: EntriesInput<number>,
+    pasteOnHand: PasteAmounts,
+    options: MixologyOptions,
+  ): MixologyResult;
+  compute(bankText: string, settings: HerbloreSettings): ComputeResult;
+  /** Sorted by character code. */
+  defaultEnabledPotionIds(): string[];
+  togglePotion(enabled: IdsInput, potionId: string): string[];
+  bulkToggleCategory(enabled: IdsInput, category: string): string[];
+  setOverride(overrides: EntriesInput<string>, herbId: string, potionId: string): Entries<string>;
+  clearOverride(overrides: EntriesInput<string>, herbId: string): Entries<string>;
+  /** null for a monster id that is not in the table; negative kills count as 0. */
+  monsterHerbYield(monsterId: number, kills: number, setup: FarmingSetup): MonsterYield | null;
+  bankSetupXp(herbUnits: EntriesInput<number>, bankSetup: AllocationOptions): BankSetupXp;
+  /** Every herb through Mixology: Herblore 99, no gating, no paste on hand. */
+  allAsMixologyXp(herbUnits: EntriesInput<number>): number;
+  farmableMonsterCount(): number;
+  rankingCacheKey(farming: FarmingSetup, bankSetup: AllocationOptions): string;
+  /** Farmable monsters [begin, begin + count) in table order, unsorted: one chunk of the ranking. */
+  valueFarmableMonsters(
+    farming: FarmingSetup,
+    bankSetup: AllocationOptions,
+    begin: number,
+    count: number,
+  ): FarmRankEntry[];
+  /** The whole ranking, best XP per kill first, ties in table order. */
+  rankFarmableMonsters(farming: FarmingSetup, bankSetup: AllocationOptions): FarmRankEntry[];
+}
