@@ -7,7 +7,13 @@ test("the home page renders from the exported site without page errors", async (
   const response = await page.goto("/");
   expect(response?.status()).toBe(200);
   await expect(page.getByRole("heading", { level: 1, name: "Quillmere" })).toBeVisible();
-  await expect(page.getByText("13,034,431")).toBeVisible();
+  await expect(page.locator("main h2")).toHaveText([
+    "Herblore",
+    "Smithing",
+    "Fletching",
+    "Woodcutting",
+  ]);
+  await expect(page.locator("main").getByRole("link")).toHaveCount(7);
   await page.waitForLoadState("networkidle");
   expect(pageErrors).toEqual([]);
 });

@@ -42,8 +42,9 @@ export function CommandMenu() {
       event.preventDefault();
       setOpen((wasOpen) => !wasOpen);
     };
-    window.addEventListener("keydown", onKeyDown);
-    return () => window.removeEventListener("keydown", onKeyDown);
+    // Capture: the command list handles keys of its own inside the dialog.
+    window.addEventListener("keydown", onKeyDown, true);
+    return () => window.removeEventListener("keydown", onKeyDown, true);
   }, []);
 
   const groups: { heading: string; items: MenuItem[] }[] = [
@@ -87,7 +88,7 @@ export function CommandMenu() {
         <DialogContent closeButton={false} className="overflow-hidden p-0">
           <DialogTitle className="sr-only">Command menu</DialogTitle>
           <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
-          <Command filter={(value, search) => fuzzyScore(value, search)}>
+          <Command vimBindings={false} filter={(value, search) => fuzzyScore(value, search)}>
             <CommandInput placeholder="Search tools and actions…" />
             <CommandList>
               <CommandEmpty>No results found.</CommandEmpty>
