@@ -1,8 +1,8 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 test.describe("command menu", () => {
   test.beforeEach(async ({ page }) => {
-    await page.goto("/");
+    await open(page, "/");
     await page.waitForLoadState("networkidle");
   });
 

@@ -1,4 +1,4 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 const AGENTS = {
   windows:
@@ -23,7 +23,7 @@ for (const [name, userAgent, detected] of [
       Object.defineProperty(Navigator.prototype, "userAgentData", { get: () => undefined });
     });
     const page = await context.newPage();
-    await page.goto("/download");
+    await open(page, "/download");
     await expect(page.getByRole("heading", { level: 1, name: "Download Quillmere" })).toBeVisible();
     const card = page.getByTestId("detected-platform");
     if (detected) {

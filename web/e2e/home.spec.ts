@@ -1,10 +1,10 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 test("the home page renders from the exported site without page errors", async ({
   page,
   pageErrors,
 }) => {
-  const response = await page.goto("/");
+  const response = await open(page, "/");
   expect(response?.status()).toBe(200);
   await expect(page.getByRole("heading", { level: 1, name: "Quillmere" })).toBeVisible();
   await expect(page.locator("main h2")).toHaveText([
@@ -19,7 +19,7 @@ test("the home page renders from the exported site without page errors", async (
 });
 
 test("a path with no page is answered by the not-found page with status 404", async ({ page }) => {
-  const response = await page.goto("/no/such/page");
+  const response = await open(page, "/no/such/page");
   expect(response?.status()).toBe(404);
   await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
 });

@@ -1,11 +1,11 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 test.describe("navigation", () => {
   test("at 768 px the sidebar shows; at 767 px the menu button and header brand do", async ({
     page,
   }) => {
     await page.setViewportSize({ width: 768, height: 800 });
-    await page.goto("/");
+    await open(page, "/");
     const sidebar = page.locator("aside");
     const menuButton = page.getByRole("button", { name: "Open menu" });
     const headerBrand = page.locator("header").getByRole("link", { name: "Quillmere" });
@@ -22,7 +22,7 @@ test.describe("navigation", () => {
     page,
   }) => {
     await page.setViewportSize({ width: 1024, height: 800 });
-    await page.goto("/herblore/bank-xp//");
+    await open(page, "/herblore/bank-xp//");
     const sidebar = page.locator("aside");
     await expect(sidebar.getByRole("link", { name: "Bank XP" })).toHaveAttribute(
       "aria-current",
@@ -30,7 +30,7 @@ test.describe("navigation", () => {
     );
     await expect(sidebar.locator("[aria-current]")).toHaveCount(1);
     await expect(page.getByRole("heading", { level: 1, name: "Bank XP" })).toBeVisible();
-    await page.goto("/");
+    await open(page, "/");
     await expect(sidebar.locator("[aria-current]")).toHaveCount(0);
   });
 
@@ -39,7 +39,7 @@ test.describe("navigation", () => {
     pageErrors,
   }) => {
     await page.setViewportSize({ width: 1024, height: 800 });
-    await page.goto("/woodcutting/logs-to-level");
+    await open(page, "/woodcutting/logs-to-level");
     await page.waitForLoadState("networkidle");
     await page.evaluate(() => {
       (window as unknown as { marker: number }).marker = 1;
@@ -57,7 +57,7 @@ test.describe("navigation", () => {
 
   test("choosing a tool in the sheet navigates and closes the sheet", async ({ page }) => {
     await page.setViewportSize({ width: 600, height: 800 });
-    await page.goto("/");
+    await open(page, "/");
     await page.getByRole("button", { name: "Open menu" }).click();
     const sheet = page.getByRole("dialog", { name: "Navigation" });
     await expect(sheet).toBeVisible();
@@ -68,7 +68,7 @@ test.describe("navigation", () => {
   });
 
   test("the Smithing settings open on the tab of the current tool", async ({ page }) => {
-    await page.goto("/smithing/blast-furnace");
+    await open(page, "/smithing/blast-furnace");
     await page.getByRole("button", { name: "Settings" }).click();
     const dialog = page.getByRole("dialog", { name: "Smithing settings" });
     await expect(dialog.getByRole("tab", { name: "Blast Furnace" })).toHaveAttribute(
@@ -76,7 +76,7 @@ test.describe("navigation", () => {
       "true",
     );
     await page.keyboard.press("Escape");
-    await page.goto("/smithing/giants-foundry");
+    await open(page, "/smithing/giants-foundry");
     await page.getByRole("button", { name: "Settings" }).click();
     await expect(dialog.getByRole("tab", { name: "Levels & target" })).toHaveAttribute(
       "aria-selected",

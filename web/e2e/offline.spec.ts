@@ -1,4 +1,4 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 test.use({ serviceWorkers: "allow" });
 
@@ -6,7 +6,7 @@ test("after the worker is installed a tool page reloads offline, with and withou
   page,
   context,
 }) => {
-  await page.goto("/");
+  await open(page, "/");
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
@@ -17,11 +17,11 @@ test("after the worker is installed a tool page reloads offline, with and withou
   });
   await context.setOffline(true);
   for (const address of ["/woodcutting/gather-time", "/woodcutting/gather-time.html"]) {
-    await page.goto(address);
+    await open(page, address);
     await expect(page.getByRole("heading", { level: 1, name: "Gather Time" })).toBeVisible();
   }
   // The cached home page answers; its router then shows the not-found view.
-  const response = await page.goto("/never/cached");
+  const response = await open(page, "/never/cached");
   expect(response?.status()).toBe(200);
   await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
   await context.setOffline(false);

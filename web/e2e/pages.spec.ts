@@ -1,4 +1,4 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 const SITE = "https://quillmere.app";
 const TOOL_PAGES = [
@@ -79,7 +79,7 @@ test("every pre-rendered page carries its head tags and hydrates without errors"
     expect(tags.appleIcon).toMatch(/^\/apple-icon\.png\?v=[0-9a-f]+$/);
     expect(tags.jsonLd).toHaveLength(1);
     expect(tags.jsonLd[0]).toMatchObject({ "@context": "https://schema.org", "@type": type });
-    await page.goto(path);
+    await open(page, path);
     await page.waitForLoadState("networkidle");
   }
   for (const [path, , name] of TOOL_PAGES) {
@@ -100,7 +100,7 @@ test("a path with no page gets the not-found page: status 404, noindex, no canon
   expect(tags.robots).toBe("noindex");
   expect(tags.canonical).toBeUndefined();
   expect(tags.jsonLd).toEqual([]);
-  await page.goto("/herblore/no-such-tool");
+  await open(page, "/herblore/no-such-tool");
   await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
   await page.getByRole("link", { name: "Back to the toolbox" }).click();
   await expect(page).toHaveURL(/\/$/);

@@ -1,8 +1,8 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 test.describe("theme", () => {
   test("starts dark, d switches to light and the choice survives a reload", async ({ page }) => {
-    await page.goto("/");
+    await open(page, "/");
     const html = page.locator("html");
     await expect(html).toHaveClass(/\bdark\b/);
     await page.waitForLoadState("networkidle");
@@ -26,7 +26,7 @@ test.describe("theme", () => {
   });
 
   test("d typed into a text field types the letter and keeps the theme", async ({ page }) => {
-    await page.goto("/");
+    await open(page, "/");
     await page.waitForLoadState("networkidle");
     await page.keyboard.press("Control+k");
     const search = page.getByPlaceholder("Search tools and actions…");
@@ -39,11 +39,11 @@ test.describe("theme", () => {
     page,
     context,
   }) => {
-    await page.goto("/");
+    await open(page, "/");
     await page.getByRole("button", { name: "Toggle dark mode" }).click();
     await expect(page.locator("html")).toHaveClass(/\blight\b/);
     const other = await context.newPage();
-    await other.goto("/download");
+    await open(other, "/download");
     await expect(other.locator("html")).toHaveClass(/\blight\b/);
     await page.evaluate(() => localStorage.setItem("theme", "dark"));
     await expect(other.locator("html")).toHaveClass(/\bdark\b/);
