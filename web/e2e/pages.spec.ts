@@ -113,3 +113,15 @@ test("the web host's headers and rewrites apply", async ({ request }) => {
   const icon = await request.get("/icons/icon-192.png");
   expect(icon.headers()["cache-control"]).toBe("public, max-age=31536000, immutable");
 });
+
+test("the server never answers with a file outside the exported site", async ({ request }) => {
+  for (const address of [
+    "/..%2fpackage.json",
+    "/%2e%2e/%2e%2e/package.json",
+    "/assets/..%2f..%2fpackage.json",
+  ]) {
+    const response = await request.get(address);
+    expect(response.status(), address).toBe(404);
+    expect(await response.text()).toContain("Page not found");
+  }
+});
