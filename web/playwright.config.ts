@@ -8,7 +8,7 @@ export default defineConfig({
   timeout: 30_000,
   expect: { timeout: 10_000 },
   use: {
-    // Only the offline spec lets the worker install; elsewhere its precache
+    // Only the offline test lets the worker install; elsewhere its precache
     // downloads would only slow the pages down.
     serviceWorkers: "block",
     browserName: "chromium",
