@@ -6,7 +6,11 @@ export default defineConfig({
   globalSetup: "./e2e/serve-site.ts",
   workers: 2,
   timeout: 30_000,
+  expect: { timeout: 10_000 },
   use: {
+    // Only the offline test lets the worker install; elsewhere its precache
+    // downloads would only slow the pages down.
+    serviceWorkers: "block",
     browserName: "chromium",
     headless: true,
     launchOptions: {

@@ -1,9 +1,12 @@
 import { reactRouter } from "@react-router/dev/vite";
+import tailwindcss from "@tailwindcss/vite";
 import { defineConfig } from "vite";
+import { buildDefines } from "./build-settings.ts";
 import { engineAlias } from "./engine-alias.ts";
 
 export default defineConfig({
-  plugins: [reactRouter()],
+  plugins: [tailwindcss(), reactRouter()],
   resolve: { alias: engineAlias },
+  define: buildDefines(),
   build: { target: "es2022" },
 });

@@ -1,19 +1,25 @@
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 test("the home page renders from the exported site without page errors", async ({
   page,
   pageErrors,
 }) => {
-  const response = await page.goto("/");
+  const response = await open(page, "/");
   expect(response?.status()).toBe(200);
   await expect(page.getByRole("heading", { level: 1, name: "Quillmere" })).toBeVisible();
-  await expect(page.getByText("13,034,431")).toBeVisible();
+  await expect(page.locator("main h2")).toHaveText([
+    "Herblore",
+    "Smithing",
+    "Fletching",
+    "Woodcutting",
+  ]);
+  await expect(page.locator("main").getByRole("link")).toHaveCount(7);
   await page.waitForLoadState("networkidle");
   expect(pageErrors).toEqual([]);
 });
 
 test("a path with no page is answered by the not-found page with status 404", async ({ page }) => {
-  const response = await page.goto("/no/such/page");
+  const response = await open(page, "/no/such/page");
   expect(response?.status()).toBe(404);
   await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
 });

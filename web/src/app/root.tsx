@@ -1,10 +1,29 @@
-import type { ReactNode } from "react";
 import "~/lib/engine";
-import { Links, Meta, Outlet, Scripts, ScrollRestoration } from "react-router";
+import "./app.css";
+import interFont from "@fontsource-variable/inter/files/inter-latin-wght-normal.woff2?url";
+import monoFont from "@fontsource-variable/jetbrains-mono/files/jetbrains-mono-latin-wght-normal.woff2?url";
+import type { ReactNode } from "react";
+import { Links, type LinksFunction, Meta, Outlet, Scripts, ScrollRestoration } from "react-router";
+import { ErrorView } from "~/site/fallback/error-view";
+import { RootFrame } from "~/site/layout/root-frame";
+import { THEME_SCRIPT } from "~/site/theme/theme";
+
+export const links: LinksFunction = () => [
+  { rel: "manifest", href: "/manifest.webmanifest" },
+  { rel: "icon", href: `/favicon.ico?v=${__QUILLMERE_ICON_HASHES__.favicon}`, sizes: "48x48" },
+  {
+    rel: "apple-touch-icon",
+    href: `/apple-icon.png?v=${__QUILLMERE_ICON_HASHES__.appleIcon}`,
+    sizes: "180x180",
+  },
+  { rel: "preload", href: interFont, as: "font", type: "font/woff2", crossOrigin: "anonymous" },
+  { rel: "preload", href: monoFont, as: "font", type: "font/woff2", crossOrigin: "anonymous" },
+];
 
 export function Layout({ children }: { children: ReactNode }) {
   return (
-    <html lang="en">
+    // The pre-paint script sets the theme class before React starts.
+    <html lang="en" suppressHydrationWarning>
       <head>
         <meta charSet="utf-8" />
         <meta name="viewport" content="width=device-width, initial-scale=1" />
@@ -12,6 +31,7 @@ export function Layout({ children }: { children: ReactNode }) {
         <Links />
       </head>
       <body>
+        <script dangerouslySetInnerHTML={{ __html: THEME_SCRIPT }} />
         {children}
         <ScrollRestoration />
         <Scripts />
@@ -21,5 +41,14 @@ export function Layout({ children }: { children: ReactNode }) {
 }
 
 export default function Root() {
-  return <Outlet />;
+  return (
+    <RootFrame>
+      <Outlet />
+    </RootFrame>
+  );
+}
+
+export function ErrorBoundary({ error }: { error: unknown }) {
+  console.error(error);
+  return <ErrorView onRetry={() => window.location.reload()} />;
 }

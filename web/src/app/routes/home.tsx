@@ -1,18 +1,9 @@
 import type { MetaFunction } from "react-router";
-import { formatInteger, MAX_LEVEL, xpForLevel } from "~/lib/engine";
+import { HomePage } from "~/site/home/home-page";
+import { homeMeta } from "~/site/metadata/page-meta";
 
-export const meta: MetaFunction = () => [
-  { title: "Quillmere: Ironman Calculators & Tools for Old School RuneScape" },
-];
+export const meta: MetaFunction = () => homeMeta();
 
-export default function Home() {
-  return (
-    <main>
-      <h1>Quillmere</h1>
-      <p>A toolbox for Old School RuneScape ironman accounts.</p>
-      <p>
-        Level {MAX_LEVEL} takes {formatInteger(xpForLevel(MAX_LEVEL))} XP.
-      </p>
-    </main>
-  );
+export default function HomeRoute() {
+  return <HomePage />;
 }

@@ -1,14 +1,9 @@
 import type { MetaFunction } from "react-router";
+import { NotFoundView } from "~/site/fallback/not-found-view";
+import { notFoundMeta } from "~/site/metadata/page-meta";
 
-export const meta: MetaFunction = () => [
-  { title: "Quillmere" },
-  { name: "robots", content: "noindex" },
-];
+export const meta: MetaFunction = () => notFoundMeta();
 
-export default function NotFound() {
-  return (
-    <main>
-      <h1>Page not found</h1>
-    </main>
-  );
+export default function NotFoundRoute() {
+  return <NotFoundView />;
 }

@@ -1,0 +1,39 @@
+import { createHash } from "node:crypto";
+import { readFileSync } from "node:fs";
+
+// Settings the build writes into the pages. Each can be changed per build
+// through the environment.
+const env = process.env;
+
+export const siteSettings = {
+  url: (env.QUILLMERE_SITE_URL ?? "https://quillmere.app").replace(/\/+$/, ""),
+  donateUrl: env.QUILLMERE_DONATE_URL ?? "https://quillmere.app/donate",
+  email: env.QUILLMERE_EMAIL ?? "hello@quillmere.app",
+};
+
+/** Which installers are published; in this build none is. */
+export const releaseSettings = env.QUILLMERE_RELEASE
+  ? JSON.parse(env.QUILLMERE_RELEASE)
+  : { version: null, releasedAt: null, windows: false, macos: false, linux: false };
+
+export const appVersion: string = JSON.parse(
+  readFileSync(new URL("./package.json", import.meta.url), "utf8"),
+).version;
+
+const contentHash = (file: string) =>
+  createHash("sha256")
+    .update(readFileSync(new URL(file, import.meta.url)))
+    .digest("hex")
+    .slice(0, 16);
+
+export function buildDefines() {
+  return {
+    __QUILLMERE_SITE__: JSON.stringify(siteSettings),
+    __QUILLMERE_VERSION__: JSON.stringify(appVersion),
+    __QUILLMERE_RELEASE__: JSON.stringify(releaseSettings),
+    __QUILLMERE_ICON_HASHES__: JSON.stringify({
+      favicon: contentHash("./public/favicon.ico"),
+      appleIcon: contentHash("./public/apple-icon.png"),
+    }),
+  };
+}

@@ -1,0 +1,40 @@
+import AxeBuilder from "@axe-core/playwright";
+import type { Page } from "@playwright/test";
+import { expect, open, test } from "./fixtures";
+
+// The widgets of the frame in their open states, checked with axe; it is
+// slow on a busy machine, hence the longer time limit.
+test.describe.configure({ timeout: 90_000 });
+
+async function expectNoViolations(page: Page, what: string) {
+  const results = await new AxeBuilder({ page }).analyze();
+  expect(results.violations.map((v) => `${what}: ${v.id} ${v.nodes[0]?.target}`)).toEqual([]);
+}
+
+test("the home and download pages have no accessibility violations", async ({ page }) => {
+  await open(page, "/");
+  await expectNoViolations(page, "home");
+  await open(page, "/download");
+  await expectNoViolations(page, "download");
+});
+
+test("the settings dialog and the command menu have no accessibility violations", async ({
+  page,
+}) => {
+  await open(page, "/woodcutting/gather-time");
+  await page.getByRole("button", { name: "Settings" }).click();
+  await expect(page.getByRole("dialog")).toBeVisible();
+  await expectNoViolations(page, "settings dialog");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Control+k");
+  await expect(page.getByRole("dialog", { name: "Command menu" })).toBeVisible();
+  await expectNoViolations(page, "command menu");
+});
+
+test("the navigation sheet has no accessibility violations", async ({ page }) => {
+  await page.setViewportSize({ width: 600, height: 800 });
+  await open(page, "/");
+  await page.getByRole("button", { name: "Open menu" }).click();
+  await expect(page.getByRole("dialog", { name: "Navigation" })).toBeVisible();
+  await expectNoViolations(page, "navigation sheet");
+});

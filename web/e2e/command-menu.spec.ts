@@ -1,0 +1,55 @@
+import { expect, open, test } from "./fixtures";
+
+test.describe("command menu", () => {
+  test.beforeEach(async ({ page }) => {
+    await open(page, "/");
+    await page.waitForLoadState("networkidle");
+  });
+
+  test("Ctrl+K opens it and Ctrl+K in its own search box closes it", async ({ page }) => {
+    const menu = page.getByRole("dialog", { name: "Command menu" });
+    await page.keyboard.press("Control+k");
+    await expect(menu).toBeVisible();
+    await expect(page.getByPlaceholder("Search tools and actions…")).toBeFocused();
+    await page.keyboard.press("Control+k");
+    await expect(menu).toBeHidden();
+    await page.keyboard.press("Meta+k");
+    await expect(menu).toBeVisible();
+  });
+
+  test("lists the groups in order and filters loosely, best match first", async ({ page }) => {
+    await page.keyboard.press("Control+k");
+    const menu = page.getByRole("dialog", { name: "Command menu" });
+    await expect(menu.locator("[cmdk-group-heading]")).toHaveText([
+      "Pages",
+      "Herblore",
+      "Smithing",
+      "Fletching",
+      "Woodcutting",
+      "Theme",
+    ]);
+    await page.keyboard.type("gath");
+    await expect(menu.getByRole("option").first()).toHaveText("Gather Time");
+    await page.keyboard.press("Control+a");
+    await page.keyboard.type("zqxj");
+    await expect(menu.getByText("No results found.")).toBeVisible();
+    await expect(menu.getByRole("option")).toHaveCount(0);
+  });
+
+  test("Enter on a tool navigates in place and closes the menu", async ({ page }) => {
+    await page.evaluate(() => ((window as unknown as { marker: number }).marker = 1));
+    await page.keyboard.press("Control+k");
+    await page.keyboard.type("blast");
+    await page.keyboard.press("Enter");
+    await expect(page.getByRole("dialog", { name: "Command menu" })).toBeHidden();
+    await expect(page).toHaveURL(/\/smithing\/blast-furnace$/);
+    expect(await page.evaluate(() => (window as unknown as { marker?: number }).marker)).toBe(1);
+  });
+
+  test("Light mode closes the menu and switches the theme", async ({ page }) => {
+    await page.keyboard.press("Control+k");
+    await page.getByRole("option", { name: "Light mode" }).click();
+    await expect(page.getByRole("dialog", { name: "Command menu" })).toBeHidden();
+    await expect(page.locator("html")).toHaveClass(/\blight\b/);
+  });
+});

@@ -1,0 +1,28 @@
+import { expect, open, test } from "./fixtures";
+
+test.use({ serviceWorkers: "allow" });
+
+test("after the worker is installed a tool page reloads offline, with and without .html", async ({
+  page,
+  context,
+}) => {
+  await open(page, "/");
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener("controllerchange", resolve),
+      );
+    }
+  });
+  await context.setOffline(true);
+  for (const address of ["/woodcutting/gather-time", "/woodcutting/gather-time.html"]) {
+    await open(page, address);
+    await expect(page.getByRole("heading", { level: 1, name: "Gather Time" })).toBeVisible();
+  }
+  // The cached home page answers; its router then shows the not-found view.
+  const response = await open(page, "/never/cached");
+  expect(response?.status()).toBe(200);
+  await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
+  await context.setOffline(false);
+});

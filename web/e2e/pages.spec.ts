@@ -1,0 +1,127 @@
+import { expect, open, test } from "./fixtures";
+
+const SITE = "https://quillmere.app";
+const TOOL_PAGES = [
+  [
+    "/herblore/bank-xp",
+    "Banked Herblore XP Calculator (Ironman) · Quillmere",
+    "Banked Herblore XP Calculator",
+  ],
+  [
+    "/herblore/monster-xp",
+    "Monster Herblore XP Calculator (Ironman) · Quillmere",
+    "Monster Herblore XP Calculator",
+  ],
+  [
+    "/smithing/giants-foundry",
+    "Giants' Foundry Calculator (Ironman Smithing) · Quillmere",
+    "Giants' Foundry Calculator",
+  ],
+  [
+    "/smithing/blast-furnace",
+    "Blast Furnace Calculator (Ironman Smithing) · Quillmere",
+    "Blast Furnace Calculator",
+  ],
+  [
+    "/fletching/vale-totems",
+    "Vale Totems Calculator (Fletching XP/hr) · Quillmere",
+    "Vale Totems Calculator",
+  ],
+  [
+    "/woodcutting/logs-to-level",
+    "Logs to Level Calculator (Woodcutting) · Quillmere",
+    "Logs to Level Calculator",
+  ],
+  [
+    "/woodcutting/gather-time",
+    "Gather Time Calculator (Woodcutting) · Quillmere",
+    "Gather Time Calculator",
+  ],
+] as const;
+
+function head(html: string) {
+  const attr = (pattern: RegExp) => pattern.exec(html)?.[1];
+  const ld = [...html.matchAll(/<script type="application\/ld\+json">(.*?)<\/script>/g)];
+  return {
+    title: attr(/<title>(.*?)<\/title>/)
+      ?.replace(/&amp;/g, "&")
+      .replace(/&#x27;|&#39;/g, "'"),
+    canonical: attr(/<link rel="canonical" href="([^"]*)"/),
+    robots: attr(/<meta name="robots" content="([^"]*)"/),
+    ogImage: attr(/<meta property="og:image" content="([^"]*)"/),
+    twitterCard: attr(/<meta name="twitter:card" content="([^"]*)"/),
+    manifest: attr(/<link rel="manifest" href="([^"]*)"/),
+    icon: attr(/<link rel="icon" href="([^"]*)"/),
+    appleIcon: attr(/<link rel="apple-touch-icon" href="([^"]*)"/),
+    jsonLd: ld.map((match) => JSON.parse(match[1])),
+  };
+}
+
+test("every pre-rendered page carries its head tags and hydrates without errors", async ({
+  page,
+  pageErrors,
+  request,
+}) => {
+  const pages = [
+    ["/", "Quillmere: Ironman Calculators & Tools for Old School RuneScape", "WebSite"],
+    ["/download", "Download Quillmere for Windows, macOS & Linux", "SoftwareApplication"],
+    ...TOOL_PAGES.map(([path, title]) => [path, title, "WebApplication"] as const),
+  ] as const;
+  for (const [path, title, type] of pages) {
+    const html = await (await request.get(path)).text();
+    const tags = head(html);
+    expect(tags.title, path).toBe(title);
+    expect(tags.canonical, path).toBe(path === "/" ? SITE : `${SITE}${path}`);
+    expect(tags.ogImage).toBe(`${SITE}/opengraph-image.png`);
+    expect(tags.twitterCard).toBe("summary_large_image");
+    expect(tags.manifest).toBe("/manifest.webmanifest");
+    expect(tags.icon).toMatch(/^\/favicon\.ico\?v=[0-9a-f]+$/);
+    expect(tags.appleIcon).toMatch(/^\/apple-icon\.png\?v=[0-9a-f]+$/);
+    expect(tags.jsonLd).toHaveLength(1);
+    expect(tags.jsonLd[0]).toMatchObject({ "@context": "https://schema.org", "@type": type });
+    await open(page, path);
+    await page.waitForLoadState("networkidle");
+  }
+  for (const [path, , name] of TOOL_PAGES) {
+    const tags = head(await (await request.get(path)).text());
+    expect(tags.jsonLd[0]).toMatchObject({ name, url: `${SITE}${path}`, isPartOf: { url: SITE } });
+  }
+  expect(pageErrors).toEqual([]);
+});
+
+test("a path with no page gets the not-found page: status 404, noindex, no canonical", async ({
+  page,
+  request,
+}) => {
+  const response = await request.get("/herblore/no-such-tool");
+  expect(response.status()).toBe(404);
+  const tags = head(await response.text());
+  expect(tags.title).toBe("Quillmere");
+  expect(tags.robots).toBe("noindex");
+  expect(tags.canonical).toBeUndefined();
+  expect(tags.jsonLd).toEqual([]);
+  await open(page, "/herblore/no-such-tool");
+  await expect(page.getByRole("heading", { name: "Page not found" })).toBeVisible();
+  await page.getByRole("link", { name: "Back to the toolbox" }).click();
+  await expect(page).toHaveURL(/\/$/);
+});
+
+test("the web host's headers and rewrites apply", async ({ request }) => {
+  const page = await request.get("/download");
+  expect(page.status()).toBe(200);
+  expect(page.headers()["cache-control"]).toBe("public, max-age=0, must-revalidate");
+  const icon = await request.get("/icons/icon-192.png");
+  expect(icon.headers()["cache-control"]).toBe("public, max-age=31536000, immutable");
+});
+
+test("the server never answers with a file outside the exported site", async ({ request }) => {
+  for (const address of [
+    "/..%2fpackage.json",
+    "/%2e%2e/%2e%2e/package.json",
+    "/assets/..%2f..%2fpackage.json",
+  ]) {
+    const response = await request.get(address);
+    expect(response.status(), address).toBe(404);
+    expect(await response.text()).toContain("Page not found");
+  }
+});

@@ -1,0 +1,14 @@
+import { Outlet } from "react-router";
+import { SectionFrame } from "~/site/skill/section-frame";
+import { SmithingHeader } from "~/tools/smithing/smithing-header";
+import { SmithingSettingsProvider } from "~/tools/smithing/smithing-settings-provider";
+
+export default function SmithingLayout() {
+  return (
+    <SmithingSettingsProvider>
+      <SectionFrame header={<SmithingHeader />}>
+        <Outlet />
+      </SectionFrame>
+    </SmithingSettingsProvider>
+  );
+}

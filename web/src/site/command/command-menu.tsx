@@ -1,0 +1,118 @@
+import { Download, House, type LucideIcon, Moon, Search, Sun } from "lucide-react";
+import { useEffect, useState } from "react";
+import { useNavigate } from "react-router";
+import { Button } from "~/components/ui/button";
+import {
+  Command,
+  CommandEmpty,
+  CommandGroup,
+  CommandInput,
+  CommandItem,
+  CommandList,
+} from "~/components/ui/command";
+import { Dialog, DialogContent, DialogDescription, DialogTitle } from "~/components/ui/dialog";
+import { Tooltip } from "~/components/ui/tooltip";
+import { SECTIONS } from "../registry/sections";
+import { useTheme } from "../theme/theme-provider";
+import { isTypingTarget } from "../typing-target";
+import { fuzzyScore } from "./fuzzy-score";
+
+interface MenuItem {
+  label: string;
+  icon: LucideIcon;
+  run: () => void;
+}
+
+/** Ctrl/Cmd+K toggles the menu, except while typing in a field other than its own search box. */
+export function isCommandMenuShortcut(event: KeyboardEvent): boolean {
+  if (event.key !== "k" && event.key !== "K") return false;
+  if (!event.metaKey && !event.ctrlKey) return false;
+  const target = document.activeElement;
+  return !isTypingTarget(target) || Boolean(target?.closest("[cmdk-root]"));
+}
+
+export function CommandMenu() {
+  const [open, setOpen] = useState(false);
+  const navigate = useNavigate();
+  const { setTheme } = useTheme();
+
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (!isCommandMenuShortcut(event)) return;
+      event.preventDefault();
+      setOpen((wasOpen) => !wasOpen);
+    };
+    // Capture: the command list handles keys of its own inside the dialog.
+    window.addEventListener("keydown", onKeyDown, true);
+    return () => window.removeEventListener("keydown", onKeyDown, true);
+  }, []);
+
+  const groups: { heading: string; items: MenuItem[] }[] = [
+    {
+      heading: "Pages",
+      items: [
+        { label: "Home", icon: House, run: () => navigate("/") },
+        { label: "Download", icon: Download, run: () => navigate("/download") },
+      ],
+    },
+    ...SECTIONS.map((section) => ({
+      heading: section.label,
+      items: section.tools.map((tool) => ({
+        label: tool.label,
+        icon: tool.icon,
+        run: () => navigate(tool.href),
+      })),
+    })),
+    {
+      heading: "Theme",
+      items: [
+        { label: "Light mode", icon: Sun, run: () => setTheme("light") },
+        { label: "Dark mode", icon: Moon, run: () => setTheme("dark") },
+      ],
+    },
+  ];
+
+  return (
+    <>
+      <Tooltip content="Command menu (Ctrl+K)">
+        <Button
+          variant="ghost"
+          size="icon"
+          aria-label="Open command menu"
+          onClick={() => setOpen(true)}
+        >
+          <Search aria-hidden />
+        </Button>
+      </Tooltip>
+      <Dialog open={open} onOpenChange={setOpen}>
+        <DialogContent closeButton={false} className="overflow-hidden p-0">
+          <DialogTitle className="sr-only">Command menu</DialogTitle>
+          <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
+          <Command vimBindings={false} filter={(value, search) => fuzzyScore(value, search)}>
+            <CommandInput placeholder="Search tools and actions…" />
+            <CommandList>
+              <CommandEmpty>No results found.</CommandEmpty>
+              {groups.map((group) => (
+                <CommandGroup key={group.heading} heading={group.heading}>
+                  {group.items.map(({ label, icon: Icon, run }) => (
+                    <CommandItem
+                      key={label}
+                      value={label}
+                      onSelect={() => {
+                        setOpen(false);
+                        run();
+                      }}
+                    >
+                      <Icon aria-hidden />
+                      {label}
+                    </CommandItem>
+                  ))}
+                </CommandGroup>
+              ))}
+            </CommandList>
+          </Command>
+        </DialogContent>
+      </Dialog>
+    </>
+  );
+}

@@ -1,0 +1,121 @@
+import {
+  Anvil,
+  Axe,
+  Feather,
+  Flame,
+  FlaskConical,
+  Hammer,
+  type LucideIcon,
+  Sprout,
+  Swords,
+  Timer,
+  TreeDeciduous,
+  TreePine,
+} from "lucide-react";
+
+export interface ToolEntry {
+  slug: string;
+  href: string;
+  label: string;
+  description: string;
+  icon: LucideIcon;
+}
+
+export interface SectionEntry {
+  id: "herblore" | "smithing" | "fletching" | "woodcutting";
+  label: string;
+  icon: LucideIcon;
+  tools: readonly ToolEntry[];
+}
+
+export const SECTIONS: readonly SectionEntry[] = [
+  {
+    id: "herblore",
+    label: "Herblore",
+    icon: Sprout,
+    tools: [
+      {
+        slug: "bank-xp",
+        href: "/herblore/bank-xp",
+        label: "Bank XP",
+        icon: FlaskConical,
+        description:
+          "Estimate banked Herblore XP from a bank export: herbs, seeds, and Mastering Mixology.",
+      },
+      {
+        slug: "monster-xp",
+        href: "/herblore/monster-xp",
+        label: "Monster XP",
+        icon: Swords,
+        description: "Herb/seed drops and Herblore XP per hour from killing a monster.",
+      },
+    ],
+  },
+  {
+    id: "smithing",
+    label: "Smithing",
+    icon: Anvil,
+    tools: [
+      {
+        slug: "giants-foundry",
+        href: "/smithing/giants-foundry",
+        label: "Giants' Foundry",
+        icon: Hammer,
+        description:
+          "Plan exactly what to buy to reach your target Smithing level at Giants' Foundry.",
+      },
+      {
+        slug: "blast-furnace",
+        href: "/smithing/blast-furnace",
+        label: "Blast Furnace",
+        icon: Flame,
+        description:
+          "Buy Ordan's ores and smelt them at the Blast Furnace, with ironman-honest XP/hour and cost.",
+      },
+    ],
+  },
+  {
+    id: "fletching",
+    label: "Fletching",
+    icon: Feather,
+    tools: [
+      {
+        slug: "vale-totems",
+        href: "/fletching/vale-totems",
+        label: "Vale Totems",
+        icon: TreePine,
+        description:
+          "Vale Totems XP/hour per log, with banked logs or chopping them during the activity.",
+      },
+    ],
+  },
+  {
+    id: "woodcutting",
+    label: "Woodcutting",
+    icon: Axe,
+    tools: [
+      {
+        slug: "logs-to-level",
+        href: "/woodcutting/logs-to-level",
+        label: "Logs to Level",
+        icon: TreeDeciduous,
+        description:
+          "How many logs and hours to your target Woodcutting level, in or out of the Woodcutting Guild.",
+      },
+      {
+        slug: "gather-time",
+        href: "/woodcutting/gather-time",
+        label: "Gather Time",
+        icon: Timer,
+        description: "How long to gather a set number of logs at your level, axe, and location.",
+      },
+    ],
+  },
+];
+
+export const TOOLS: readonly ToolEntry[] = SECTIONS.flatMap((section) => section.tools);
+
+/** The tool whose href is exactly `path`; callers strip trailing slashes first. */
+export function findTool(path: string): ToolEntry | undefined {
+  return TOOLS.find((tool) => tool.href === path);
+}

@@ -1,0 +1,17 @@
+import type { ReactNode } from "react";
+import { useCurrentPath } from "../registry/current-path";
+import { findTool } from "../registry/sections";
+
+/** The current tool's title block, or the skill's name on a path with no tool, and the settings trigger. */
+export function SkillHeader({ skill, settings }: { skill: string; settings: ReactNode }) {
+  const tool = findTool(useCurrentPath());
+  return (
+    <div className="mb-8 flex flex-wrap items-start justify-between gap-4">
+      <div className="min-w-0">
+        <h1 className="text-2xl font-semibold tracking-tight">{tool?.label ?? skill}</h1>
+        {tool?.description && <p className="mt-1 text-muted-foreground">{tool.description}</p>}
+      </div>
+      {settings}
+    </div>
+  );
+}

@@ -1,0 +1,23 @@
+import { Toaster as SonnerToaster } from "sonner";
+import { useTheme } from "../theme/theme-provider";
+
+export function Toaster() {
+  const { theme } = useTheme();
+  return (
+    <SonnerToaster
+      position="bottom-right"
+      visibleToasts={3}
+      duration={4000}
+      hotkey={["altKey", "KeyT"]}
+      containerAriaLabel="Notifications"
+      theme={theme === "light" ? "light" : "dark"}
+      toastOptions={{
+        classNames: {
+          toast: "!bg-popover !text-popover-foreground !border-border",
+          description: "!text-muted-foreground",
+          actionButton: "!bg-primary !text-primary-foreground",
+        },
+      }}
+    />
+  );
+}

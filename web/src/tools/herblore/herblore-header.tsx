@@ -1,0 +1,29 @@
+import { PendingTab } from "~/site/skill/pending-tab";
+import { SettingsDialogShell, type SettingsTab } from "~/site/skill/settings-dialog-shell";
+import { SkillHeader } from "~/site/skill/skill-header";
+import { useSettingsDialog } from "~/site/skill/use-settings-dialog";
+
+const TABS: readonly SettingsTab[] = [
+  { id: "bank", label: "Bank export", content: <PendingTab /> },
+  { id: "account", label: "Levels & farming", content: <PendingTab /> },
+  { id: "potions", label: "Potions", content: <PendingTab /> },
+];
+
+export function HerbloreHeader() {
+  return <SkillHeader skill="Herblore" settings={<HerbloreSettingsDialog />} />;
+}
+
+function HerbloreSettingsDialog() {
+  // No opener: only the trigger opens it, and the chosen tab stays while the
+  // Herblore section is on screen.
+  const dialog = useSettingsDialog("bank");
+  return (
+    <SettingsDialogShell
+      title="Herblore settings"
+      description="Shared across all herblore tools: your levels, farming setup, and which potions you make."
+      tabs={TABS}
+
+      {...dialog}
+    />
+  );
+}
