@@ -1,12 +1,13 @@
-import { PendingTab } from "~/site/skill/pending-tab";
 import { SettingsDialogShell, type SettingsTab } from "~/site/skill/settings-dialog-shell";
 import { SkillHeader } from "~/site/skill/skill-header";
 import { useSettingsDialog } from "~/site/skill/use-settings-dialog";
+import { AxeModifiersTab } from "./axe-modifiers-tab";
+import { LevelsTab } from "./levels-tab";
 import { registerWoodcuttingSettingsModalOpener } from "./woodcutting-settings-opener";
 
 const TABS: readonly SettingsTab[] = [
-  { id: "levels", label: "Levels & target", content: <PendingTab /> },
-  { id: "woodcutting", label: "Axe & modifiers", content: <PendingTab /> },
+  { id: "levels", label: "Levels & target", content: <LevelsTab /> },
+  { id: "woodcutting", label: "Axe & modifiers", content: <AxeModifiersTab /> },
 ];
 
 export function WoodcuttingHeader() {

@@ -1,12 +1,12 @@
 import type { MetaFunction } from "react-router";
 import { toolMeta } from "~/site/metadata/page-meta";
 import { TOOL_PAGES } from "~/site/metadata/tool-pages";
-import { ToolPending } from "~/site/skill/tool-pending";
+import { LogsToLevelPage } from "~/tools/woodcutting/logs-to-level-page";
 
 const HREF = "/woodcutting/logs-to-level";
 
 export const meta: MetaFunction = () => toolMeta(HREF, TOOL_PAGES[HREF]);
 
 export default function LogsToLevelRoute() {
-  return <ToolPending href={HREF} />;
+  return <LogsToLevelPage />;
 }

@@ -1,0 +1,85 @@
+import { Axe, Shirt, Utensils } from "lucide-react";
+import type { ReactNode } from "react";
+import {
+  Select,
+  SelectContent,
+  SelectItem,
+  SelectTrigger,
+  SelectValue,
+} from "~/components/ui/select";
+import { Switch } from "~/components/ui/switch";
+import { engine } from "~/lib/engine";
+import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
+
+/** "Axe & modifiers": the axe and the two XP modifiers. */
+export function AxeModifiersTab() {
+  const { state, actions } = useWoodcuttingSettings();
+  const note = engine.axeFallbackNote(state);
+  return (
+    <div className="space-y-6">
+      <div className="space-y-2">
+        <label htmlFor="woodcutting-axe" className="flex items-center gap-2 text-sm font-medium">
+          <Axe aria-hidden className="size-4" />
+          Axe
+        </label>
+        <Select value={state.axe} onValueChange={actions.setAxe}>
+          <SelectTrigger id="woodcutting-axe" aria-label="Axe">
+            <SelectValue />
+          </SelectTrigger>
+          <SelectContent>
+            {engine.WOODCUTTING_AXES.map((axe) => (
+              <SelectItem key={axe.id} value={axe.id}>
+                {engine.woodcuttingAxeOptionLabel(axe)}
+              </SelectItem>
+            ))}
+          </SelectContent>
+        </Select>
+        {note && <p className="text-xs text-muted-foreground">{note}</p>}
+      </div>
+      <SwitchRow
+        id="woodcutting-lumberjack-outfit"
+        icon={<Shirt aria-hidden className="size-4" />}
+        title="Lumberjack or forestry outfit"
+        hint="+2.5% Woodcutting XP, needs 44 Woodcutting to equip"
+        checked={state.lumberjackOutfit}
+        onCheckedChange={actions.setLumberjackOutfit}
+      />
+      <SwitchRow
+        id="woodcutting-felling-axe-rations"
+        icon={<Utensils aria-hidden className="size-4" />}
+        title="Felling axe + forester's rations"
+        hint="+10% XP per successful chop, 20% chance of no log; one ration per chop"
+        checked={state.fellingAxeRations}
+        onCheckedChange={actions.setFellingAxeRations}
+      />
+    </div>
+  );
+}
+
+interface SwitchRowProps {
+  id: string;
+  icon: ReactNode;
+  title: string;
+  hint: string;
+  checked: boolean;
+  onCheckedChange(checked: boolean): void;
+}
+
+// The label spans the row, so a click anywhere on it toggles the switch.
+function SwitchRow({ id, icon, title, hint, checked, onCheckedChange }: SwitchRowProps) {
+  return (
+    <label
+      htmlFor={id}
+      className="flex cursor-pointer items-center justify-between gap-4 rounded-md border p-3"
+    >
+      <span className="space-y-1">
+        <span className="flex items-center gap-2 text-sm font-medium">
+          {icon}
+          {title}
+        </span>
+        <span className="block text-xs text-muted-foreground">{hint}</span>
+      </span>
+      <Switch id={id} checked={checked} onCheckedChange={onCheckedChange} />
+    </label>
+  );
+}

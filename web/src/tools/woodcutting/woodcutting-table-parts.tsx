@@ -1,0 +1,111 @@
+import { Axe, Lock, PartyPopper } from "lucide-react";
+import type { ReactNode } from "react";
+import { Badge } from "~/components/ui/badge";
+import { Button } from "~/components/ui/button";
+import { openWoodcuttingSettings } from "./woodcutting-settings-opener";
+
+// The pieces both Woodcutting tables share; each shows what the plan says.
+
+export function WoodcuttingCard({
+  icon,
+  title,
+  description,
+  children,
+}: {
+  icon: ReactNode;
+  title: string;
+  description: string;
+  children: ReactNode;
+}) {
+  return (
+    <section className="space-y-4 rounded-lg border bg-card p-4 text-card-foreground sm:p-6">
+      <div className="space-y-1">
+        <h2 className="flex items-center gap-2 text-lg font-semibold">
+          {icon}
+          {title}
+        </h2>
+        <p className="text-sm text-muted-foreground">{description}</p>
+      </div>
+      {children}
+    </section>
+  );
+}
+
+/** The axe chip (it opens the dialog at "Axe & modifiers"), then the modifier badges. */
+export function ChipRow({
+  axeChipLabel,
+  chipLabels,
+}: {
+  axeChipLabel: string;
+  chipLabels: string[];
+}) {
+  return (
+    <div className="flex flex-wrap items-center gap-2">
+      <Button variant="outline" size="sm" onClick={() => openWoodcuttingSettings("woodcutting")}>
+        <Axe aria-hidden />
+        {axeChipLabel}
+      </Button>
+      {chipLabels.map((label) => (
+        <Badge key={label}>{label}</Badge>
+      ))}
+    </div>
+  );
+}
+
+export function Banner({ kind, text }: { kind: "celebration" | "lock"; text: string | null }) {
+  if (text === null) return null;
+  const Icon = kind === "celebration" ? PartyPopper : Lock;
+  return (
+    <div
+      role="status"
+      className="flex items-start gap-3 rounded-md border bg-accent p-3 text-sm text-accent-foreground"
+    >
+      <Icon aria-hidden className="mt-0.5 size-4 shrink-0" />
+      <p>{text}</p>
+    </div>
+  );
+}
+
+export function Footnotes({ lines }: { lines: string[] }) {
+  return (
+    <div className="space-y-1 text-xs text-muted-foreground">
+      {lines.map((line) => (
+        <p key={line}>{line}</p>
+      ))}
+    </div>
+  );
+}
+
+/** Under the tree's name: its requirement, the narrow-screen figures, the badges. */
+export function TreeCell({
+  name,
+  requirement,
+  metricsSubLine,
+  requirementBadge,
+  notInGuildBadge,
+}: {
+  name: string;
+  requirement: string;
+  metricsSubLine: string;
+  requirementBadge: string | null;
+  notInGuildBadge: string | null;
+}) {
+  return (
+    <th scope="row" className="py-2 pr-4 text-left align-top font-normal">
+      <span className="block font-semibold">{name}</span>
+      <span className="block text-xs text-muted-foreground">
+        {requirement}
+        <span className="md:hidden"> · {metricsSubLine}</span>
+      </span>
+      {(requirementBadge || notInGuildBadge) && (
+        <span className="mt-1 flex flex-wrap gap-1">
+          {requirementBadge && <Badge variant="outline">{requirementBadge}</Badge>}
+          {notInGuildBadge && <Badge>{notInGuildBadge}</Badge>}
+        </span>
+      )}
+    </th>
+  );
+}
+
+export const NUMBER_CELL = "py-2 pl-4 text-right align-top tabular-nums";
+export const NUMBER_HEADER = "py-2 pl-4 text-right font-medium";
