@@ -59,7 +59,7 @@ export function GatherTimeTable() {
                 data-tree={tree.id}
                 className={rates.eligible ? "border-b" : "border-b opacity-60"}
               >
-                <TreeCell name={tree.name} {...texts} />
+                <TreeCell dimmed={!rates.eligible} name={tree.name} {...texts} />
                 <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.logsPerHour}</td>
                 <td className={NUMBER_CELL}>{texts.keptLogsPerHour}</td>
                 <td className={`${NUMBER_CELL} font-semibold`}>{texts.hours}</td>

@@ -56,7 +56,7 @@ export function LogsToLevelRateTable() {
                 data-tree={tree.id}
                 className={rates.eligible ? "border-b" : "border-b opacity-60"}
               >
-                <TreeCell name={tree.name} {...texts} />
+                <TreeCell dimmed={!rates.eligible} name={tree.name} {...texts} />
                 <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.xpPerLog}</td>
                 <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.logsPerHour}</td>
                 <td className={`${NUMBER_CELL} font-semibold`}>{texts.xpPerHour}</td>

@@ -78,12 +78,15 @@ export function Footnotes({ lines }: { lines: string[] }) {
 
 /** Under the tree's name: its requirement, the narrow-screen figures, the badges. */
 export function TreeCell({
+  dimmed,
   name,
   requirement,
   metricsSubLine,
   requirementBadge,
   notInGuildBadge,
 }: {
+  /** A dimmed row keeps full-colour text under its opacity, so it stays legible. */
+  dimmed: boolean;
   name: string;
   requirement: string;
   metricsSubLine: string;
@@ -93,7 +96,7 @@ export function TreeCell({
   return (
     <th scope="row" className="py-2 pr-4 text-left align-top font-normal">
       <span className="block font-semibold">{name}</span>
-      <span className="block text-xs text-muted-foreground">
+      <span className={dimmed ? "block text-xs" : "block text-xs text-muted-foreground"}>
         {requirement}
         <span className="md:hidden"> · {metricsSubLine}</span>
       </span>
