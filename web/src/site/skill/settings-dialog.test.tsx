@@ -5,11 +5,18 @@ import { afterEach, describe, expect, it } from "vitest";
 import { byText, cleanup, click, render } from "~/test/render";
 import { WoodcuttingHeader } from "~/tools/woodcutting/woodcutting-header";
 import { openWoodcuttingSettings } from "~/tools/woodcutting/woodcutting-settings-opener";
+import { WoodcuttingSettingsProvider } from "~/tools/woodcutting/woodcutting-settings-provider";
 
 afterEach(cleanup);
 
 function renderAt(path: string) {
-  const router = createMemoryRouter([{ path: "*", element: <WoodcuttingHeader /> }], {
+  // The header sits inside the section's settings store, as in the section layout.
+  const header = (
+    <WoodcuttingSettingsProvider>
+      <WoodcuttingHeader />
+    </WoodcuttingSettingsProvider>
+  );
+  const router = createMemoryRouter([{ path: "*", element: header }], {
     initialEntries: [path],
   });
   render(<RouterProvider router={router} />);
