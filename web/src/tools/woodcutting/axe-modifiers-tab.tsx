@@ -16,7 +16,7 @@ export function AxeModifiersTab() {
   const { state, actions } = useWoodcuttingSettings();
   const note = engine.axeFallbackNote(state);
   return (
-    <div className="space-y-6">
+    <div className="space-y-6 px-1 pb-2">
       <div className="space-y-2">
         <label htmlFor="woodcutting-axe" className="flex items-center gap-2 text-sm font-medium">
           <Axe aria-hidden className="size-4" />

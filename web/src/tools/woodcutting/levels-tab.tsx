@@ -10,7 +10,7 @@ export function LevelsTab() {
   const { state, actions } = useWoodcuttingSettings();
   const shownXp = state.currentXp ?? xpForLevel(state.currentLevel);
   return (
-    <div className="space-y-6">
+    <div className="space-y-6 px-1 pb-2">
       <div className="space-y-3">
         <div className="flex items-center justify-between gap-3">
           <span className="text-sm font-medium">Current Woodcutting</span>
