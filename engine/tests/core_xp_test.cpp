@@ -9,9 +9,8 @@ namespace {
 
 TEST(CoreXp, TableCheckpoints) {
   const std::pair<int, std::int64_t> checkpoints[] = {
-      {1, 0},          {2, 83},         {3, 174},        {10, 1154},       {50, 101333},
-      {70, 737627},    {80, 1986068},   {90, 5346332},   {92, 6517253},    {98, 11805606},
-      {99, 13034431},
+      {1, 0},        {2, 83},       {3, 174},      {10, 1154},     {50, 101333},   {70, 737627},
+      {80, 1986068}, {90, 5346332}, {92, 6517253}, {98, 11805606}, {99, 13034431},
   };
   for (const auto& [level, xp] : checkpoints) EXPECT_EQ(experienceTable()[level], xp) << level;
 }
@@ -25,8 +24,7 @@ TEST(CoreXp, XpForLevelFloorsAndClamps) {
 
 TEST(CoreXp, LevelForXpWalksTheTable) {
   const std::pair<double, int> cases[] = {
-      {82, 1},        {83, 2},         {13034430, 98}, {13034431, 99},
-      {200000000, 99}, {-5, 1},         {NAN, 1},       {INFINITY, 99},
+      {82, 1}, {83, 2}, {13034430, 98}, {13034431, 99}, {200000000, 99}, {-5, 1}, {NAN, 1}, {INFINITY, 99},
   };
   for (const auto& [xp, level] : cases) EXPECT_EQ(levelForXp(xp), level) << xp;
 }

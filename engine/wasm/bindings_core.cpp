@@ -18,14 +18,16 @@ EMSCRIPTEN_BINDINGS(core) {
   register_vector<std::string>("VectorString");
 
   constant("MAX_LEVEL", MAX_LEVEL);
-  function("xpForLevel", optional_override([](double level) { return static_cast<double>(xpForLevel(level)); }));
+  function("xpForLevel",
+           optional_override([](double level) { return static_cast<double>(xpForLevel(level)); }));
   function("levelForXp", &levelForXp);
   function("experienceTable", optional_override([] {
              const ExperienceTable& table = experienceTable();
              return std::vector<double>(table.begin(), table.end());
            }));
   function("formatInteger", &formatInteger);
-  function("formatNumber", optional_override([](double value, int digits) { return formatNumber(value, digits); }));
+  function("formatNumber",
+           optional_override([](double value, int digits) { return formatNumber(value, digits); }));
   function("formatSignedGp", &formatSignedGp);
   function("formatSignedNumber",
            optional_override([](double value, int digits) { return formatSignedNumber(value, digits); }));

@@ -79,12 +79,13 @@ std::string formatNumber(double value, int digits) {
   const std::size_t point = exact.find('.');
   std::string integerPart = exact.substr(0, point);
   std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
-  if (fraction.size() < static_cast<std::size_t>(digits)) fraction.resize(static_cast<std::size_t>(digits), '0');
+  if (fraction.size() < static_cast<std::size_t>(digits))
+    fraction.resize(static_cast<std::size_t>(digits), '0');
 
   // Halves round away from zero on the magnitude: up iff the first dropped
   // digit is 5 or more.
-  const bool roundUp = fraction.size() > static_cast<std::size_t>(digits) &&
-                       fraction[static_cast<std::size_t>(digits)] >= '5';
+  const bool roundUp =
+      fraction.size() > static_cast<std::size_t>(digits) && fraction[static_cast<std::size_t>(digits)] >= '5';
   std::string kept = integerPart + fraction.substr(0, static_cast<std::size_t>(digits));
   if (roundUp) incrementDigits(kept);
   integerPart = kept.substr(0, kept.size() - static_cast<std::size_t>(digits));
@@ -97,9 +98,7 @@ std::string formatNumber(double value, int digits) {
   return text;
 }
 
-std::string formatSignedGp(double value) {
-  return signedPrefix(value) + formatInteger(std::fabs(value));
-}
+std::string formatSignedGp(double value) { return signedPrefix(value) + formatInteger(std::fabs(value)); }
 
 std::string formatSignedNumber(double value, int digits) {
   return signedPrefix(value) + formatNumber(std::fabs(value), digits);

@@ -61,10 +61,10 @@ int main() {
   for (int i = 0; i < 100; ++i) xps.push_back(std::floor(random.next(0, 200000000)));
   for (double xp : xps) emit("levelForXp", {xp}, jsonNumber(levelForXp(xp)));
 
-  std::vector<double> values = {NAN,    INFINITY, -INFINITY, 0,      -0.0,    0.5,     -0.5,
-                                1.005,  1.25,     -1.25,     2.5,    -2.5,    0.05,    -0.04,
-                                0.15,   1234.5,   -1234.4,   1e21,   1e-7,    999.95,  99999.95,
-                                0.125,  13034431, 2.04,      2.96,   1234.5678, 1e15 + 0.5};
+  std::vector<double> values = {NAN,   INFINITY, -INFINITY, 0,    -0.0,      0.5,       -0.5,
+                                1.005, 1.25,     -1.25,     2.5,  -2.5,      0.05,      -0.04,
+                                0.15,  1234.5,   -1234.4,   1e21, 1e-7,      999.95,    99999.95,
+                                0.125, 13034431, 2.04,      2.96, 1234.5678, 1e15 + 0.5};
   for (int i = 0; i < 150; ++i) values.push_back(random.next(-1e6, 1e6));
   for (int i = 0; i < 50; ++i) values.push_back(std::round(random.next(-1e5, 1e5)) / 8);
   for (double value : values) {

@@ -25,9 +25,9 @@ using Reply = std::function<void(CommandResult)>;
 
 // One call of a host command by a page.
 struct Invocation {
-  std::string command;          // "plugin:family|command"
-  Json arguments;               // the page's argument object
-  std::string windowLabel;      // "main"
+  std::string command;                       // "plugin:family|command"
+  Json arguments;                            // the page's argument object
+  std::string windowLabel;                   // "main"
   std::shared_ptr<ResourceTable> resources;  // of the calling web view
   std::shared_ptr<ChannelSender> channels;   // messages to the calling web view
 };
