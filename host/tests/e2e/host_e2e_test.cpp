@@ -73,7 +73,6 @@ class HostWindow : public ::testing::Test {
     delete app;
     delete platform;
     delete launcher;
-    fs::remove_all(fs::temp_directory_path() / ("quillmere-e2e-" + std::to_string(::getpid())));
   }
 
   static WebKitWebView* view() { return platform->webView(); }
@@ -124,8 +123,8 @@ TEST_F(HostWindow, WindowHasItsTitleSizeAndMinimum) {
   gdk_monitor_get_geometry(gdk_display_get_primary_monitor(gdk_display_get_default()), &screen);
   EXPECT_NEAR(x, (screen.width - 1200) / 2, 40);
   EXPECT_NEAR(y, (screen.height - 900) / 2, 40);
-  EXPECT_TRUE(gtk_window_is_active(window) || gtk_window_has_toplevel_focus(window) ||
-              gtk_widget_get_visible(GTK_WIDGET(window)));
+  EXPECT_TRUE(waitFor([&] { return static_cast<bool>(gtk_window_has_toplevel_focus(window)); }))
+      << "the window did not take focus";
 
   gtk_window_resize(window, 100, 100);
   EXPECT_TRUE(waitFor([&] {
@@ -340,5 +339,8 @@ int main(int argc, char** argv) {
     return quillmere::host::runRestartScenario(argv);
   }
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                              ("quillmere-e2e-" + std::to_string(::getpid())));
+  return status;
 }
