@@ -16,6 +16,7 @@ class RecordingControl final : public AppControl {
  public:
   void restart() override { restarts++; }
   void exit(int) override { exits++; }
+  void runOnMain(std::function<void()> task) override { task(); }
   std::atomic<int> restarts{0};
   std::atomic<int> exits{0};
 };

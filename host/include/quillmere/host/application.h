@@ -49,6 +49,7 @@ class Application : public AppControl {
 
   void restart() override;
   void exit(int status) override;
+  void runOnMain(std::function<void()> task) override { platform_.postToMain(std::move(task)); }
 
   bool restarting() const { return restarting_; }
   void startNewProcess() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "quillmere/host/app_context.h"
@@ -16,6 +17,9 @@ class AppControl {
   // again with the same arguments.
   virtual void restart() = 0;
   virtual void exit(int status) = 0;
+  // Runs a task on the main thread's event loop (work that the platform
+  // allows only there, like an elevated installation step).
+  virtual void runOnMain(std::function<void()> task) = 0;
 };
 
 // Everything a service may touch while the application is built: its
