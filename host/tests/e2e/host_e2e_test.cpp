@@ -67,6 +67,11 @@ class HostWindow : public ::testing::Test {
     ApplicationBuilder builder = quillmereBuilder();
     builder.service(std::make_unique<StreamService>());
     app = builder.build(*platform, *launcher, makeAppContext(fixtureAssets()), {}).release();
+    g_signal_connect(view(), "load-changed",
+                     G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+                       if (event == WEBKIT_LOAD_FINISHED) lastFinished = webkit_web_view_get_uri(view);
+                     }),
+                     nullptr);
   }
 
   static void TearDownTestSuite() {
@@ -78,11 +83,9 @@ class HostWindow : public ::testing::Test {
   static WebKitWebView* view() { return platform->webView(); }
 
   static void openHome() {
-    const std::string uri = webkit_web_view_get_uri(view()) ? webkit_web_view_get_uri(view()) : "";
-    if (uri != "quillmere://localhost/" || webkit_web_view_is_loading(view())) {
+    if (lastFinished != "quillmere://localhost/" || webkit_web_view_is_loading(view())) {
       ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
     }
-    ASSERT_TRUE(waitFor([] { return !webkit_web_view_is_loading(view()); }));
     ASSERT_EQ(evaluate(view(), "return document.documentElement.dataset.app ?? null;"), "ready");
   }
 
@@ -96,6 +99,7 @@ class HostWindow : public ::testing::Test {
   static inline GtkPlatform* platform = nullptr;
   static inline RecordingLauncher* launcher = nullptr;
   static inline Application* app = nullptr;
+  static inline std::string lastFinished;
 };
 
 TEST_F(HostWindow, HomePageRendersAtTheSchemeRoot) {
