@@ -67,6 +67,8 @@ TEST(SchemeRequest, AnswersFromTheTableWithTheFallbacks) {
       {"quillmere://localhost/index.txt", "route", "text/plain"},
       {"quillmere://localhost/manifest.webmanifest", "start_url", "text/html"},
       {"quillmere://localhost/data.json", "\"ok\"", "application/json"},
+      {"quillmere://localhost/notes/read%20me.txt", "read me", "text/plain"},
+      {"quillmere://localhost/notes/%C3%BCber.txt", "umlaut", "text/plain"},
   };
   for (const AnswerCase& c : cases) {
     const SchemeResponse response = answerSchemeRequest(fixtureAssets(), c.url);
