@@ -75,8 +75,9 @@ class HostWindow : public ::testing::Test {
   }
 
   static void TearDownTestSuite() {
-    delete app;
+    // The window goes first, then the workers its web view posts to.
     delete platform;
+    delete app;
     delete launcher;
   }
 
