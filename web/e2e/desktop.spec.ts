@@ -6,7 +6,7 @@ test("inside the desktop app no worker registers and the download page names the
   page,
 }) => {
   await page.addInitScript(() => {
-    (window as unknown as Record<string, unknown>).__QUILLMERE_DESKTOP__ = true;
+    (window as unknown as Record<string, unknown>).__QUILLMERE_HOST__ = true;
   });
   await open(page, "/download");
   await expect(page.getByText("You're running Quillmere 0.1.5")).toBeVisible();

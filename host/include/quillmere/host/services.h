@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "quillmere/host/app_context.h"
+#include "quillmere/host/command_registry.h"
+#include "quillmere/host/permissions.h"
+
+namespace quillmere::host {
+
+// What commands may ask of the running application. Thread-safe.
+class AppControl {
+ public:
+  virtual ~AppControl() = default;
+  // Ends the event loop through its normal path, then starts the program
+  // again with the same arguments.
+  virtual void restart() = 0;
+  virtual void exit(int status) = 0;
+  // Runs a task on the main thread's event loop (work that the platform
+  // allows only there, like an elevated installation step).
+  virtual void runOnMain(std::function<void()> task) = 0;
+};
+
+// Everything a service may touch while the application is built: its
+// commands, their grants, the context and the application's control.
+struct ServiceSetup {
+  CommandRegistry& commands;
+  PermissionTable& permissions;
+  const AppContext& context;
+  AppControl& control;
+};
+
+// A host service adds its commands (and grants, if it brings its own) when
+// the application is built; throwing stops the start.
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual void setup(ServiceSetup& setup) = 0;
+};
+
+// The application family: name, version, identifier and the like, plus
+// "plugin:resources|close".
+std::unique_ptr<Service> makeAppInfoService();
+
+// "plugin:process|restart" and the (never granted) "plugin:process|exit".
+std::unique_ptr<Service> makeProcessService();
+
+// Reads the update configuration and refuses a non-https endpoint. The
+// update commands themselves are added by the update service proper.
+void checkUpdaterConfig(const Json& config);
+inline constexpr std::string_view INSECURE_ENDPOINT_TEXT =
+    "The configured updater endpoint must use a secure protocol like `https`.";
+
+// Stands in for the update service until it lands: checks the configuration
+// like the real one and adds no command.
+std::unique_ptr<Service> makeUpdateServicePlaceholder();
+
+}  // namespace quillmere::host

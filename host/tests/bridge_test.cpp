@@ -1,0 +1,148 @@
+#include "quillmere/host/bridge.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "fixture_assets.h"
+#include "quillmere/host/app_context.h"
+#include "quillmere/host/navigation.h"
+#include "quillmere/host/services.h"
+
+namespace quillmere::host {
+namespace {
+
+class RecordingControl final : public AppControl {
+ public:
+  void restart() override { restarts++; }
+  void exit(int) override { exits++; }
+  void runOnMain(std::function<void()> task) override { task(); }
+  std::atomic<int> restarts{0};
+  std::atomic<int> exits{0};
+};
+
+// The portable half of the bridge with this build's services, minus the
+// platform.
+class BridgeTest : public ::testing::Test {
+ protected:
+  BridgeTest() : context(makeAppContext(fixtureAssets())) {
+    ServiceSetup setup{commands, context.permissions, context, control};
+    makeProcessService()->setup(setup);
+    makeAppInfoService()->setup(setup);
+  }
+
+  // Sends one relay message and waits for the answer.
+  CommandResult call(const std::string& command, const Json& args = Json::object(),
+                     const std::string& url = "quillmere://localhost/") {
+    std::promise<CommandResult> answer;
+    const Json message{{"cmd", command}, {"args", args}, {"url", url}};
+    bridge.receive(message.dump(), "main", resources, nullptr,
+                   [&](CommandResult result) { answer.set_value(result); });
+    auto future = answer.get_future();
+    if (future.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+      return CommandError{"no answer"};
+    return future.get();
+  }
+
+  static std::string errorOf(const CommandResult& result) {
+    const auto* error = std::get_if<CommandError>(&result);
+    return error ? error->message : "(no error)";
+  }
+
+  AppContext context;
+  CommandRegistry commands;
+  RecordingControl control;
+  WorkerPool workers{2};
+  Bridge bridge{commands, context.permissions, workers};
+  std::shared_ptr<ResourceTable> resources = std::make_shared<ResourceTable>();
+};
+
+TEST_F(BridgeTest, AnswersTheApplicationFamily) {
+  EXPECT_EQ(std::get<Json>(call("plugin:app|name")), "Quillmere");
+  EXPECT_EQ(std::get<Json>(call("plugin:app|version")), "0.1.5");
+  EXPECT_TRUE(std::get<Json>(call("plugin:app|identifier")).is_string());
+}
+
+TEST_F(BridgeTest, RefusesCommandsOutsideTheTableAndTheExitCommand) {
+  EXPECT_EQ(errorOf(call("plugin:window|set_title", {{"value", "x"}})),
+            "Command plugin:window|set_title not allowed by ACL");
+  EXPECT_EQ(errorOf(call("plugin:process|exit", {{"code", 3}})),
+            "Command plugin:process|exit not allowed by ACL");
+  EXPECT_EQ(control.exits, 0);
+  // Granted, but the update service has not added it: no such command yet.
+  EXPECT_EQ(errorOf(call("plugin:updater|check")), "Command plugin:updater|check not found");
+}
+
+TEST_F(BridgeTest, RefusesCallsFromFramesOutsideThePrivateScheme) {
+  for (const char* url : {"https://example.org/", "data:text/html,x", "about:blank",
+                          "quillmere://localhost.evil/", "quillmere://localhostx/", "quillmere://other/"}) {
+    EXPECT_EQ(errorOf(call("plugin:app|name", Json::object(), url)),
+              "Command plugin:app|name not allowed from a page outside the app")
+        << url;
+  }
+  EXPECT_EQ(errorOf(call("plugin:app|name", Json::object(), "quillmere://localhost/herblore?a#b")),
+            "(no error)");
+}
+
+TEST_F(BridgeTest, RefusesMalformedMessages) {
+  std::promise<CommandResult> answer;
+  bridge.receive("{not json", "main", resources, nullptr, [&](CommandResult r) { answer.set_value(r); });
+  EXPECT_EQ(errorOf(answer.get_future().get()), "malformed bridge message");
+}
+
+TEST_F(BridgeTest, ClosesResourcesAndRestarts) {
+  struct Thing : Resource {};
+  const std::uint32_t id = resources->add(std::make_shared<Thing>());
+  EXPECT_TRUE(std::get<Json>(call("plugin:resources|close", {{"rid", id}})).is_null());
+  EXPECT_EQ(resources->get(id), nullptr);
+  EXPECT_NE(errorOf(call("plugin:resources|close", {{"rid", "1"}})), "(no error)");
+
+  const Json restart{
+      {"cmd", "plugin:process|restart"}, {"args", Json::object()}, {"url", "quillmere://localhost/"}};
+  bridge.receive(restart.dump(), "main", resources, nullptr, [](CommandResult) {});
+  for (int i = 0; i < 1000 && control.restarts == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(control.restarts, 1);
+}
+
+TEST(BridgeScripts, DefineTheGlobalsOnlyForThePrivateScheme) {
+  const std::string script = bridgeScript();
+  EXPECT_NE(script.find("location.protocol !== \"quillmere:\""), std::string::npos);
+  EXPECT_NE(script.find("\"__QUILLMERE__\""), std::string::npos);
+  EXPECT_NE(script.find("\"__QUILLMERE_HOST__\""), std::string::npos);
+  EXPECT_NE(relayScript().find("handlers[\"quillmereBridge\"]"), std::string::npos);
+  // The delivery carries the message as one JSON string literal.
+  const Json message{{"index", 0}, {"message", "a\"b</script>\u2028"}};
+  const std::string delivery = channelDeliveryScript(7, message);
+  const std::string prefix = "dispatchEvent(new CustomEvent(\"quillmere:channel\", { detail: ";
+  const std::string suffix = " }));";
+  ASSERT_TRUE(delivery.starts_with(prefix) && delivery.ends_with(suffix));
+  const Json detail =
+      Json::parse(delivery.substr(prefix.size(), delivery.size() - prefix.size() - suffix.size()));
+  EXPECT_EQ(Json::parse(detail.get<std::string>()), (Json{{"id", 7}, {"message", message}}));
+}
+
+TEST(Navigation, KeepsOwnPagesAndHandsTheRestToTheLauncher) {
+  struct Case {
+    const char* url;
+    bool followed;
+    NavigationDecision decision;
+  };
+  const Case cases[] = {
+      {"quillmere://localhost/herblore/bank-xp", true, NavigationDecision::Allow},
+      {"quillmere://localhost/", false, NavigationDecision::Allow},
+      {"about:blank", false, NavigationDecision::Allow},
+      {"data:text/html,<p>x</p>", false, NavigationDecision::Allow},
+      {"https://donate.example.org/", true, NavigationDecision::Launch},
+      {"HTTP://example.org/", true, NavigationDecision::Launch},
+      {"mailto:hello@example.org", true, NavigationDecision::Launch},
+      {"https://example.org/", false, NavigationDecision::Block},
+      {"file:///etc/passwd", true, NavigationDecision::Block},
+      {"javascript:alert(1)", true, NavigationDecision::Block},
+      {"quillmere://localhost.evil/", true, NavigationDecision::Block},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decideNavigation(c.url, c.followed), c.decision) << c.url;
+}
+
+}  // namespace
+}  // namespace quillmere::host

@@ -1,0 +1,116 @@
+#include "driver.h"
+
+#include <webkit2/webkit2.h>
+
+#include <set>
+#include <stdexcept>
+
+namespace quillmere::host::e2e {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+  bool timedOut = false;
+  const guint timer = g_timeout_add(
+      static_cast<guint>(timeoutMs),
+      +[](gpointer flag) -> gboolean {
+        *static_cast<bool*>(flag) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &timedOut);
+  while (!done() && !timedOut) g_main_context_iteration(nullptr, TRUE);
+  if (!timedOut) g_source_remove(timer);
+  return done();
+}
+
+namespace {
+
+struct Evaluation {
+  bool finished = false;
+  std::string json;
+  std::string error;
+};
+
+}  // namespace
+
+Json evaluate(WebKitWebView* view, const std::string& body, int timeoutMs) {
+  Evaluation evaluation;
+  webkit_web_view_call_async_javascript_function(
+      view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* evaluation = static_cast<Evaluation*>(data);
+        GError* error = nullptr;
+        JSCValue* value =
+            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        if (value == nullptr) {
+          evaluation->error = error ? error->message : "evaluation failed";
+          g_clear_error(&error);
+        } else {
+          if (jsc_value_is_undefined(value)) {
+            evaluation->json = "null";
+          } else {
+            gchar* json = jsc_value_to_json(value, 0);
+            evaluation->json = json ? json : "null";
+            g_free(json);
+          }
+          g_object_unref(value);
+        }
+        evaluation->finished = true;
+      },
+      &evaluation);
+  if (!waitFor([&] { return evaluation.finished; }, timeoutMs)) {
+    // The callback still refers to `evaluation`: keep the loop going until
+    // it has run rather than leave it dangling.
+    waitFor([&] { return evaluation.finished; }, 60000);
+    throw std::runtime_error("script timed out: " + body);
+  }
+  if (!evaluation.error.empty()) throw std::runtime_error(evaluation.error);
+  return Json::parse(evaluation.json);
+}
+
+bool load(WebKitWebView* view, const std::string& url) {
+  bool finished = false;
+  const gulong handler = g_signal_connect(
+      view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer flag) {
+        if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(flag) = true;
+      }),
+      &finished);
+  webkit_web_view_load_uri(view, url.c_str());
+  const bool loaded = waitFor([&] { return finished; });
+  g_signal_handler_disconnect(view, handler);
+  return loaded;
+}
+
+int snapshot(WebKitWebView* view, const std::string& pngPath) {
+  cairo_surface_t* surface = nullptr;
+  bool finished = false;
+  struct State {
+    cairo_surface_t** surface;
+    bool* finished;
+  } state{&surface, &finished};
+  webkit_web_view_get_snapshot(
+      view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* state = static_cast<State*>(data);
+        *state->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+        *state->finished = true;
+      },
+      &state);
+  waitFor([&] { return finished; }, 60000);
+  if (surface == nullptr) return 0;
+  cairo_surface_write_to_png(surface, pngPath.c_str());
+  cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+  std::set<std::uint32_t> colours;
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* pixels = cairo_image_surface_get_data(image);
+  for (int y = 0; y < height; y += 4) {
+    for (int x = 0; x < width; x += 4) {
+      colours.insert(*reinterpret_cast<const std::uint32_t*>(pixels + y * stride + x * 4));
+    }
+  }
+  cairo_surface_unmap_image(surface, image);
+  cairo_surface_destroy(surface);
+  return static_cast<int>(colours.size());
+}
+
+}  // namespace quillmere::host::e2e

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "quillmere/host/command.h"
+
+typedef struct _WebKitWebView WebKitWebView;
+
+namespace quillmere::host::e2e {
+
+// Spins the main loop until `done` holds or the time runs out; false on
+// timeout.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000);
+
+// Runs `body` as the body of an async function in the page's main frame
+// and returns its JSON result; throws with the page's error text.
+Json evaluate(WebKitWebView* view, const std::string& body, int timeoutMs = 20000);
+
+// Loads `url` and waits until the load has finished.
+bool load(WebKitWebView* view, const std::string& url);
+
+// Saves the visible part of the view as PNG; returns how many distinct
+// colours a sample of its pixels has (0 when no snapshot came).
+int snapshot(WebKitWebView* view, const std::string& pngPath);
+
+}  // namespace quillmere::host::e2e

@@ -1,0 +1,351 @@
+// Drives the real window and web view under a virtual display.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "driver.h"
+#include "fixture_assets.h"
+#include "gtk_platform.h"
+#include "quillmere/host/application.h"
+#include "quillmere/host/restart.h"
+
+extern char** environ;
+
+namespace quillmere::host {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::evaluate;
+using e2e::waitFor;
+
+class RecordingLauncher final : public UriLauncher {
+ public:
+  void open(const std::string& uri) override { opened.push_back(uri); }
+  std::vector<std::string> opened;
+};
+
+// A command the way the update service will add its own: handler, grant and
+// a channel back to the page.
+class StreamService final : public Service {
+ public:
+  void setup(ServiceSetup& setup) override {
+    setup.permissions.grant("plugin:test|stream", {"main"});
+    setup.commands.add("plugin:test|stream", [](Invocation invocation, Reply reply) {
+      const auto id = Channel::parseId(invocation.arguments.value("onEvent", Json()));
+      if (!id) return reply(CommandError{"onEvent is not a channel"});
+      Channel channel(*id, invocation.channels);
+      for (int i = 0; i < 3; ++i) channel.send({{"chunk", i}});
+      channel.end();
+      reply(Json("streamed"));
+    });
+  }
+};
+
+fs::path scratch(const std::string& name) {
+  const fs::path path = fs::temp_directory_path() / ("quillmere-e2e-" + std::to_string(::getpid())) / name;
+  fs::create_directories(path);
+  return path;
+}
+
+class HostWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const fs::path home = scratch("suite");
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    platform = new GtkPlatform();
+    launcher = new RecordingLauncher();
+    ApplicationBuilder builder = quillmereBuilder();
+    builder.service(std::make_unique<StreamService>());
+    app = builder.build(*platform, *launcher, makeAppContext(fixtureAssets()), {}).release();
+    g_signal_connect(view(), "load-changed",
+                     G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+                       if (event == WEBKIT_LOAD_FINISHED) lastFinished = webkit_web_view_get_uri(view);
+                     }),
+                     nullptr);
+  }
+
+  static void TearDownTestSuite() {
+    // The window goes first, then the workers its web view posts to.
+    delete platform;
+    delete app;
+    delete launcher;
+  }
+
+  static WebKitWebView* view() { return platform->webView(); }
+
+  static void openHome() {
+    if (lastFinished != "quillmere://localhost/" || webkit_web_view_is_loading(view())) {
+      ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+    }
+    ASSERT_EQ(evaluate(view(), "return document.documentElement.dataset.app ?? null;"), "ready");
+  }
+
+  static std::string refusal(const std::string& command) {
+    const Json result = evaluate(view(), "try { await window.__QUILLMERE__.invoke(" + Json(command).dump() +
+                                             ", { value: 'x' }); return 'resolved'; }"
+                                             " catch (error) { return String(error); }");
+    return result.get<std::string>();
+  }
+
+  static inline GtkPlatform* platform = nullptr;
+  static inline RecordingLauncher* launcher = nullptr;
+  static inline Application* app = nullptr;
+  static inline std::string lastFinished;
+};
+
+TEST_F(HostWindow, HomePageRendersAtTheSchemeRoot) {
+  openHome();
+  EXPECT_EQ(evaluate(view(), "return location.href;"), "quillmere://localhost/");
+  EXPECT_EQ(evaluate(view(), "return document.getElementById('status').textContent;"), "Ready");
+  fs::create_directories(QUILLMERE_E2E_ARTIFACTS);
+  const int colours = e2e::snapshot(view(), std::string(QUILLMERE_E2E_ARTIFACTS) + "/home.png");
+  EXPECT_GT(colours, 2) << "the snapshot is blank";
+}
+
+TEST_F(HostWindow, WindowHasItsTitleSizeAndMinimum) {
+  openHome();
+  GtkWindow* window = platform->window();
+  EXPECT_STREQ(gtk_window_get_title(window), "Quillmere");
+  int width = 0, height = 0;
+  ASSERT_TRUE(waitFor([&] {
+    gtk_window_get_size(window, &width, &height);
+    return width == 1200 && height == 900;
+  })) << width
+      << "x" << height;
+  int x = 0, y = 0;
+  gtk_window_get_position(window, &x, &y);
+  GdkRectangle screen{};
+  gdk_monitor_get_geometry(gdk_display_get_primary_monitor(gdk_display_get_default()), &screen);
+  EXPECT_NEAR(x, (screen.width - 1200) / 2, 40);
+  EXPECT_NEAR(y, (screen.height - 900) / 2, 40);
+  EXPECT_TRUE(waitFor([&] { return static_cast<bool>(gtk_window_has_toplevel_focus(window)); }))
+      << "the window did not take focus";
+
+  gtk_window_resize(window, 100, 100);
+  EXPECT_TRUE(waitFor([&] {
+    gtk_window_get_size(window, &width, &height);
+    return width != 1200;
+  }));
+  EXPECT_EQ(width, 360);
+  EXPECT_EQ(height, 600);
+  gtk_window_resize(window, 1200, 900);
+  waitFor([&] {
+    gtk_window_get_size(window, &width, &height);
+    return width == 1200;
+  });
+}
+
+TEST_F(HostWindow, ToolPageLoadsByCleanPath) {
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/herblore/bank-xp"));
+  EXPECT_EQ(evaluate(view(), "return document.title;"), "Bank XP - Quillmere");
+  EXPECT_EQ(evaluate(view(), "return location.pathname;"), "/herblore/bank-xp");
+}
+
+TEST_F(HostWindow, MissingScriptIsAnsweredWithTheHomePage) {
+  openHome();
+  const Json answer = evaluate(view(), R"(
+    const response = await fetch('/_next/static/chunks/missing.js');
+    const text = await response.text();
+    return { status: response.status, type: response.headers.get('content-type'),
+             cors: response.headers.get('access-control-allow-origin'), home: text.includes('id="home"') };)");
+  EXPECT_EQ(
+      answer,
+      (Json{{"status", 200}, {"type", "text/html"}, {"cors", "quillmere://localhost"}, {"home", true}}));
+  EXPECT_EQ(
+      evaluate(view(),
+               "return (await fetch('/favicon.ico?favicon.44iiyx3bod598.ico')).headers.get('content-type');"),
+      "image/vnd.microsoft.icon");
+}
+
+TEST_F(HostWindow, BridgeAnswersNameAndVersion) {
+  openHome();
+  EXPECT_EQ(evaluate(view(), "return window.__QUILLMERE_HOST__;"), true);
+  EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|name');"), "Quillmere");
+  EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|version', {});"), "0.1.5");
+  // The raw handler lives only in the relay's world.
+  EXPECT_EQ(evaluate(view(), "return typeof window.webkit?.messageHandlers?.quillmereBridge;"), "undefined");
+}
+
+TEST_F(HostWindow, RefusesWindowSettersAndTheExitCommand) {
+  openHome();
+  EXPECT_EQ(refusal("plugin:window|set_title"), "Command plugin:window|set_title not allowed by ACL");
+  EXPECT_EQ(refusal("plugin:process|exit"), "Command plugin:process|exit not allowed by ACL");
+  EXPECT_STREQ(gtk_window_get_title(platform->window()), "Quillmere");
+  EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|name');"), "Quillmere");
+}
+
+TEST_F(HostWindow, ChannelMessagesArriveInOrder) {
+  openHome();
+  const Json answer = evaluate(view(), R"(
+    const bridge = window.__QUILLMERE__;
+    const received = [];
+    let done;
+    const ended = new Promise((resolve) => { done = resolve; });
+    const id = bridge.transformCallback((message) => { received.push(message); if (message.end) done(); });
+    const result = await bridge.invoke('plugin:test|stream', { onEvent: '__CHANNEL__:' + id });
+    await ended;
+    bridge.unregisterCallback(id);
+    return { result, received };)");
+  EXPECT_EQ(answer["result"], "streamed");
+  const Json expected = Json::array({{{"index", 0}, {"message", {{"chunk", 0}}}},
+                                     {{"index", 1}, {"message", {{"chunk", 1}}}},
+                                     {{"index", 2}, {"message", {{"chunk", 2}}}},
+                                     {{"index", 3}, {"end", true}}});
+  EXPECT_EQ(answer["received"], expected);
+}
+
+TEST_F(HostWindow, FrameFromAnotherOriginGetsNoBridge) {
+  openHome();
+  const Json answer = evaluate(view(), R"(
+    const frameScript = `<script>
+      addEventListener('quillmere:reply', (event) => {
+        parent.postMessage({ bridge: typeof window.__QUILLMERE__, flag: typeof window.__QUILLMERE_HOST__,
+                             forged: JSON.parse(event.detail) }, '*');
+      });
+      dispatchEvent(new CustomEvent('quillmere:call',
+        { detail: JSON.stringify({ id: 1, cmd: 'plugin:app|name', args: {} }) }));
+    </` + `script>`;
+    const report = new Promise((resolve, reject) => {
+      addEventListener('message', (event) => resolve(event.data), { once: true });
+      setTimeout(() => reject(new Error('the frame did not report')), 15000);
+    });
+    const frame = document.createElement('iframe');
+    frame.src = 'data:text/html,' + encodeURIComponent(frameScript);
+    document.body.append(frame);
+    const result = await report;
+    frame.remove();
+    return result;)");
+  EXPECT_EQ(answer["bridge"], "undefined");
+  EXPECT_EQ(answer["flag"], "undefined");
+  EXPECT_EQ(answer["forged"]["ok"], false);
+  EXPECT_EQ(answer["forged"]["value"], "Command plugin:app|name not allowed from a page outside the app");
+}
+
+TEST_F(HostWindow, ExternalLinksGoToTheLauncher) {
+  openHome();
+  launcher->opened.clear();
+  const struct {
+    const char* id;
+    const char* uri;
+  } links[] = {
+      {"donate", "https://donate.example.org/quillmere"},
+      {"download", "https://example.org/downloads/quillmere.tar.gz"},
+      {"mail", "mailto:hello@example.org"},
+  };
+  for (const auto& link : links) {
+    const std::size_t before = launcher->opened.size();
+    evaluate(view(), std::string("document.getElementById('") + link.id + "').click();");
+    ASSERT_TRUE(waitFor([&] { return launcher->opened.size() > before; })) << link.id;
+    EXPECT_EQ(launcher->opened.back(), link.uri);
+  }
+  EXPECT_STREQ(webkit_web_view_get_uri(view()), "quillmere://localhost/");
+  EXPECT_EQ(evaluate(view(), "return document.documentElement.dataset.app;"), "ready");
+}
+
+struct ScenarioRun {
+  bool secondRun;
+  int reportFd;
+};
+
+void onScenarioLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  const auto* run = static_cast<ScenarioRun*>(data);
+  if (!run->secondRun) {
+    webkit_web_view_evaluate_javascript(view,
+                                        "localStorage.setItem('probe', 'kept'); "
+                                        "window.__QUILLMERE__.invoke('plugin:process|restart');",
+                                        -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return;
+  }
+  const Json probe = e2e::evaluate(view, "return localStorage.getItem('probe');");
+  const std::string line = "pid=" + std::to_string(::getpid()) + " probe=" + probe.dump() + "\n";
+  [[maybe_unused]] const auto written = ::write(run->reportFd, line.data(), line.size());
+  gtk_window_close(GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view))));
+}
+
+// A child process that runs the whole start sequence: the first run stores a
+// value and restarts through the page; the second reports what it reads.
+int runRestartScenario(char** argv) {
+  const fs::path state = argv[2];
+  ScenarioRun run{fs::exists(state / "first-run"), std::atoi(argv[3])};
+  GtkPlatform platform;
+  RecordingLauncher launcher;
+  ApplicationBuilder builder = quillmereBuilder();
+  builder.onStart([&](Application&) {
+    g_signal_connect(platform.webView(), "load-changed", G_CALLBACK(onScenarioLoad), &run);
+  });
+  if (!run.secondRun) std::ofstream(state / "first-run") << ::getpid();
+  std::vector<std::string> arguments(argv + 1, argv + 4);
+  return builder.run(
+      platform, launcher, [] { return makeAppContext(fixtureAssets()); }, arguments);
+}
+
+TEST(Restart, StartsANewProcessThatKeepsLocalStorage) {
+  const fs::path state = scratch("restart");
+  int pipeFds[2];
+  ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+  // The write end is inherited by the child and, through the restart, by
+  // the new process.
+  ::fcntl(pipeFds[1], F_SETFD, 0);
+  const std::string self = currentExecutable().string();
+  const std::string fd = std::to_string(pipeFds[1]);
+  std::vector<std::string> args{self, "--restart-scenario", state.string(), fd};
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  setenv("XDG_DATA_HOME", (state / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (state / "cache").c_str(), 1);
+  pid_t first = 0;
+  ASSERT_EQ(posix_spawn(&first, self.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  ::close(pipeFds[1]);
+
+  std::string report;
+  pollfd readable{pipeFds[0], POLLIN, 0};
+  while (report.find('\n') == std::string::npos && ::poll(&readable, 1, 60000) == 1) {
+    char buffer[256];
+    const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    report.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(pipeFds[0]);
+
+  int status = -1;
+  const pid_t waited = ::waitpid(first, &status, 0);
+  ASSERT_EQ(waited, first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_NE(report.find(" probe=\"kept\""), std::string::npos) << report;
+  const pid_t second = static_cast<pid_t>(std::stol(report.substr(4)));
+  EXPECT_NE(second, first);
+
+  // The new process is not our child: wait on it through a process handle.
+  const int handle = static_cast<int>(::syscall(SYS_pidfd_open, second, 0));
+  if (handle >= 0) {
+    pollfd ended{handle, POLLIN, 0};
+    if (::poll(&ended, 1, 30000) != 1) ::kill(second, SIGKILL);
+    ::close(handle);
+  }
+}
+
+}  // namespace
+}  // namespace quillmere::host
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--restart-scenario") {
+    return quillmere::host::runRestartScenario(argv);
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  const int status = RUN_ALL_TESTS();
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                              ("quillmere-e2e-" + std::to_string(::getpid())));
+  return status;
+}

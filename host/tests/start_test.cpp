@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <sstream>
+
+#include "fixture_assets.h"
+#include "quillmere/host/application.h"
+
+namespace quillmere::host {
+namespace {
+
+class FakePlatform final : public Platform {
+ public:
+  void initialize(const PackageInfo& package) override { events.push_back("initialize " + package.name); }
+  void createWindow(const WindowSettings& settings, const WebViewServices&) override {
+    if (failWindow) throw std::runtime_error("no display");
+    events.push_back("window " + settings.label + " " + settings.url);
+    windows.push_back(settings);
+  }
+  void run() override { events.push_back("run"); }
+  bool requestExit() override { return true; }
+  void postToMain(std::function<void()> task) override { task(); }
+
+  bool failWindow = false;
+  std::vector<std::string> events;
+  std::vector<WindowSettings> windows;
+};
+
+class NullLauncher final : public UriLauncher {
+ public:
+  void open(const std::string&) override {}
+};
+
+class RecordingService final : public Service {
+ public:
+  RecordingService(std::vector<std::string>& events, std::string name)
+      : events_(events), name_(std::move(name)) {}
+  void setup(ServiceSetup&) override { events_.push_back("service " + name_); }
+
+ private:
+  std::vector<std::string>& events_;
+  std::string name_;
+};
+
+// Runs the start sequence and captures what it writes to stderr.
+int runCapturing(ApplicationBuilder& builder, FakePlatform& platform,
+                 const std::function<AppContext()>& context, std::string& errors) {
+  NullLauncher launcher;
+  std::ostringstream captured;
+  auto* previous = std::cerr.rdbuf(captured.rdbuf());
+  const int status = builder.run(platform, launcher, context, {});
+  std::cerr.rdbuf(previous);
+  errors = captured.str();
+  return status;
+}
+
+TEST(StartSequence, RegistersServicesInOrderThenOpensWindowMainThenRuns) {
+  FakePlatform platform;
+  ApplicationBuilder builder;
+  builder.service(std::make_unique<RecordingService>(platform.events, "updater"))
+      .service(std::make_unique<RecordingService>(platform.events, "process"))
+      .onStart([&](Application&) { platform.events.push_back("start hook"); });
+  std::string errors;
+  const int status = runCapturing(
+      builder, platform, [] { return makeAppContext(fixtureAssets()); }, errors);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(errors, "");
+  const std::vector<std::string> expected{"service updater",        "service process", "initialize Quillmere",
+                                          "window main index.html", "start hook",      "run"};
+  EXPECT_EQ(platform.events, expected);
+  ASSERT_EQ(platform.windows.size(), 1u);
+  const WindowSettings& main = platform.windows[0];
+  EXPECT_EQ(main.title, "Quillmere");
+  EXPECT_EQ(std::tie(main.width, main.height, main.minWidth, main.minHeight),
+            std::make_tuple(1200, 900, 360, 600));
+  EXPECT_TRUE(main.center && main.resizable && main.focus && main.visible && main.decorations);
+  EXPECT_FALSE(main.fullscreen || main.maximized || main.incognito || main.devtools);
+}
+
+TEST(StartSequence, FailuresExitWith101AndTheirMessage) {
+  struct Case {
+    const char* what;
+    std::function<AppContext()> context;
+    bool failWindow;
+    std::string message;
+  };
+  const auto insecure = [] {
+    AppContext context = makeAppContext(fixtureAssets());
+    context.config.updater["endpoints"] = Json::array({"http://example.org/downloads/latest.json"});
+    return context;
+  };
+  const Case cases[] = {
+      {"context fails", []() -> AppContext { throw std::runtime_error("bad table"); }, false,
+       "the generated context failed during creation: bad table\n"},
+      {"http endpoint", insecure, false,
+       "error while running application: The configured updater endpoint must use a secure protocol like "
+       "`https`.\n"},
+      {"window fails", [] { return makeAppContext(fixtureAssets()); }, true,
+       "error while running application: no display\n"},
+  };
+  for (const Case& c : cases) {
+    FakePlatform platform;
+    platform.failWindow = c.failWindow;
+    ApplicationBuilder builder = quillmereBuilder();
+    std::string errors;
+    EXPECT_EQ(runCapturing(builder, platform, c.context, errors), START_FAILURE_STATUS) << c.what;
+    EXPECT_EQ(errors, c.message) << c.what;
+    EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "run"), 0) << c.what;
+  }
+}
+
+TEST(ContextThread, RunsWithAnEightMebibyteStackAndReportsWhenItCannotStart) {
+  std::size_t stack = 0;
+  const ContextBuild built = buildContextOnThread([&] {
+    pthread_attr_t attributes;
+    pthread_getattr_np(pthread_self(), &attributes);
+    pthread_attr_getstacksize(&attributes, &stack);
+    pthread_attr_destroy(&attributes);
+    return makeAppContext(fixtureAssets());
+  });
+  ASSERT_TRUE(built.context.has_value());
+  EXPECT_EQ(built.context->package.version.text(), "0.1.5");
+  EXPECT_GE(stack, CONTEXT_STACK_SIZE);
+
+  const ContextBuild impossible =
+      buildContextOnThread([] { return makeAppContext(fixtureAssets()); }, std::size_t{1} << 60);
+  EXPECT_FALSE(impossible.context.has_value());
+  EXPECT_TRUE(impossible.failure.starts_with("unable to create thread with 8MiB stack: "))
+      << impossible.failure;
+}
+
+TEST(UpdaterConfig, AcceptsOnlyHttpsEndpoints) {
+  EXPECT_NO_THROW(checkUpdaterConfig(makeAppContext(fixtureAssets()).config.updater));
+  EXPECT_NO_THROW(checkUpdaterConfig({{"endpoints", {"HTTPS://example.org/latest.json"}}}));
+  for (const char* endpoint : {"http://example.org/latest.json", "ftp://x", "https:/x", "example.org"}) {
+    EXPECT_THROW(checkUpdaterConfig({{"endpoints", {"https://a.example/", endpoint}}}), std::runtime_error)
+        << endpoint;
+  }
+}
+
+TEST(AppContext, HasTheWindowIconAndTheUpdateConfiguration) {
+  const AppContext context = makeAppContext(fixtureAssets());
+  EXPECT_EQ(context.icon.size(), 4096u);
+  EXPECT_EQ(context.icon[(16 * ICON_SIZE + 16) * 4 + 3], 0xff);
+  EXPECT_EQ(context.config.updater["windows"]["installMode"], "passive");
+  EXPECT_EQ(context.config.updater["pubkey"].get<std::string>().size(), 152u);
+  EXPECT_TRUE(context.config.updater["endpoints"][0].get<std::string>().ends_with("/downloads/latest.json"));
+}
+
+}  // namespace
+}  // namespace quillmere::host
