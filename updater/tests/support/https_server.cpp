@@ -31,9 +31,9 @@ LocalHttpsServer::LocalHttpsServer() {
             "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
   run({QUILLMERE_OPENSSL, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
        "-keyout", file("ca.key"), "-out", caBundle_.string(), "-days", "2", "-subj", "/CN=Quillmere Test CA",
-       "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign", "-quiet"});
+       "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign"});
   run({QUILLMERE_OPENSSL, "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-       file("server.key"), "-out", file("server.csr"), "-subj", "/CN=127.0.0.1", "-quiet"});
+       file("server.key"), "-out", file("server.csr"), "-subj", "/CN=127.0.0.1"});
   run({QUILLMERE_OPENSSL, "x509", "-req", "-in", file("server.csr"), "-CA", caBundle_.string(), "-CAkey",
        file("ca.key"), "-CAcreateserial", "-out", file("server.pem"), "-days", "2", "-extfile", file("server.ext")});
   setRoutes(nlohmann::json::object());
@@ -71,6 +71,8 @@ void LocalHttpsServer::setRoutes(const nlohmann::json& routes) {
   writeFile(dir_ / "routes.json.partial", routes.dump());
   std::filesystem::rename(dir_ / "routes.json.partial", dir_ / "routes.json");
 }
+
+void LocalHttpsServer::clearRequests() { writeFile(dir_ / "requests.log", ""); }
 
 nlohmann::json LocalHttpsServer::requests() const {
   nlohmann::json all = nlohmann::json::array();

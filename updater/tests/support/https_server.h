@@ -27,6 +27,7 @@ class LocalHttpsServer {
   void setRoutes(const nlohmann::json& routes);
   // Every request so far: {path, headers: [[lower-case name, value]...]}.
   nlohmann::json requests() const;
+  void clearRequests();
 
  private:
   TempDir dir_;
