@@ -27,7 +27,7 @@ Headers parseHeaders(const Json& value) {
 std::optional<std::chrono::milliseconds> parseTimeout(const Json& arguments) {
   const auto found = arguments.find("timeout");
   if (found == arguments.end() || found->is_null()) return std::nullopt;
-  if (!found->is_number_unsigned()) {
+  if (!found->is_number_integer() || found->get<std::int64_t>() < 0) {
     throw UpdaterError("invalid type for `timeout`: expected an unsigned number of milliseconds");
   }
   const std::uint64_t value = found->get<std::uint64_t>();

@@ -31,7 +31,7 @@ void answer(const Reply& reply, const std::function<Json()>& work) {
 
 std::uint32_t resourceId(const Invocation& invocation, const char* name) {
   const auto found = invocation.arguments.find(name);
-  if (found == invocation.arguments.end() || !found->is_number_unsigned() ||
+  if (found == invocation.arguments.end() || !found->is_number_integer() || found->get<std::int64_t>() < 0 ||
       found->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
     throw UpdaterError(std::string("invalid args `") + name + "` for command `" + invocation.command +
                        "`: expected a resource id");

@@ -63,6 +63,8 @@ const char* standardReason(long status) {
   }
 }
 
+struct MalformedLength {};
+
 void initialiseOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -155,8 +157,9 @@ std::string statusText(const HttpHead& head) {
   return text;
 }
 
-HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk) {
-  initialiseOnce();
+namespace {
+
+HttpHead perform(const HttpRequest& request, const BodyChunkHandler& onChunk, bool ignoreLength) {
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
   if (!handle) throw UpdaterError("could not start an HTTP request");
   CURL* curl = handle.get();
@@ -200,7 +203,14 @@ HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
 
+  if (ignoreLength) curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+
   const CURLcode code = curl_easy_perform(curl);
+  // curl checks Content-Length before handing the header over, so this
+  // failure is known only by its code.
+  if (code == CURLE_WEIRD_SERVER_REPLY && transfer.received == 0 && !ignoreLength) {
+    throw MalformedLength{};
+  }
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   transfer.head.status = status;
@@ -211,6 +221,21 @@ HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk) {
     throw UpdaterError("error sending request for url (" + request.url + "): " + detail);
   }
   return transfer.head;
+}
+
+}  // namespace
+
+HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk) {
+  initialiseOnce();
+  try {
+    return perform(request, onChunk, false);
+  } catch (const MalformedLength&) {
+    // curl refuses a Content-Length that is not a number; the body then
+    // ends where the connection does, which the server is asked to close.
+    HttpRequest closing = request;
+    closing.headers.emplace_back("Connection", "close");
+    return perform(closing, onChunk, true);
+  }
 }
 
 }  // namespace quillmere::updater
