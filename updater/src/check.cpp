@@ -47,12 +47,14 @@ CheckOptions parseCheckOptions(const Json& arguments) {
   for (auto [name, member] : {std::pair{"proxy", &options.proxy}, std::pair{"target", &options.target}}) {
     const auto found = arguments.find(name);
     if (found == arguments.end() || found->is_null()) continue;
-    if (!found->is_string()) throw UpdaterError(std::string("invalid type for `") + name + "`: expected a string");
+    if (!found->is_string())
+      throw UpdaterError(std::string("invalid type for `") + name + "`: expected a string");
     *member = found->get<std::string>();
   }
   if (const auto downgrades = arguments.find("allowDowngrades");
       downgrades != arguments.end() && !downgrades->is_null()) {
-    if (!downgrades->is_boolean()) throw UpdaterError("invalid type for `allowDowngrades`: expected a boolean");
+    if (!downgrades->is_boolean())
+      throw UpdaterError("invalid type for `allowDowngrades`: expected a boolean");
     options.allowDowngrades = downgrades->get<bool>();
   }
   return options;
@@ -60,7 +62,8 @@ CheckOptions parseCheckOptions(const Json& arguments) {
 
 std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options) {
   if (config.endpoints.empty()) throw UpdaterError("Updater does not have any endpoints set.");
-  const std::optional<std::filesystem::path> installLocation = installLocationFor(config.facts.executablePath);
+  const std::optional<std::filesystem::path> installLocation =
+      installLocationFor(config.facts.executablePath);
   if (!installLocation) throw UpdaterError("Failed to determine updater package extract path.");
   for (const auto& [name, value] : options.headers) validateHeader(name, value);
   if (options.proxy) parseUrlScheme(*options.proxy);
@@ -69,8 +72,8 @@ std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const 
   if (!hasHeader(requestHeaders, "Accept")) requestHeaders.emplace_back("Accept", "application/json");
 
   const Version current = Version::parse(config.facts.currentVersion);
-  const PlaceholderValues values{current.toString(), options.target.value_or(config.facts.os), config.facts.arch,
-                                 config.facts.bundleType};
+  const PlaceholderValues values{current.toString(), options.target.value_or(config.facts.os),
+                                 config.facts.arch, config.facts.bundleType};
 
   std::optional<std::string> lastError;
   std::optional<std::pair<Json, ReleaseManifest>> found;
@@ -78,7 +81,8 @@ std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const 
     const std::string url = substitutePlaceholders(endpoint, values);
     parseUrlScheme(url);
 
-    HttpRequest request{url, requestHeaders, options.timeout, options.proxy, config.caBundle, config.maxBodyBytes};
+    HttpRequest request{url,           requestHeaders,  options.timeout,
+                        options.proxy, config.caBundle, config.maxBodyBytes};
     std::string body;
     HttpHead head;
     try {

@@ -65,7 +65,8 @@ Downloaded download(const UpdaterConfig& config, const Invocation& invocation) {
   if (!channelId || !invocation.channels) {
     throw UpdaterError("invalid args `onEvent` for command `" + invocation.command + "`: expected a channel");
   }
-  const std::shared_ptr<UpdateRecord> record = lookUp<UpdateRecord>(invocation, resourceId(invocation, "rid"));
+  const std::shared_ptr<UpdateRecord> record =
+      lookUp<UpdateRecord>(invocation, resourceId(invocation, "rid"));
   Downloaded downloaded{*record, {}};
   const DownloadOptions options = parseDownloadOptions(invocation.arguments);
 
@@ -90,8 +91,10 @@ Downloaded download(const UpdaterConfig& config, const Invocation& invocation) {
   return downloaded;
 }
 
-void install(const UpdaterConfig& config, const UpdateRecord& record, const std::vector<std::uint8_t>& bytes) {
-  const std::shared_ptr<InstallPlatform> platform = config.platform ? config.platform : systemInstallPlatform();
+void install(const UpdaterConfig& config, const UpdateRecord& record,
+             const std::vector<std::uint8_t>& bytes) {
+  const std::shared_ptr<InstallPlatform> platform =
+      config.platform ? config.platform : systemInstallPlatform();
   installBundle(bytes, record.installLocation, *platform, config.tempRoot);
 }
 
@@ -139,10 +142,11 @@ std::vector<NamedHandler> updaterCommands(UpdaterConfig config) {
   requireSecureEndpoints(config.endpoints);
   const Config shared = std::make_shared<const UpdaterConfig>(std::move(config));
   using Handler = void (*)(const Config&, Invocation, Reply);
-  const std::pair<const char*, Handler> commands[] = {{"plugin:updater|check", check},
-                                                      {"plugin:updater|download", downloadCommand},
-                                                      {"plugin:updater|install", installCommand},
-                                                      {"plugin:updater|download_and_install", downloadAndInstallCommand}};
+  const std::pair<const char*, Handler> commands[] = {
+      {"plugin:updater|check", check},
+      {"plugin:updater|download", downloadCommand},
+      {"plugin:updater|install", installCommand},
+      {"plugin:updater|download_and_install", downloadAndInstallCommand}};
   std::vector<NamedHandler> handlers;
   for (const auto& [name, handler] : commands) {
     handlers.emplace_back(name, [shared, handler](Invocation invocation, Reply reply) {

@@ -19,7 +19,8 @@ DownloadOptions parseDownloadOptions(const Json& arguments) {
 }
 
 std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const UpdateRecord& record,
-                                          const DownloadOptions& options, const DownloadEventHandler& onEvent) {
+                                          const DownloadOptions& options,
+                                          const DownloadEventHandler& onEvent) {
   Headers headers = options.headers.value_or(record.headers);
   if (!hasHeader(headers, "Accept")) headers.emplace_back("Accept", "application/octet-stream");
   if (parseUrlScheme(record.downloadUrl) != "https") {
@@ -33,8 +34,10 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
   const HttpHead head = httpGet(request, [&](const HttpHead& response, std::span<const std::uint8_t> chunk) {
     if (!started) {
       started = true;
-      onEvent({{"event", "Started"},
-               {"data", {{"contentLength", response.contentLength ? Json(*response.contentLength) : Json(nullptr)}}}});
+      onEvent(
+          {{"event", "Started"},
+           {"data",
+            {{"contentLength", response.contentLength ? Json(*response.contentLength) : Json(nullptr)}}}});
     }
     bytes.insert(bytes.end(), chunk.begin(), chunk.end());
     onEvent({{"event", "Progress"}, {"data", {{"chunkLength", chunk.size()}}}});

@@ -24,13 +24,15 @@ constexpr std::size_t READ_BUFFER_BYTES = 32 * 1024;
 }  // namespace
 
 std::string pathInsideBundle(std::string_view entryPath) {
-  if (entryPath.starts_with('/')) throw UpdaterError("Refusing the archive entry with an absolute path: " + std::string(entryPath));
+  if (entryPath.starts_with('/'))
+    throw UpdaterError("Refusing the archive entry with an absolute path: " + std::string(entryPath));
   std::vector<std::string_view> components;
   while (!entryPath.empty()) {
     const std::size_t slash = entryPath.find('/');
     const std::string_view component = entryPath.substr(0, slash);
     if (component == "..") {
-      throw UpdaterError("Refusing the archive entry with a parent-folder component: " + std::string(entryPath));
+      throw UpdaterError("Refusing the archive entry with a parent-folder component: " +
+                         std::string(entryPath));
     }
     // "." is dropped except where it leads the path, like the bundle's name.
     if (!component.empty() && (component != "." || components.empty())) components.push_back(component);
@@ -66,15 +68,16 @@ void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesy
     archive_entry* entry = nullptr;
     const int status = archive_read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
-    if (status != ARCHIVE_OK && status != ARCHIVE_WARN) fail(reader.get(), "Reading the update archive failed");
+    if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+      fail(reader.get(), "Reading the update archive failed");
 
     const std::string inside = pathInsideBundle(archive_entry_pathname(entry));
     if (inside.empty()) {
       // The bundle folder's own entry describes the extraction folder.
       if (archive_entry_filetype(entry) == AE_IFDIR) {
         std::error_code ignored;
-        std::filesystem::permissions(root, static_cast<std::filesystem::perms>(archive_entry_perm(entry) & 0777),
-                                     ignored);
+        std::filesystem::permissions(
+            root, static_cast<std::filesystem::perms>(archive_entry_perm(entry) & 0777), ignored);
       }
       continue;
     }

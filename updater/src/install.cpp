@@ -28,8 +28,8 @@ void removeQuietly(const fs::path& path) {
 
 }  // namespace
 
-void installBundle(std::span<const std::uint8_t> archive, const fs::path& installLocation, InstallPlatform& platform,
-                   const fs::path& tempRoot) {
+void installBundle(std::span<const std::uint8_t> archive, const fs::path& installLocation,
+                   InstallPlatform& platform, const fs::path& tempRoot) {
   const fs::path root = tempRoot.empty() ? fs::temp_directory_path() : tempRoot;
   const fs::path backup = makeUniqueFolder(root, "quillmere-backup-");
   fs::path extraction;

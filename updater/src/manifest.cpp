@@ -14,14 +14,16 @@ std::optional<std::string> optionalText(const Json& object, const char* name) {
   const auto found = object.find(name);
   if (found == object.end() || found->is_null()) return std::nullopt;
   if (!found->is_string()) {
-    throw UpdaterError(std::string("invalid type for `") + name + "`: " + found->type_name() + ", expected a string");
+    throw UpdaterError(std::string("invalid type for `") + name + "`: " + found->type_name() +
+                       ", expected a string");
   }
   return found->get<std::string>();
 }
 
 PlatformEntry decodePlatformEntry(const std::string& key, const Json& json) {
   if (!json.is_object()) {
-    throw UpdaterError("invalid type for platform `" + key + "`: " + json.type_name() + ", expected an object");
+    throw UpdaterError("invalid type for platform `" + key + "`: " + json.type_name() +
+                       ", expected an object");
   }
   PlatformEntry entry;
   entry.url = optionalText(json, "url");
@@ -34,7 +36,8 @@ PlatformEntry decodePlatformEntry(const std::string& key, const Json& json) {
 
 ReleaseManifest decodeManifest(const Json& json) {
   if (!json.is_object()) {
-    throw UpdaterError(std::string("invalid type: ") + json.type_name() + ", expected a release manifest object");
+    throw UpdaterError(std::string("invalid type: ") + json.type_name() +
+                       ", expected a release manifest object");
   }
   if (json.contains("version") && json.contains("name")) throw UpdaterError("duplicate field `version`");
   const std::optional<std::string> versionText =
@@ -57,7 +60,8 @@ ReleaseManifest decodeManifest(const Json& json) {
                          ", expected an object");
     }
     manifest.platforms.emplace();
-    for (const auto& [key, entry] : platforms->items()) manifest.platforms->emplace(key, decodePlatformEntry(key, entry));
+    for (const auto& [key, entry] : platforms->items())
+      manifest.platforms->emplace(key, decodePlatformEntry(key, entry));
     return manifest;
   }
   const std::optional<std::string> url = optionalText(json, "url");
@@ -88,7 +92,8 @@ ArchiveLocation chooseArchive(const ReleaseManifest& manifest, const std::option
   std::string list = "[";
   for (std::size_t i = 0; i < keys.size(); ++i) list += (i ? ", \"" : "\"") + keys[i] + '"';
   list += ']';
-  throw UpdaterError("None of the fallback platforms `" + list + "` were found in the response `platforms` object");
+  throw UpdaterError("None of the fallback platforms `" + list +
+                     "` were found in the response `platforms` object");
 }
 
 }  // namespace quillmere::updater

@@ -69,9 +69,10 @@ std::string decodeFileText(const std::string& base64) {
   const std::optional<std::vector<std::uint8_t>> bytes = decodeBase64(base64);
   if (!bytes) throw UpdaterError("Invalid Base64 text: " + base64);
   if (!isUtf8(*bytes)) {
-    throw UpdaterError("The signature " + base64 +
-                       " could not be decoded as Base64 text; it must be the contents of the signature file made "
-                       "at release time");
+    throw UpdaterError(
+        "The signature " + base64 +
+        " could not be decoded as Base64 text; it must be the contents of the signature file made "
+        "at release time");
   }
   return std::string(bytes->begin(), bytes->end());
 }
@@ -113,7 +114,8 @@ PublicKey readPublicKey(std::string_view text) {
   std::vector<std::string_view> lines = splitLines(text);
   if (!lines.empty() && lines.front().starts_with(UNTRUSTED_PREFIX)) lines.erase(lines.begin());
   if (lines.size() != 1) throw UpdaterError(MALFORMED);
-  const std::vector<std::uint8_t> bytes = decodeField(lines[0], 2 + KEY_ID_BYTES + crypto_sign_PUBLICKEYBYTES);
+  const std::vector<std::uint8_t> bytes =
+      decodeField(lines[0], 2 + KEY_ID_BYTES + crypto_sign_PUBLICKEYBYTES);
   if (bytes[0] != 'E' || bytes[1] != 'd') throw UpdaterError("Unexpected signature algorithm");
   PublicKey key;
   std::memcpy(key.keyId.data(), bytes.data() + 2, KEY_ID_BYTES);
@@ -158,16 +160,18 @@ void verifyMinisign(std::span<const std::uint8_t> data, const std::string& publi
   if (signature.preHashed) {
     std::array<std::uint8_t, crypto_generichash_BYTES_MAX> hash{};
     crypto_generichash(hash.data(), hash.size(), data.data(), data.size(), nullptr, 0);
-    verdict = crypto_sign_verify_detached(signature.signature.data(), hash.data(), hash.size(), key.key.data());
+    verdict =
+        crypto_sign_verify_detached(signature.signature.data(), hash.data(), hash.size(), key.key.data());
   } else {
-    verdict = crypto_sign_verify_detached(signature.signature.data(), data.data(), data.size(), key.key.data());
+    verdict =
+        crypto_sign_verify_detached(signature.signature.data(), data.data(), data.size(), key.key.data());
   }
   if (verdict != 0) throw UpdaterError("The signature verification failed");
 
   std::vector<std::uint8_t> global(signature.signature.begin(), signature.signature.end());
   global.insert(global.end(), signature.trustedComment.begin(), signature.trustedComment.end());
-  if (crypto_sign_verify_detached(signature.globalSignature.data(), global.data(), global.size(), key.key.data()) !=
-      0) {
+  if (crypto_sign_verify_detached(signature.globalSignature.data(), global.data(), global.size(),
+                                  key.key.data()) != 0) {
     throw UpdaterError("The signature verification failed");
   }
 }

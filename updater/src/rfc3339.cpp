@@ -46,7 +46,8 @@ int daysInMonth(int year, int month) {
 }
 
 void requireRange(int value, int low, int high, const char* component) {
-  if (value < low || value > high) throw UpdaterError(std::string("the ") + component + " component is out of range");
+  if (value < low || value > high)
+    throw UpdaterError(std::string("the ") + component + " component is out of range");
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ DateTime parseRfc3339(std::string_view text) {
     reader.next();
     int count = 0;
     int nanos = 0;
-    while (!reader.atEnd() && !reader.peek('Z') && !reader.peek('z') && !reader.peek('+') && !reader.peek('-')) {
+    while (!reader.atEnd() && !reader.peek('Z') && !reader.peek('z') && !reader.peek('+') &&
+           !reader.peek('-')) {
       const int digit = reader.digits(1, "subsecond");
       if (count < 9) nanos = nanos * 10 + digit;
       ++count;
@@ -105,8 +107,8 @@ DateTime parseRfc3339(std::string_view text) {
 
 std::string formatRfc3339(const DateTime& time) {
   char buffer[64];
-  int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day,
-                             time.hour, time.minute, time.second);
+  int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month,
+                             time.day, time.hour, time.minute, time.second);
   std::string text(buffer, static_cast<std::size_t>(length));
   if (time.nanosecond != 0) {
     std::snprintf(buffer, sizeof buffer, "%09d", time.nanosecond);
@@ -118,8 +120,8 @@ std::string formatRfc3339(const DateTime& time) {
     text += 'Z';
   } else {
     const int magnitude = time.offsetMinutes < 0 ? -time.offsetMinutes : time.offsetMinutes;
-    length = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", time.offsetMinutes < 0 ? '-' : '+', magnitude / 60,
-                           magnitude % 60);
+    length = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", time.offsetMinutes < 0 ? '-' : '+',
+                           magnitude / 60, magnitude % 60);
     text.append(buffer, static_cast<std::size_t>(length));
   }
   return text;

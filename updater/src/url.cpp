@@ -62,7 +62,8 @@ std::string parseUrlScheme(const std::string& url) {
   }
   std::string text(scheme);
   curl_free(scheme);
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 

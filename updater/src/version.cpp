@@ -56,8 +56,10 @@ std::strong_ordering compareIdentifier(const std::string& a, const std::string& 
   const bool numericA = isDigits(a);
   const bool numericB = isDigits(b);
   if (numericA && numericB) {
-    const std::string_view trimmedA = std::string_view(a).substr(std::min(a.find_first_not_of('0'), a.size()));
-    const std::string_view trimmedB = std::string_view(b).substr(std::min(b.find_first_not_of('0'), b.size()));
+    const std::string_view trimmedA =
+        std::string_view(a).substr(std::min(a.find_first_not_of('0'), a.size()));
+    const std::string_view trimmedB =
+        std::string_view(b).substr(std::min(b.find_first_not_of('0'), b.size()));
     if (const auto order = trimmedA.size() <=> trimmedB.size(); order != 0) return order;
     if (const auto order = trimmedA.compare(trimmedB) <=> 0; order != 0) return order;
     return a.size() <=> b.size();
@@ -66,7 +68,8 @@ std::strong_ordering compareIdentifier(const std::string& a, const std::string& 
   return a.compare(b) <=> 0;
 }
 
-std::strong_ordering compareIdentifiers(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+std::strong_ordering compareIdentifiers(const std::vector<std::string>& a,
+                                        const std::vector<std::string>& b) {
   for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
     if (const auto order = compareIdentifier(a[i], b[i]); order != 0) return order;
   }
@@ -99,9 +102,11 @@ Version Version::parse(std::string_view text) {
     core = core.substr(0, dash);
   }
   const std::size_t first = core.find('.');
-  if (first == std::string_view::npos) throw UpdaterError("unexpected end of input while parsing minor version number");
+  if (first == std::string_view::npos)
+    throw UpdaterError("unexpected end of input while parsing minor version number");
   const std::size_t second = core.find('.', first + 1);
-  if (second == std::string_view::npos) throw UpdaterError("unexpected end of input while parsing patch version number");
+  if (second == std::string_view::npos)
+    throw UpdaterError("unexpected end of input while parsing patch version number");
   version.major = parseNumber(core.substr(0, first), "major");
   version.minor = parseNumber(core.substr(first + 1, second - first - 1), "minor");
   version.patch = parseNumber(core.substr(second + 1), "patch");

@@ -20,7 +20,9 @@ class CheckOverHttps : public ::testing::Test {
   void SetUp() override { fixture_.server.clearRequests(); }
 
   Json route(const Json& manifest) { return {{"body", manifest.dump()}}; }
-  Json offer(const std::string& version) { return route(fixture_.flatManifest(version, "/a.tar.gz", "c2ln")); }
+  Json offer(const std::string& version) {
+    return route(fixture_.flatManifest(version, "/a.tar.gz", "c2ln"));
+  }
 
   std::vector<std::string> requestedPaths() {
     std::vector<std::string> paths;
@@ -33,13 +35,14 @@ class CheckOverHttps : public ::testing::Test {
 };
 
 TEST_F(CheckOverHttps, FindsAnUpdateAndKeepsItsRecord) {
-  const Json manifest = {{"version", "v0.2.0"},
-                         {"notes", "Faster plans"},
-                         {"pub_date", "2026-12-01T09:30:00+00:00"},
-                         {"extra", {{"kept", true}}},
-                         {"platforms",
-                          {{"darwin-x86_64-app", {{"url", fixture_.server.url("/full.tar.gz")}, {"signature", "c2ln"}}},
-                           {"darwin-x86_64", {{"url", fixture_.server.url("/short.tar.gz")}, {"signature", "eA=="}}}}}};
+  const Json manifest = {
+      {"version", "v0.2.0"},
+      {"notes", "Faster plans"},
+      {"pub_date", "2026-12-01T09:30:00+00:00"},
+      {"extra", {{"kept", true}}},
+      {"platforms",
+       {{"darwin-x86_64-app", {{"url", fixture_.server.url("/full.tar.gz")}, {"signature", "c2ln"}}},
+        {"darwin-x86_64", {{"url", fixture_.server.url("/short.tar.gz")}, {"signature", "eA=="}}}}}};
   fixture_.server.setRoutes({{"/latest.json", route(manifest)}});
   auto harness = fixture_.harness();
   const Json metadata = valueOf(harness->call("plugin:updater|check", Json::object()));
@@ -65,9 +68,9 @@ TEST_F(CheckOverHttps, FindsAnUpdateAndKeepsItsRecord) {
 TEST_F(CheckOverHttps, AppliesTheVersionRule) {
   auto harness = fixture_.harness();
   const std::tuple<const char*, bool, bool> cases[] = {
-      {"v0.1.5", false, false},       {"0.1.6", false, true},        {"0.1.5-beta.1", false, false},
-      {"0.1.5+2", false, true},       {"0.1.4", false, false},       {"0.1.4", true, true},
-      {"0.1.5", true, false},         {"vvv0.1.5+1", true, true},
+      {"v0.1.5", false, false}, {"0.1.6", false, true},     {"0.1.5-beta.1", false, false},
+      {"0.1.5+2", false, true}, {"0.1.4", false, false},    {"0.1.4", true, true},
+      {"0.1.5", true, false},   {"vvv0.1.5+1", true, true},
   };
   for (const auto& [version, downgrades, available] : cases) {
     fixture_.server.setRoutes({{"/latest.json", offer(version)}});
@@ -84,8 +87,10 @@ TEST_F(CheckOverHttps, WithoutDateOrNotesTheyAreNull) {
 }
 
 TEST_F(CheckOverHttps, NoContentEndsTheLoopAndNotFoundGoesOn) {
-  fixture_.server.setRoutes({{"/none", {{"status", 204}, {"contentLength", "0"}}}, {"/update", offer("0.2.0")}});
-  EXPECT_TRUE(valueOf(fixture_.harness({"/none", "/update"})->call("plugin:updater|check", Json::object())).is_null());
+  fixture_.server.setRoutes(
+      {{"/none", {{"status", 204}, {"contentLength", "0"}}}, {"/update", offer("0.2.0")}});
+  EXPECT_TRUE(valueOf(fixture_.harness({"/none", "/update"})->call("plugin:updater|check", Json::object()))
+                  .is_null());
   EXPECT_EQ(requestedPaths(), std::vector<std::string>{"/none"});
 
   EXPECT_EQ(errorOf(fixture_.harness({"/missing"})->call("plugin:updater|check", Json::object())),
@@ -103,7 +108,8 @@ TEST_F(CheckOverHttps, ReportsOnlyTheLastRememberedError) {
     return fixture_.harness(endpoints)->call("plugin:updater|check", Json::object());
   };
   EXPECT_EQ(errorOf(check({"/no-version", "/server-error"})), "missing field `version`");
-  EXPECT_EQ(errorOf(check({"/no-version", "/no-url"})), "the `url` field was not set on the updater response");
+  EXPECT_EQ(errorOf(check({"/no-version", "/no-url"})),
+            "the `url` field was not set on the updater response");
   // A refused connection is remembered, then cleared by a good manifest.
   EXPECT_NE(errorOf(check({"https://127.0.0.1:1/latest.json"})), "");
   EXPECT_TRUE(valueOf(check({"https://127.0.0.1:1/latest.json", "/update"})).is_object());
@@ -111,19 +117,24 @@ TEST_F(CheckOverHttps, ReportsOnlyTheLastRememberedError) {
 }
 
 TEST_F(CheckOverHttps, FollowsRedirectsButNotLoops) {
-  fixture_.server.setRoutes({{"/moved", {{"status", 302}, {"headers", {{"Location", "/update"}}}}},
-                             {"/update", offer("0.2.0")},
-                             {"/loop", {{"status", 302}, {"headers", {{"Location", "/loop"}}}}},
-                             {"/to-http", {{"status", 302}, {"headers", {{"Location", "http://127.0.0.1:1/x"}}}}}});
-  EXPECT_TRUE(valueOf(fixture_.harness({"/moved"})->call("plugin:updater|check", Json::object())).is_object());
+  fixture_.server.setRoutes(
+      {{"/moved", {{"status", 302}, {"headers", {{"Location", "/update"}}}}},
+       {"/update", offer("0.2.0")},
+       {"/loop", {{"status", 302}, {"headers", {{"Location", "/loop"}}}}},
+       {"/to-http", {{"status", 302}, {"headers", {{"Location", "http://127.0.0.1:1/x"}}}}}});
+  EXPECT_TRUE(
+      valueOf(fixture_.harness({"/moved"})->call("plugin:updater|check", Json::object())).is_object());
   EXPECT_NE(errorOf(fixture_.harness({"/loop"})->call("plugin:updater|check", Json::object())), "");
   EXPECT_NE(errorOf(fixture_.harness({"/to-http"})->call("plugin:updater|check", Json::object())), "");
 }
 
 TEST_F(CheckOverHttps, SubstitutesPlaceholdersAndSendsTheHeaders) {
-  fixture_.server.setRoutes({{"/darwin/x86_64/0.1.5", offer("0.2.0")}, {"/linux/x86_64/0.1.5%2B2", offer("0.2.0")}});
+  fixture_.server.setRoutes(
+      {{"/darwin/x86_64/0.1.5", offer("0.2.0")}, {"/linux/x86_64/0.1.5%2B2", offer("0.2.0")}});
   auto harness = fixture_.harness({"/{{target}}/{{arch}}/{{current_version}}"});
-  EXPECT_TRUE(valueOf(harness->call("plugin:updater|check", {{"headers", Json::array({Json::array({"X-Channel", "beta"})})}})).is_object());
+  EXPECT_TRUE(valueOf(harness->call("plugin:updater|check",
+                                    {{"headers", Json::array({Json::array({"X-Channel", "beta"})})}}))
+                  .is_object());
   EXPECT_TRUE(valueOf(fixture_.harness({"/%7B%7Btarget%7D%7D/{{arch}}/{{current_version}}"}, "0.1.5+2")
                           ->call("plugin:updater|check", {{"target", "linux"}}))
                   .is_object());
@@ -142,28 +153,36 @@ TEST_F(CheckOverHttps, SubstitutesPlaceholdersAndSendsTheHeaders) {
 }
 
 TEST_F(CheckOverHttps, FailsOnBadBodiesOptionsAndCertificates) {
-  fixture_.server.setRoutes({{"/html", {{"body", "<html>not json</html>"}}},
-                             {"/update", offer("0.2.0")},
-                             {"/arm", route({{"version", "0.2.0"},
-                                             {"platforms", {{"darwin-aarch64", {{"url", "https://e.test/a"}, {"signature", "x"}}}}}})}});
+  fixture_.server.setRoutes(
+      {{"/html", {{"body", "<html>not json</html>"}}},
+       {"/update", offer("0.2.0")},
+       {"/arm",
+        route({{"version", "0.2.0"},
+               {"platforms", {{"darwin-aarch64", {{"url", "https://e.test/a"}, {"signature", "x"}}}}}})}});
   // A body that is not JSON ends the check even when more endpoints exist.
-  EXPECT_NE(errorOf(fixture_.harness({"/html", "/update"})->call("plugin:updater|check", Json::object())), "");
+  EXPECT_NE(errorOf(fixture_.harness({"/html", "/update"})->call("plugin:updater|check", Json::object())),
+            "");
   EXPECT_EQ(errorOf(fixture_.harness({"/arm"})->call("plugin:updater|check", Json::object())),
-            "None of the fallback platforms `[\"darwin-x86_64-app\", \"darwin-x86_64\"]` were found in the response "
+            "None of the fallback platforms `[\"darwin-x86_64-app\", \"darwin-x86_64\"]` were found in the "
+            "response "
             "`platforms` object");
 
   auto harness = fixture_.harness({"/update"});
-  const auto pair = [](const char* name, const char* value) { return Json::array({Json::array({name, value})}); };
-  for (const Json& options : {Json{{"headers", pair("Bad Name", "x")}}, Json{{"headers", pair("X-A", "line\r\nbreak")}},
-                              Json{{"headers", {{"X-A", "b"}}}},
-                              Json{{"proxy", "not a url"}}, Json{{"timeout", -5}}, Json{{"allowDowngrades", "yes"}}}) {
+  const auto pair = [](const char* name, const char* value) {
+    return Json::array({Json::array({name, value})});
+  };
+  for (const Json& options :
+       {Json{{"headers", pair("Bad Name", "x")}}, Json{{"headers", pair("X-A", "line\r\nbreak")}},
+        Json{{"headers", {{"X-A", "b"}}}}, Json{{"proxy", "not a url"}}, Json{{"timeout", -5}},
+        Json{{"allowDowngrades", "yes"}}}) {
     EXPECT_NE(errorOf(harness->call("plugin:updater|check", options)), "") << options;
   }
 
   // Verification stays on: without the test authority the server is not trusted.
   UpdaterConfig untrusted = fixture_.config({"/update"});
   untrusted.caBundle.clear();
-  EXPECT_NE(errorOf(test_support::CommandHarness(untrusted).call("plugin:updater|check", Json::object())), "");
+  EXPECT_NE(errorOf(test_support::CommandHarness(untrusted).call("plugin:updater|check", Json::object())),
+            "");
 }
 
 TEST_F(CheckOverHttps, ConfigurationFaults) {
@@ -187,7 +206,8 @@ TEST_F(CheckOverHttps, ConfigurationFaults) {
                     read);
   EXPECT_EQ(read.endpoints, std::vector<std::string>{"https://quillmere.example/downloads/latest.json"});
   EXPECT_EQ(read.pubkey, "cHVia2V5");
-  EXPECT_THROW(readServiceConfig({{"endpoints", {"http://quillmere.example/latest.json"}}}, read), UpdaterError);
+  EXPECT_THROW(readServiceConfig({{"endpoints", {"http://quillmere.example/latest.json"}}}, read),
+               UpdaterError);
 }
 
 }  // namespace

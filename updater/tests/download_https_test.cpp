@@ -39,8 +39,8 @@ class DownloadOverHttps : public ::testing::Test {
   }
 
   // Offers an update whose archive is served at /archive by `archive`.
-  std::uint32_t checkWith(const Json& archive, const std::string& signature, const Json& checkOptions = Json::object(),
-                          const std::string& archiveUrl = "") {
+  std::uint32_t checkWith(const Json& archive, const std::string& signature,
+                          const Json& checkOptions = Json::object(), const std::string& archiveUrl = "") {
     Json manifest = fixture_.flatManifest("0.2.0", "/archive", signature);
     if (!archiveUrl.empty()) manifest["url"] = archiveUrl;
     fixture_.server.setRoutes({{"/latest.json", {{"body", manifest.dump()}}}, {"/archive", archive}});
@@ -69,7 +69,8 @@ class DownloadOverHttps : public ::testing::Test {
 
 TEST_F(DownloadOverHttps, DownloadsVerifiesAndInstalls) {
   const std::uint32_t rid = checkWith(archiveRoute("update.tar.gz"), signature_);
-  const Json bytesRid = valueOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", ON_EVENT}}));
+  const Json bytesRid =
+      valueOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", ON_EVENT}}));
   ASSERT_TRUE(bytesRid.is_number_unsigned());
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "old program");
 
@@ -87,9 +88,11 @@ TEST_F(DownloadOverHttps, DownloadsVerifiesAndInstalls) {
   EXPECT_EQ(total, size);
   EXPECT_TRUE(ended);
 
-  EXPECT_EQ(valueOf(harness_->call("plugin:updater|install", {{"updateRid", rid}, {"bytesRid", bytesRid}})), nullptr);
+  EXPECT_EQ(valueOf(harness_->call("plugin:updater|install", {{"updateRid", rid}, {"bytesRid", bytesRid}})),
+            nullptr);
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "new program");
-  EXPECT_EQ(fs::status(fixture_.installLocation / "quillmere").permissions() & fs::perms::all, fs::perms(0755));
+  EXPECT_EQ(fs::status(fixture_.installLocation / "quillmere").permissions() & fs::perms::all,
+            fs::perms(0755));
   EXPECT_TRUE(fs::is_empty(fixture_.dir / "tmp"));
   // The archive's entry is closed, the update record's is not.
   EXPECT_FALSE(harness_->resources->get(bytesRid.get<std::uint32_t>()));
@@ -100,15 +103,17 @@ TEST_F(DownloadOverHttps, DownloadsVerifiesAndInstalls) {
 
 TEST_F(DownloadOverHttps, DownloadAndInstallInOneStepWithALegacySignature) {
   const std::uint32_t rid = checkWith(archiveRoute("legacy.tar.gz"), legacySignature_);
-  EXPECT_EQ(valueOf(harness_->call("plugin:updater|download_and_install", {{"rid", rid}, {"onEvent", ON_EVENT}})),
-            nullptr);
+  EXPECT_EQ(
+      valueOf(harness_->call("plugin:updater|download_and_install", {{"rid", rid}, {"onEvent", ON_EVENT}})),
+      nullptr);
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "new program");
   EXPECT_EQ(harness_->resources->size(), 1u);
   EXPECT_EQ(events().back(), Json({{"event", "Finished"}}));
 }
 
 TEST_F(DownloadOverHttps, StartedReportsTheContentLengthOnlyWhenItIsANumber) {
-  const std::pair<Json, Json> cases[] = {{"auto", 1000}, {nullptr, nullptr}, {"+1000", 1000}, {"many", nullptr}};
+  const std::pair<Json, Json> cases[] = {
+      {"auto", 1000}, {nullptr, nullptr}, {"+1000", 1000}, {"many", nullptr}};
   for (const auto& [header, reported] : cases) {
     harness_ = fixture_.harness();
     const std::uint32_t rid = checkWith(archiveRoute("thousand.bin", header), signature_);
@@ -136,8 +141,9 @@ TEST_F(DownloadOverHttps, FailuresStoreNothing) {
 
   harness_ = fixture_.harness();
   rid = checkWith(archiveRoute("update.tar.gz"), otherKeySignature_);
-  EXPECT_EQ(errorOf(harness_->call("plugin:updater|download_and_install", {{"rid", rid}, {"onEvent", ON_EVENT}})),
-            "The signature was created with a different key than the one provided");
+  EXPECT_EQ(
+      errorOf(harness_->call("plugin:updater|download_and_install", {{"rid", rid}, {"onEvent", ON_EVENT}})),
+      "The signature was created with a different key than the one provided");
   EXPECT_EQ(events().back(), Json({{"event", "Finished"}}));
   EXPECT_EQ(harness_->resources->size(), 1u);
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "old program");
@@ -145,8 +151,11 @@ TEST_F(DownloadOverHttps, FailuresStoreNothing) {
 }
 
 TEST_F(DownloadOverHttps, SendsTheRightHeaders) {
-  const auto pairs = [](const char* name, const char* value) { return Json::array({Json::array({name, value})}); };
-  std::uint32_t rid = checkWith(archiveRoute("update.tar.gz"), signature_, {{"headers", pairs("X-Token", "abc")}});
+  const auto pairs = [](const char* name, const char* value) {
+    return Json::array({Json::array({name, value})});
+  };
+  std::uint32_t rid =
+      checkWith(archiveRoute("update.tar.gz"), signature_, {{"headers", pairs("X-Token", "abc")}});
   valueOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", ON_EVENT}}));
   Json headers = archiveRequestHeaders();
   EXPECT_TRUE(holds(headers, "accept", "application/octet-stream")) << headers;
@@ -154,15 +163,17 @@ TEST_F(DownloadOverHttps, SendsTheRightHeaders) {
 
   // Download headers replace the check's entirely.
   fixture_.server.clearRequests();
-  valueOf(harness_->call("plugin:updater|download",
-                         {{"rid", rid}, {"onEvent", ON_EVENT}, {"headers", pairs("Accept", "*/*")}, {"timeout", 30000}}));
+  valueOf(harness_->call(
+      "plugin:updater|download",
+      {{"rid", rid}, {"onEvent", ON_EVENT}, {"headers", pairs("Accept", "*/*")}, {"timeout", 30000}}));
   headers = archiveRequestHeaders();
   EXPECT_TRUE(holds(headers, "accept", "*/*")) << headers;
   EXPECT_FALSE(holds(headers, "x-token", "abc")) << headers;
 }
 
 TEST_F(DownloadOverHttps, RefusesPlainHttpOversizedBodiesAndUnknownIds) {
-  std::uint32_t rid = checkWith(archiveRoute("update.tar.gz"), signature_, Json::object(), "http://127.0.0.1:1/archive");
+  std::uint32_t rid =
+      checkWith(archiveRoute("update.tar.gz"), signature_, Json::object(), "http://127.0.0.1:1/archive");
   EXPECT_EQ(errorOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", ON_EVENT}})),
             "The update archive URL must use a secure protocol like `https`.");
 
@@ -181,7 +192,8 @@ TEST_F(DownloadOverHttps, RefusesPlainHttpOversizedBodiesAndUnknownIds) {
             "The resource id 99 is invalid.");
   EXPECT_EQ(errorOf(harness_->call("plugin:updater|install", {{"updateRid", rid}, {"bytesRid", rid}})),
             "The resource id " + std::to_string(rid) + " is invalid.");
-  EXPECT_NE(errorOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", "not a channel"}})), "");
+  EXPECT_NE(errorOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", "not a channel"}})),
+            "");
 }
 
 }  // namespace

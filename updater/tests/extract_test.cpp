@@ -18,14 +18,15 @@ TEST(Extract, DropsTheFirstComponentAndKeepsPermissionBits) {
   test_support::TempDir dir;
   const fs::path out = dir / "out";
   fs::create_directory(out);
-  extractBundleArchive(test_support::makeTarGz({
-                           {"Other.app/", Kind::Folder, "", 0755},
-                           {"Other.app/Contents/MacOS/quillmere", Kind::File, "#!/bin/sh\n", 0755},
-                           {"Other.app/Contents/Resources/data.txt", Kind::File, "data", 0640},
-                           {"Other.app/Contents/link", Kind::Symlink, "Resources/data.txt", 0777},
-                           {"Other.app/Contents/copy", Kind::Hardlink, "Other.app/Contents/Resources/data.txt", 0640},
-                       }),
-                       out);
+  extractBundleArchive(
+      test_support::makeTarGz({
+          {"Other.app/", Kind::Folder, "", 0755},
+          {"Other.app/Contents/MacOS/quillmere", Kind::File, "#!/bin/sh\n", 0755},
+          {"Other.app/Contents/Resources/data.txt", Kind::File, "data", 0640},
+          {"Other.app/Contents/link", Kind::Symlink, "Resources/data.txt", 0777},
+          {"Other.app/Contents/copy", Kind::Hardlink, "Other.app/Contents/Resources/data.txt", 0640},
+      }),
+      out);
   EXPECT_EQ(test_support::readFile(out / "Contents/MacOS/quillmere"), "#!/bin/sh\n");
   EXPECT_EQ(fs::status(out / "Contents/MacOS/quillmere").permissions() & fs::perms::all, fs::perms(0755));
   EXPECT_EQ(fs::status(out / "Contents/Resources/data.txt").permissions() & fs::perms::all, fs::perms(0640));
@@ -67,8 +68,10 @@ TEST(Extract, RefusesEveryWayOut) {
 TEST(Extract, RefusesWhatIsNotAGzippedTar) {
   test_support::TempDir dir;
   const std::string text = "plain bytes, not an archive";
-  EXPECT_THROW(extractBundleArchive(std::vector<std::uint8_t>(text.begin(), text.end()), dir.path()), UpdaterError);
-  std::vector<std::uint8_t> truncated = test_support::makeTarGz({{"app/file", Kind::File, std::string(5000, 'x')}});
+  EXPECT_THROW(extractBundleArchive(std::vector<std::uint8_t>(text.begin(), text.end()), dir.path()),
+               UpdaterError);
+  std::vector<std::uint8_t> truncated =
+      test_support::makeTarGz({{"app/file", Kind::File, std::string(5000, 'x')}});
   truncated.resize(truncated.size() / 2);
   EXPECT_THROW(extractBundleArchive(truncated, dir.path()), UpdaterError);
 }

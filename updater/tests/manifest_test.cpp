@@ -32,7 +32,8 @@ TEST(Manifest, ChoosesTheFullTargetKeyBeforeTheShortOne) {
                        {"darwin-x86_64-app", entry("https://example.test/full.tar.gz")}}}};
   EXPECT_EQ(choose(both).url, "https://example.test/full.tar.gz");
 
-  const Json shortOnly = {{"version", "0.2.0"}, {"platforms", {{"darwin-x86_64", entry("https://e.test/s")}}}};
+  const Json shortOnly = {{"version", "0.2.0"},
+                          {"platforms", {{"darwin-x86_64", entry("https://e.test/s")}}}};
   EXPECT_EQ(choose(shortOnly).url, "https://e.test/s");
 
   const Json linux = {{"version", "0.2.0"}, {"platforms", {{"linux-x86_64-app", entry("https://e.test/l")}}}};
@@ -51,7 +52,8 @@ TEST(Manifest, ReportsMissingTargets) {
   const Json full = {{"version", "0.2.0"}, {"platforms", {{"darwin-x86_64-app", entry("https://e.test/f")}}}};
   EXPECT_NE(errorOf([&] { choose(full, "darwin"); }), "");
   // An entry needs both its archive URL and its signature.
-  const Json unsigned_ = {{"version", "0.2.0"}, {"platforms", {{"darwin-x86_64-app", {{"url", "https://e.test/u"}}}}}};
+  const Json unsigned_ = {{"version", "0.2.0"},
+                          {"platforms", {{"darwin-x86_64-app", {{"url", "https://e.test/u"}}}}}};
   EXPECT_NE(errorOf([&] { choose(unsigned_); }), "");
 }
 
@@ -70,26 +72,33 @@ TEST(Manifest, FlatFormServesEveryTarget) {
 TEST(Manifest, DecodingFailuresCarryTheirTexts) {
   const std::pair<Json, std::string> cases[] = {
       {{{"version", "0.2.0"}, {"signature", "x"}}, "the `url` field was not set on the updater response"},
-      {{{"version", "0.2.0"}, {"url", "https://e.test/a"}}, "the `signature` field was not set on the updater response"},
+      {{{"version", "0.2.0"}, {"url", "https://e.test/a"}},
+       "the `signature` field was not set on the updater response"},
       {{{"url", "https://e.test/a"}, {"signature", "x"}}, "missing field `version`"},
-      {{{"version", "0.2.0"}, {"pub_date", "2020-13-01T00:00:00Z"}, {"url", "https://e.test/a"}, {"signature", "x"}},
+      {{{"version", "0.2.0"},
+        {"pub_date", "2020-13-01T00:00:00Z"},
+        {"url", "https://e.test/a"},
+        {"signature", "x"}},
        "invalid value for `pub_date`: the month component is out of range"},
   };
   for (const auto& [json, text] : cases) EXPECT_EQ(errorOf([&] { decodeManifest(json); }), text) << json;
 
-  for (const Json& bad : {Json::array(), Json{{"version", "0.2"}, {"url", "https://e.test/a"}, {"signature", "x"}},
-                          Json{{"version", 2}, {"url", "https://e.test/a"}, {"signature", "x"}},
-                          Json{{"version", "0.2.0"}, {"url", "not a url"}, {"signature", "x"}},
-                          Json{{"version", "0.2.0"}, {"notes", 5}, {"url", "https://e.test/a"}, {"signature", "x"}},
-                          Json{{"version", "0.2.0"}, {"platforms", {{"darwin-x86_64", "https://e.test/a"}}}}}) {
+  for (const Json& bad :
+       {Json::array(), Json{{"version", "0.2"}, {"url", "https://e.test/a"}, {"signature", "x"}},
+        Json{{"version", 2}, {"url", "https://e.test/a"}, {"signature", "x"}},
+        Json{{"version", "0.2.0"}, {"url", "not a url"}, {"signature", "x"}},
+        Json{{"version", "0.2.0"}, {"notes", 5}, {"url", "https://e.test/a"}, {"signature", "x"}},
+        Json{{"version", "0.2.0"}, {"platforms", {{"darwin-x86_64", "https://e.test/a"}}}}}) {
     EXPECT_NE(errorOf([&] { decodeManifest(bad); }), "") << bad;
   }
 }
 
 TEST(Manifest, ReadsNameAsVersionAndTheOptionalMembers) {
-  const ReleaseManifest manifest = decodeManifest(
-      {{"name", "v0.3.0"}, {"notes", "Faster"}, {"pub_date", "2026-12-01T10:00:00.250+01:00"}, {"url", "https://e.test/a"},
-       {"signature", "x"}});
+  const ReleaseManifest manifest = decodeManifest({{"name", "v0.3.0"},
+                                                   {"notes", "Faster"},
+                                                   {"pub_date", "2026-12-01T10:00:00.250+01:00"},
+                                                   {"url", "https://e.test/a"},
+                                                   {"signature", "x"}});
   EXPECT_EQ(manifest.version.toString(), "0.3.0");
   EXPECT_EQ(manifest.notes, "Faster");
   ASSERT_TRUE(manifest.pubDate);
@@ -106,8 +115,9 @@ TEST(Rfc3339, ParsesAndWritesBackInOneForm) {
       {"2024-02-29T00:00:00Z", "2024-02-29T00:00:00Z"},
   };
   for (const auto& [text, written] : cases) EXPECT_EQ(formatRfc3339(parseRfc3339(text)), written) << text;
-  for (const char* bad : {"2023-02-29T00:00:00Z", "2020-06-22", "2020-06-22T19:25:57", "2020-06-22 19:25:57Z",
-                          "2020-06-22T24:00:00Z", "2020-06-22T19:25:57.Z", "2020-06-22T19:25:57Zjunk", "20-06-22T19:25:57Z"}) {
+  for (const char* bad :
+       {"2023-02-29T00:00:00Z", "2020-06-22", "2020-06-22T19:25:57", "2020-06-22 19:25:57Z",
+        "2020-06-22T24:00:00Z", "2020-06-22T19:25:57.Z", "2020-06-22T19:25:57Zjunk", "20-06-22T19:25:57Z"}) {
     EXPECT_THROW(parseRfc3339(bad), UpdaterError) << bad;
   }
 }

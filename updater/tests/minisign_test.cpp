@@ -58,7 +58,8 @@ TEST_F(Minisign, RefusesAnotherKeyAndAnyChange) {
 
     std::string file = readFile(dir_ / "archive.tar.gz.minisig");
     file.replace(file.find("trusted comment: release"), 24, "trusted comment: releasE");
-    EXPECT_EQ(verifyError(archive(), key_.publicKeyBase64(), base64(file)), "The signature verification failed");
+    EXPECT_EQ(verifyError(archive(), key_.publicKeyBase64(), base64(file)),
+              "The signature verification failed");
   }
 }
 

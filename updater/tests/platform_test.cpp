@@ -10,7 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Platform, InstallLocationIsTheBundleOrTheExecutablesFolder) {
-  EXPECT_EQ(installLocationFor("/Applications/Quillmere.app/Contents/MacOS/quillmere"), "/Applications/Quillmere.app");
+  EXPECT_EQ(installLocationFor("/Applications/Quillmere.app/Contents/MacOS/quillmere"),
+            "/Applications/Quillmere.app");
   EXPECT_EQ(installLocationFor("/opt/Quillmere/quillmere"), "/opt/Quillmere");
   EXPECT_EQ(installLocationFor("/home/me/My Apps/Quillmere/quillmere"), "/home/me/My Apps/Quillmere");
   EXPECT_EQ(installLocationFor("/quillmere"), "/");
@@ -25,13 +26,15 @@ TEST(Platform, RestartStartsTheExecutableTheBundleNames) {
   const fs::path running = contents / "MacOS/quillmere";
 
   EXPECT_EQ(programToRestart(running), running);  // no Info.plist
-  test_support::writeFile(contents / "Info.plist",
-                          "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n"
-                          "  <key>CFBundleName</key><string>Quillmere</string>\n"
-                          "  <key>CFBundleExecutable</key>\n  <string>quillmere-next</string>\n</dict></plist>\n");
+  test_support::writeFile(
+      contents / "Info.plist",
+      "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n"
+      "  <key>CFBundleName</key><string>Quillmere</string>\n"
+      "  <key>CFBundleExecutable</key>\n  <string>quillmere-next</string>\n</dict></plist>\n");
   EXPECT_EQ(programToRestart(running), contents / "MacOS/quillmere-next");
 
-  test_support::writeFile(contents / "Info.plist", "<plist><dict><key>CFBundleName</key><string>Q</string></dict></plist>");
+  test_support::writeFile(contents / "Info.plist",
+                          "<plist><dict><key>CFBundleName</key><string>Q</string></dict></plist>");
   EXPECT_EQ(programToRestart(running), running);
 
   // Outside a bundle the list is not read at all.

@@ -11,14 +11,16 @@ TEST(Url, SubstitutesBothPlaceholderForms) {
   const PlaceholderValues darwin{"0.1.5", "darwin", "x86_64", "app"};
   EXPECT_EQ(substitutePlaceholders("https://e.test/{{target}}/{{arch}}/{{current_version}}", darwin),
             "https://e.test/darwin/x86_64/0.1.5");
-  EXPECT_EQ(substitutePlaceholders("https://e.test/%7B%7Btarget%7D%7D-%7B%7Barch%7D%7D/%7B%7Bbundle_type%7D%7D"
-                                   "?v={{current_version}}&b={{bundle_type}}",
-                                   darwin),
-            "https://e.test/darwin-x86_64/app?v=0.1.5&b=app");
+  EXPECT_EQ(
+      substitutePlaceholders("https://e.test/%7B%7Btarget%7D%7D-%7B%7Barch%7D%7D/%7B%7Bbundle_type%7D%7D"
+                             "?v={{current_version}}&b={{bundle_type}}",
+                             darwin),
+      "https://e.test/darwin-x86_64/app?v=0.1.5&b=app");
   EXPECT_EQ(substitutePlaceholders("https://e.test/downloads/latest.json", darwin),
             "https://e.test/downloads/latest.json");
-  EXPECT_EQ(substitutePlaceholders("https://e.test/{{current_version}}", {"0.1.5+2", "linux", "x86_64", "app"}),
-            "https://e.test/0.1.5%2B2");
+  EXPECT_EQ(
+      substitutePlaceholders("https://e.test/{{current_version}}", {"0.1.5+2", "linux", "x86_64", "app"}),
+      "https://e.test/0.1.5%2B2");
 }
 
 TEST(Url, EncodesControlNonAsciiAndPlusInTheVersion) {

@@ -38,7 +38,8 @@ std::vector<std::uint8_t> makeTarGz(const std::vector<ArchiveEntry>& entries) {
         break;
     }
     archive_write_header(writer, entry);
-    if (item.kind == ArchiveEntry::Kind::File) archive_write_data(writer, item.contents.data(), item.contents.size());
+    if (item.kind == ArchiveEntry::Kind::File)
+      archive_write_data(writer, item.contents.data(), item.contents.size());
     archive_entry_free(entry);
   }
   archive_write_close(writer);

@@ -22,7 +22,8 @@ std::vector<nlohmann::json> RecordingSender::messages(std::uint32_t channelId) c
 
 std::vector<nlohmann::json> RecordingSender::events(std::uint32_t channelId, bool* ended) const {
   std::vector<nlohmann::json> sorted = messages(channelId);
-  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a["index"] < b["index"]; });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a["index"] < b["index"]; });
   std::vector<nlohmann::json> payloads;
   for (const auto& message : sorted) {
     if (message.contains("message")) payloads.push_back(message["message"]);
@@ -32,7 +33,8 @@ std::vector<nlohmann::json> RecordingSender::events(std::uint32_t channelId, boo
 }
 
 CommandHarness::CommandHarness(quillmere::updater::UpdaterConfig config) {
-  for (auto& [name, handler] : quillmere::updater::updaterCommands(std::move(config))) handlers_[name] = handler;
+  for (auto& [name, handler] : quillmere::updater::updaterCommands(std::move(config)))
+    handlers_[name] = handler;
 }
 
 CommandResult CommandHarness::call(const std::string& command, const nlohmann::json& arguments) {

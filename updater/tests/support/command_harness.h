@@ -32,7 +32,8 @@ class CommandHarness {
 
   quillmere::host::CommandResult call(const std::string& command, const nlohmann::json& arguments);
 
-  std::shared_ptr<quillmere::host::ResourceTable> resources = std::make_shared<quillmere::host::ResourceTable>();
+  std::shared_ptr<quillmere::host::ResourceTable> resources =
+      std::make_shared<quillmere::host::ResourceTable>();
   std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
 
  private:

@@ -29,19 +29,40 @@ LocalHttpsServer::LocalHttpsServer() {
   caBundle_ = dir_ / "ca.pem";
   writeFile(dir_ / "server.ext",
             "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
-  run({QUILLMERE_OPENSSL, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-       "-keyout", file("ca.key"), "-out", caBundle_.string(), "-days", "2", "-subj", "/CN=Quillmere Test CA",
-       "-addext", "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign"});
-  run({QUILLMERE_OPENSSL, "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-       file("server.key"), "-out", file("server.csr"), "-subj", "/CN=127.0.0.1"});
+  run({QUILLMERE_OPENSSL,
+       "req",
+       "-x509",
+       "-newkey",
+       "ec",
+       "-pkeyopt",
+       "ec_paramgen_curve:prime256v1",
+       "-nodes",
+       "-keyout",
+       file("ca.key"),
+       "-out",
+       caBundle_.string(),
+       "-days",
+       "2",
+       "-subj",
+       "/CN=Quillmere Test CA",
+       "-addext",
+       "basicConstraints=critical,CA:TRUE",
+       "-addext",
+       "keyUsage=critical,keyCertSign"});
+  run({QUILLMERE_OPENSSL, "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+       "-keyout", file("server.key"), "-out", file("server.csr"), "-subj", "/CN=127.0.0.1"});
   run({QUILLMERE_OPENSSL, "x509", "-req", "-in", file("server.csr"), "-CA", caBundle_.string(), "-CAkey",
-       file("ca.key"), "-CAcreateserial", "-out", file("server.pem"), "-days", "2", "-extfile", file("server.ext")});
+       file("ca.key"), "-CAcreateserial", "-out", file("server.pem"), "-days", "2", "-extfile",
+       file("server.ext")});
   setRoutes(nlohmann::json::object());
   writeFile(dir_ / "requests.log", "");
 
-  std::vector<std::string> arguments = {QUILLMERE_PYTHON, QUILLMERE_TEST_SERVER,  "--cert", file("server.pem"),
-                                        "--key",          file("server.key"),     "--routes", file("routes.json"),
-                                        "--log",          file("requests.log"),   "--port-file", file("port"),
+  std::vector<std::string> arguments = {QUILLMERE_PYTHON, QUILLMERE_TEST_SERVER,
+                                        "--cert",         file("server.pem"),
+                                        "--key",          file("server.key"),
+                                        "--routes",       file("routes.json"),
+                                        "--log",          file("requests.log"),
+                                        "--port-file",    file("port"),
                                         "--lifetime",     "120"};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -34,8 +34,8 @@ std::unique_ptr<CommandHarness> UpdateServerFixture::harness(const std::vector<s
 
 std::string UpdateServerFixture::writeSignedArchive(const std::string& name, const std::string& program,
                                                     bool legacy) {
-  const std::vector<std::uint8_t> archive = makeTarGz({{"Quillmere.app/", Kind::Folder, "", 0755},
-                                                       {"Quillmere.app/quillmere", Kind::File, program, 0755}});
+  const std::vector<std::uint8_t> archive = makeTarGz(
+      {{"Quillmere.app/", Kind::Folder, "", 0755}, {"Quillmere.app/quillmere", Kind::File, program, 0755}});
   const fs::path file = server.folder() / name;
   writeFile(file, std::string(archive.begin(), archive.end()));
   return signFile(key, file, legacy);

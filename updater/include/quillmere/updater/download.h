@@ -25,6 +25,7 @@ using DownloadEventHandler = std::function<void(const nlohmann::json& event)>;
 // Finished, then checks its signature. Nothing touches the disk. Throws
 // UpdaterError.
 std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const UpdateRecord& record,
-                                          const DownloadOptions& options, const DownloadEventHandler& onEvent);
+                                          const DownloadOptions& options,
+                                          const DownloadEventHandler& onEvent);
 
 }  // namespace quillmere::updater

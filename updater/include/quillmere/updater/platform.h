@@ -31,7 +31,8 @@ class InstallPlatform {
   // `replacement` into its place, puts the old bundle back when that fails,
   // and only then deletes it. False when elevation is unavailable, refused
   // or the replacement failed; the installed bundle is then still in place.
-  virtual bool replaceElevated(const std::filesystem::path& installLocation, const std::filesystem::path& replacement,
+  virtual bool replaceElevated(const std::filesystem::path& installLocation,
+                               const std::filesystem::path& replacement,
                                const std::filesystem::path& aside) = 0;
   virtual void touch(const std::filesystem::path& path);
 };
@@ -40,7 +41,8 @@ class InstallPlatform {
 // positional arguments, never as part of the script.
 class PkexecInstallPlatform : public InstallPlatform {
  public:
-  explicit PkexecInstallPlatform(std::filesystem::path pkexec = "/usr/bin/pkexec") : pkexec_(std::move(pkexec)) {}
+  explicit PkexecInstallPlatform(std::filesystem::path pkexec = "/usr/bin/pkexec")
+      : pkexec_(std::move(pkexec)) {}
   bool replaceElevated(const std::filesystem::path& installLocation, const std::filesystem::path& replacement,
                        const std::filesystem::path& aside) override;
 
