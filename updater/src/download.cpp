@@ -34,6 +34,8 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
   const HttpHead head = httpGet(request, [&](const HttpHead& response, std::span<const std::uint8_t> chunk) {
     if (!started) {
       started = true;
+      // Bounded by the size limit the client already applied.
+      if (response.contentLength) bytes.reserve(*response.contentLength);
       onEvent(
           {{"event", "Started"},
            {"data",
