@@ -1,5 +1,6 @@
 #include "quillmere/updater/platform.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -36,13 +37,21 @@ fs::path programToRestart(const fs::path& executable) {
   return macOs / match[1].str();
 }
 
-int runProgram(const std::vector<std::string>& arguments) {
+int runProgram(const std::vector<std::string>& arguments, bool quiet) {
   if (arguments.empty()) return -1;
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return -1;
@@ -56,7 +65,7 @@ std::error_code InstallPlatform::rename(const fs::path& from, const fs::path& to
   return error;
 }
 
-void InstallPlatform::touch(const fs::path& path) { runProgram({"touch", path.string()}); }
+void InstallPlatform::touch(const fs::path& path) { runProgram({"touch", path.string()}, true); }
 
 bool PkexecInstallPlatform::replaceElevated(const fs::path& installLocation, const fs::path& replacement,
                                             const fs::path& aside) {

@@ -8,7 +8,9 @@
 namespace test_support {
 
 std::vector<std::uint8_t> makeTarGz(const std::vector<ArchiveEntry>& entries) {
-  std::vector<std::uint8_t> buffer(1 << 20);
+  std::size_t capacity = 1 << 20;
+  for (const ArchiveEntry& item : entries) capacity += item.contents.size() + item.contents.size() / 8 + 1024;
+  std::vector<std::uint8_t> buffer(capacity);
   std::size_t used = 0;
   archive* writer = archive_write_new();
   archive_write_add_filter_gzip(writer);

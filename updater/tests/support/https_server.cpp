@@ -19,7 +19,8 @@ namespace test_support {
 namespace {
 
 void run(const std::vector<std::string>& command) {
-  if (quillmere::updater::runProgram(command) != 0) throw std::runtime_error("failed: " + command.at(1));
+  if (quillmere::updater::runProgram(command, true) != 0)
+    throw std::runtime_error("failed: " + command.at(1));
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ std::string SigningKey::publicKeyBase64() const { return base64(readFile(publicK
 
 SigningKey makeSigningKey(const std::filesystem::path& folder, const std::string& name) {
   SigningKey key{folder / (name + ".pub"), folder / (name + ".key")};
-  if (quillmere::updater::runProgram({QUILLMERE_MINISIGN, "-G", "-W", "-q", "-p", key.publicKey.string(),
-                                      "-s", key.secretKey.string()}) != 0) {
+  if (quillmere::updater::runProgram(
+          {QUILLMERE_MINISIGN, "-G", "-W", "-q", "-p", key.publicKey.string(), "-s", key.secretKey.string()},
+          true) != 0) {
     throw std::runtime_error("minisign -G failed");
   }
   return key;
@@ -25,7 +26,7 @@ std::string signFile(const SigningKey& key, const std::filesystem::path& file, b
       QUILLMERE_MINISIGN, "-S", "-s",          key.secretKey.string(), "-m", file.string(), "-x",
       signature.string(), "-t", trustedComment};
   if (legacy) command.push_back("-l");
-  if (quillmere::updater::runProgram(command) != 0) throw std::runtime_error("minisign -S failed");
+  if (quillmere::updater::runProgram(command, true) != 0) throw std::runtime_error("minisign -S failed");
   return base64(readFile(signature));
 }
 

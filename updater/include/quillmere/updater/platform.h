@@ -19,8 +19,9 @@ std::optional<std::filesystem::path> installLocationFor(const std::filesystem::p
 std::filesystem::path programToRestart(const std::filesystem::path& executable);
 
 // Runs a program with literal arguments (no shell) and waits; its exit
-// status, or -1 when it could not be started.
-int runProgram(const std::vector<std::string>& arguments);
+// status, or -1 when it could not be started. `quiet` sends its output
+// streams to /dev/null.
+int runProgram(const std::vector<std::string>& arguments, bool quiet = false);
 
 // The operating-system steps of an installation; tests replace them.
 class InstallPlatform {
