@@ -25,6 +25,8 @@ void answer(const Reply& reply, const std::function<Json()>& work) {
     result = work();
   } catch (const std::exception& error) {
     result = CommandError{error.what()};
+  } catch (...) {
+    result = CommandError{"The update service failed unexpectedly"};
   }
   reply(std::move(result));
 }

@@ -20,7 +20,8 @@ std::optional<fs::path> installLocationFor(const fs::path& executable) {
   if (holder.generic_string().find("Contents/MacOS") != std::string::npos) {
     holder = holder.parent_path().parent_path();
   }
-  if (holder.empty()) return std::nullopt;
+  // The file system's root is never an app to replace.
+  if (holder.empty() || holder == holder.root_path()) return std::nullopt;
   return holder;
 }
 

@@ -14,7 +14,8 @@ TEST(Platform, InstallLocationIsTheBundleOrTheExecutablesFolder) {
             "/Applications/Quillmere.app");
   EXPECT_EQ(installLocationFor("/opt/Quillmere/quillmere"), "/opt/Quillmere");
   EXPECT_EQ(installLocationFor("/home/me/My Apps/Quillmere/quillmere"), "/home/me/My Apps/Quillmere");
-  EXPECT_EQ(installLocationFor("/quillmere"), "/");
+  EXPECT_EQ(installLocationFor("/quillmere"), std::nullopt);
+  EXPECT_EQ(installLocationFor("/Contents/MacOS/quillmere"), std::nullopt);
   EXPECT_EQ(installLocationFor(""), std::nullopt);
   EXPECT_EQ(installLocationFor("quillmere"), std::nullopt);
 }
