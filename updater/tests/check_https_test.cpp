@@ -118,7 +118,8 @@ TEST_F(CheckOverHttps, ReportsOnlyTheLastRememberedError) {
 
 TEST_F(CheckOverHttps, FollowsRedirectsButNotLoops) {
   fixture_.server.setRoutes(
-      {{"/moved", {{"status", 302}, {"headers", {{"Location", "/update"}}}}},
+      {{"/moved",
+        {{"status", 302}, {"headers", {{"Location", "/update"}}}, {"body", "<a href=/update>moved</a>"}}},
        {"/update", offer("0.2.0")},
        {"/loop", {{"status", 302}, {"headers", {{"Location", "/loop"}}}}},
        {"/to-http", {{"status", 302}, {"headers", {{"Location", "http://127.0.0.1:1/x"}}}}}});
