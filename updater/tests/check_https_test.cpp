@@ -116,6 +116,16 @@ TEST_F(CheckOverHttps, ReportsOnlyTheLastRememberedError) {
   EXPECT_TRUE(valueOf(check({"/no-version", "/update"})).is_object());
 }
 
+TEST_F(CheckOverHttps, TheTimeLimitAppliesToEachRequest) {
+  fixture_.server.setRoutes(
+      {{"/slow", {{"delay", 1.5}, {"body", offer("0.2.0")["body"]}}}, {"/update", offer("0.2.0")}});
+  EXPECT_NE(errorOf(fixture_.harness({"/slow"})->call("plugin:updater|check", {{"timeout", 100}})), "");
+  EXPECT_TRUE(
+      valueOf(fixture_.harness({"/slow", "/update"})->call("plugin:updater|check", {{"timeout", 100}}))
+          .is_object());
+  EXPECT_TRUE(valueOf(fixture_.harness({"/slow"})->call("plugin:updater|check", Json::object())).is_object());
+}
+
 TEST_F(CheckOverHttps, FollowsRedirectsButNotLoops) {
   fixture_.server.setRoutes(
       {{"/moved",

@@ -12,6 +12,7 @@ import json
 import os
 import ssl
 import threading
+import time
 
 
 def main():
@@ -34,6 +35,7 @@ def main():
                 log.write(json.dumps({"path": self.path, "headers": headers}) + "\n")
             with open(args.routes, encoding="utf-8") as file:
                 route = json.load(file).get(self.path, {"status": 404})
+            time.sleep(route.get("delay", 0))
             body = b""
             if "bodyFile" in route:
                 with open(route["bodyFile"], "rb") as file:
