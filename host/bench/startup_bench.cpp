@@ -15,7 +15,7 @@
 #include <string>
 
 #include "gtk_platform.h"
-#include "quillmere/host/application.h"
+#include "quillmere/host/quillmere_app.h"
 #include "quillmere/host/embedded_assets.h"
 
 using namespace quillmere::host;

@@ -1,5 +1,5 @@
 #include "gtk_platform.h"
-#include "quillmere/host/application.h"
+#include "quillmere/host/quillmere_app.h"
 #include "quillmere/host/embedded_assets.h"
 
 int main(int argc, char** argv) {

@@ -15,7 +15,7 @@
 #include "driver.h"
 #include "fixture_assets.h"
 #include "gtk_platform.h"
-#include "quillmere/host/application.h"
+#include "quillmere/host/quillmere_app.h"
 #include "quillmere/host/restart.h"
 
 extern char** environ;
