@@ -15,3 +15,13 @@ export function notify({ message, action, duration }: Notification): string | nu
 export function dismissNotification(id?: string | number): void {
   toast.dismiss(id);
 }
+
+/** A toast with a spinner that stays until it is replaced or dismissed. */
+export function notifyLoading(message: string): string | number {
+  return toast.loading(message);
+}
+
+/** An error toast; with `id` it takes the place of that toast. */
+export function notifyError(message: string, id?: string | number): string | number {
+  return toast.error(message, { id });
+}
