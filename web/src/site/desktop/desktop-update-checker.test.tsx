@@ -157,4 +157,16 @@ describe("DesktopUpdateChecker", () => {
     );
     await vi.waitFor(() => expect(toastTexts()).toEqual(["Installing the update failed"]));
   });
+
+  it("says the update is installed when only the restart fails", async () => {
+    hostWith({ "plugin:process|restart": () => Promise.reject("Command not allowed") });
+    mount();
+    await vi.waitFor(() => expect(byText("Restart to update", "button")).not.toBeNull());
+    click(byText("Restart to update", "button"));
+    await vi.waitFor(() =>
+      expect(toastTexts()).toEqual(["Update installed; restart Quillmere to finish"]),
+    );
+    expect(warn).toHaveBeenCalledWith("Restarting after the update failed", "Command not allowed");
+    expect(warn).not.toHaveBeenCalledWith("Installing the update failed", expect.anything());
+  });
 });

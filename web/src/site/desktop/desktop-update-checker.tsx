@@ -7,11 +7,22 @@ async function installAndRelaunch(update: Update) {
   const loading = notifyLoading("Installing update");
   try {
     await update.install();
-    const { relaunch } = await import("./process");
-    await relaunch();
   } catch (error) {
     console.warn("Installing the update failed", error);
     notifyError("Installing the update failed", loading);
+    return;
+  }
+  try {
+    const { relaunch } = await import("./process");
+    await relaunch();
+  } catch (error) {
+    // The new version is in place; only the restart is missing.
+    console.warn("Restarting after the update failed", error);
+    notify({
+      message: "Update installed; restart Quillmere to finish",
+      duration: Infinity,
+      id: loading,
+    });
   }
 }
 

@@ -5,11 +5,13 @@ export interface Notification {
   action?: { label: string; onClick: () => void };
   /** Milliseconds; Infinity keeps the toast until it is acted on or closed. */
   duration?: number;
+  /** Takes the place of the toast with this id. */
+  id?: string | number;
 }
 
 /** Raises a toast; returns its id so that it can be dismissed. */
-export function notify({ message, action, duration }: Notification): string | number {
-  return toast(message, { action, duration });
+export function notify({ message, action, duration, id }: Notification): string | number {
+  return toast(message, { action, duration, id });
 }
 
 export function dismissNotification(id?: string | number): void {
