@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -20,8 +21,10 @@ struct CliRun {
 // Runs the built quillmere-cli with `arguments` (each single-quoted for the
 // shell) and captures both output streams and the exit status.
 inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "") {
-  const std::string errPath = ::testing::TempDir() + "quillmere-cli-stderr.txt";
-  const std::string inPath = ::testing::TempDir() + "quillmere-cli-stdin.txt";
+  // Per process: CTest runs test cases side by side.
+  const std::string stem = ::testing::TempDir() + "quillmere-cli-" + std::to_string(getpid());
+  const std::string errPath = stem + "-stderr.txt";
+  const std::string inPath = stem + "-stdin.txt";
   std::ofstream(inPath) << input;
   std::string command = QUILLMERE_CLI_PATH;
   for (const std::string& argument : arguments) {
