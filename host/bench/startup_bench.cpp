@@ -15,8 +15,8 @@
 #include <string>
 
 #include "gtk_platform.h"
-#include "quillmere/host/application.h"
 #include "quillmere/host/embedded_assets.h"
+#include "quillmere/host/quillmere_app.h"
 
 using namespace quillmere::host;
 using Clock = std::chrono::steady_clock;

@@ -8,7 +8,10 @@
 namespace quillmere::host {
 
 Application::Application(Platform& platform, AppContext context, std::vector<std::string> arguments)
-    : platform_(platform), context_(std::move(context)), arguments_(std::move(arguments)) {}
+    : platform_(platform),
+      context_(std::move(context)),
+      arguments_(std::move(arguments)),
+      executable_(currentExecutable()) {}
 
 void Application::restart() {
   restarting_ = true;
@@ -26,7 +29,7 @@ void Application::exit(int status) {
 
 void Application::startNewProcess() const {
   // A failure to start is not retried; the current process ends anyway.
-  startProgram(programToStart(currentExecutable()), arguments_);
+  startProgram(programToStart(executable_), arguments_);
 }
 
 ApplicationBuilder& ApplicationBuilder::service(std::unique_ptr<Service> service) {
@@ -78,19 +81,6 @@ int ApplicationBuilder::run(Platform& platform, UriLauncher& launcher,
     return 0;
   }
   return app->exitStatus();
-}
-
-ApplicationBuilder quillmereBuilder() {
-  ApplicationBuilder builder;
-  builder.service(makeUpdateServicePlaceholder()).service(makeProcessService()).service(makeAppInfoService());
-  builder.onStart([](Application&) {});
-  return builder;
-}
-
-int runQuillmere(Platform& platform, UriLauncher& launcher, const AssetTable& assets,
-                 std::vector<std::string> arguments) {
-  return quillmereBuilder().run(
-      platform, launcher, [&assets] { return makeAppContext(assets); }, std::move(arguments));
 }
 
 }  // namespace quillmere::host

@@ -1,6 +1,6 @@
 #include "gtk_platform.h"
-#include "quillmere/host/application.h"
 #include "quillmere/host/embedded_assets.h"
+#include "quillmere/host/quillmere_app.h"
 
 int main(int argc, char** argv) {
   // Nothing is read from the arguments; a restart passes them on unchanged.

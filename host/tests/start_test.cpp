@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "fixture_assets.h"
-#include "quillmere/host/application.h"
+#include "quillmere/host/quillmere_app.h"
 
 namespace quillmere::host {
 namespace {

@@ -15,7 +15,7 @@
 #include "driver.h"
 #include "fixture_assets.h"
 #include "gtk_platform.h"
-#include "quillmere/host/application.h"
+#include "quillmere/host/quillmere_app.h"
 #include "quillmere/host/restart.h"
 
 extern char** environ;
@@ -47,6 +47,14 @@ class StreamService final : public Service {
       channel.end();
       reply(Json("streamed"));
     });
+    // A host object per call, and how many the calling web view holds.
+    setup.permissions.grant("plugin:test|hold", {"main"});
+    setup.commands.add("plugin:test|hold", [](Invocation invocation, Reply reply) {
+      reply(Json(invocation.resources->add(std::make_shared<Resource>())));
+    });
+    setup.permissions.grant("plugin:test|held", {"main"});
+    setup.commands.add("plugin:test|held",
+                       [](Invocation invocation, Reply reply) { reply(Json(invocation.resources->size())); });
   }
 };
 
@@ -174,6 +182,16 @@ TEST_F(HostWindow, BridgeAnswersNameAndVersion) {
   EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|version', {});"), "0.1.5");
   // The raw handler lives only in the relay's world.
   EXPECT_EQ(evaluate(view(), "return typeof window.webkit?.messageHandlers?.quillmereBridge;"), "undefined");
+}
+
+TEST_F(HostWindow, APageLoadEmptiesTheResourceTable) {
+  openHome();
+  const char* held = "return await window.__QUILLMERE__.invoke('plugin:test|held');";
+  evaluate(view(), "await window.__QUILLMERE__.invoke('plugin:test|hold');");
+  evaluate(view(), "await window.__QUILLMERE__.invoke('plugin:test|hold');");
+  EXPECT_EQ(evaluate(view(), held), 2);
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+  EXPECT_EQ(evaluate(view(), held), 0);
 }
 
 TEST_F(HostWindow, RefusesWindowSettersAndTheExitCommand) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ class Application : public AppControl {
   Platform& platform_;
   AppContext context_;
   std::vector<std::string> arguments_;
+  // Found at start: after an update has replaced the app folder, the
+  // system's record of the running executable points into the removed one.
+  std::filesystem::path executable_;
   CommandRegistry commands_;
   // Destroyed before the registry it reads: the workers are joined first.
   std::unique_ptr<WorkerPool> workers_;
@@ -66,13 +70,5 @@ class Application : public AppControl {
   std::atomic<bool> restarting_{false};
   std::atomic<int> exitStatus_{0};
 };
-
-// This build's services in their order, with the start hook that does
-// nothing.
-ApplicationBuilder quillmereBuilder();
-
-// The executable's entry: the start sequence with this build's services.
-int runQuillmere(Platform& platform, UriLauncher& launcher, const AssetTable& assets,
-                 std::vector<std::string> arguments);
 
 }  // namespace quillmere::host

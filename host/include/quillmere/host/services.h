@@ -46,14 +46,9 @@ std::unique_ptr<Service> makeAppInfoService();
 // "plugin:process|restart" and the (never granted) "plugin:process|exit".
 std::unique_ptr<Service> makeProcessService();
 
-// Reads the update configuration and refuses a non-https endpoint. The
-// update commands themselves are added by the update service proper.
+// Reads the update configuration and refuses a non-https endpoint.
 void checkUpdaterConfig(const Json& config);
 inline constexpr std::string_view INSECURE_ENDPOINT_TEXT =
     "The configured updater endpoint must use a secure protocol like `https`.";
-
-// Stands in for the update service until it lands: checks the configuration
-// like the real one and adds no command.
-std::unique_ptr<Service> makeUpdateServicePlaceholder();
 
 }  // namespace quillmere::host

@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
 import { useLocation } from "react-router";
 import { TooltipProvider } from "~/components/ui/tooltip";
+import { DesktopUpdateChecker } from "../desktop/desktop-update-checker";
 import { PageErrorBoundary } from "../fallback/page-error-boundary";
 import { ServiceWorkerRegister } from "../offline/service-worker-register";
 import { ThemeHotkey } from "../theme/theme-hotkey";
@@ -34,6 +35,7 @@ export function RootFrame({ children }: { children: ReactNode }) {
         </TooltipProvider>
       </ThemeProvider>
       <ServiceWorkerRegister />
+      <DesktopUpdateChecker />
     </>
   );
 }

@@ -28,17 +28,4 @@ void checkUpdaterConfig(const Json& config) {
   }
 }
 
-namespace {
-
-class UpdateServicePlaceholder final : public Service {
- public:
-  void setup(ServiceSetup& setup) override { checkUpdaterConfig(setup.context.config.updater); }
-};
-
-}  // namespace
-
-std::unique_ptr<Service> makeUpdateServicePlaceholder() {
-  return std::make_unique<UpdateServicePlaceholder>();
-}
-
 }  // namespace quillmere::host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "quillmere/updater/config.h"
+#include "quillmere/updater/records.h"
+
+namespace quillmere::updater {
+
+struct CheckOptions {
+  Headers headers;
+  std::optional<std::chrono::milliseconds> timeout;
+  std::optional<std::string> proxy;
+  std::optional<std::string> target;
+  bool allowDowngrades = false;
+};
+
+// The page's argument object; unknown members are ignored.
+CheckOptions parseCheckOptions(const nlohmann::json& arguments);
+
+// Asks the endpoints in order; null when there is no update. Throws
+// UpdaterError with the text the page receives.
+std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options);
+
+// What the page receives for a found update stored under `rid`.
+nlohmann::json updateMetadata(const UpdateRecord& record, std::uint32_t rid);
+
+// Shared by the commands' argument readers.
+Headers parseHeaders(const nlohmann::json& value);
+std::optional<std::chrono::milliseconds> parseTimeout(const nlohmann::json& arguments);
+
+}  // namespace quillmere::updater

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillmere::updater {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// Throws UpdaterError when `name` is not an HTTP token or `value` holds a
+// line break or another control character.
+void validateHeader(const std::string& name, const std::string& value);
+bool hasHeader(const Headers& headers, std::string_view name);
+
+// Sent with every request of the update service.
+inline constexpr const char* USER_AGENT = "quillmere-updater/1.0.0";
+
+struct HttpRequest {
+  std::string url;
+  Headers headers;
+  std::optional<std::chrono::milliseconds> timeout;
+  std::optional<std::string> proxy;
+  // Replaces the system's certificate authorities; for test builds only.
+  std::string caBundle;
+  std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
+};
+
+struct HttpHead {
+  long status = 0;
+  std::string reason;  // the standard phrase of the status when it has one
+  // Only when the header reads as an unsigned decimal (a leading "+" allowed).
+  std::optional<std::uint64_t> contentLength;
+};
+
+using BodyChunkHandler = std::function<void(const HttpHead& head, std::span<const std::uint8_t> chunk)>;
+
+// GET over HTTPS only, redirects followed (to HTTPS only), certificates and
+// host names always verified. The body of a final status in 200..299 goes to
+// `onChunk` piece by piece; any other body is not read. Throws UpdaterError
+// with the client's text on a transfer failure or when the body is larger
+// than `maxBodyBytes`.
+HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk);
+
+// "200 OK", "404 Not Found".
+std::string statusText(const HttpHead& head);
+
+// Reads a Content-Length value as the download events report it.
+std::optional<std::uint64_t> parseContentLength(std::string_view value);
+
+}  // namespace quillmere::updater

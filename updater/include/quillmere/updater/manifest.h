@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "quillmere/updater/rfc3339.h"
+#include "quillmere/updater/version.h"
+
+namespace quillmere::updater {
+
+// An entry of `platforms`; it serves a target only when it has both members.
+struct PlatformEntry {
+  std::optional<std::string> url;
+  std::optional<std::string> signature;
+};
+
+struct ReleaseManifest {
+  Version version;
+  std::optional<std::string> notes;
+  std::optional<DateTime> pubDate;
+  // Present: the per-target form. Absent: the flat form, whose `url` and
+  // `signature` serve every target.
+  std::optional<std::map<std::string, PlatformEntry>> platforms;
+  std::string url;
+  std::string signature;
+};
+
+struct ArchiveLocation {
+  std::string url;
+  std::string signature;
+};
+
+// Throws UpdaterError with the text the page receives.
+ReleaseManifest decodeManifest(const nlohmann::json& json);
+
+// With a `target` option that key alone; otherwise "<os>-<arch>-<bundle>",
+// then "<os>-<arch>".
+ArchiveLocation chooseArchive(const ReleaseManifest& manifest, const std::optional<std::string>& target,
+                              const std::string& os, const std::string& arch, const std::string& bundleType);
+
+}  // namespace quillmere::updater

@@ -1,0 +1,109 @@
+#include "quillmere/updater/extract.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <memory>
+#include <vector>
+
+#include "quillmere/updater/error.h"
+
+namespace quillmere::updater {
+namespace {
+
+using ReadArchive = std::unique_ptr<archive, decltype(&archive_read_free)>;
+using WriteArchive = std::unique_ptr<archive, decltype(&archive_write_free)>;
+
+constexpr std::size_t READ_BUFFER_BYTES = 32 * 1024;
+
+[[noreturn]] void fail(archive* handle, const std::string& context) {
+  const char* reason = archive_error_string(handle);
+  throw UpdaterError(context + (reason ? std::string(": ") + reason : std::string()));
+}
+
+}  // namespace
+
+std::string pathInsideBundle(std::string_view entryPath) {
+  if (entryPath.starts_with('/'))
+    throw UpdaterError("Refusing the archive entry with an absolute path: " + std::string(entryPath));
+  std::vector<std::string_view> components;
+  while (!entryPath.empty()) {
+    const std::size_t slash = entryPath.find('/');
+    const std::string_view component = entryPath.substr(0, slash);
+    if (component == "..") {
+      throw UpdaterError("Refusing the archive entry with a parent-folder component: " +
+                         std::string(entryPath));
+    }
+    // "." is dropped except where it leads the path, like the bundle's name.
+    if (!component.empty() && (component != "." || components.empty())) components.push_back(component);
+    if (slash == std::string_view::npos) break;
+    entryPath.remove_prefix(slash + 1);
+  }
+  std::string inside;
+  for (std::size_t i = 1; i < components.size(); ++i) {
+    if (!inside.empty()) inside += '/';
+    inside += components[i];
+  }
+  return inside;
+}
+
+void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesystem::path& destination) {
+  // The link check walks the whole path, so it must not meet a linked temp folder.
+  const std::filesystem::path root = std::filesystem::canonical(destination);
+
+  const ReadArchive reader(archive_read_new(), archive_read_free);
+  const WriteArchive writer(archive_write_disk_new(), archive_write_free);
+  if (!reader || !writer) throw UpdaterError("out of memory");
+  archive_read_support_filter_gzip(reader.get());
+  archive_read_support_format_tar(reader.get());
+  archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME |
+                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+  if (archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
+    fail(reader.get(), "The update archive is not a gzip-compressed tar archive");
+  }
+
+  std::vector<char> buffer(READ_BUFFER_BYTES);
+  while (true) {
+    archive_entry* entry = nullptr;
+    const int status = archive_read_next_header(reader.get(), &entry);
+    if (status == ARCHIVE_EOF) break;
+    if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+      fail(reader.get(), "Reading the update archive failed");
+
+    const std::string inside = pathInsideBundle(archive_entry_pathname(entry));
+    if (inside.empty()) {
+      // The bundle folder's own entry describes the extraction folder.
+      if (archive_entry_filetype(entry) == AE_IFDIR) {
+        std::error_code ignored;
+        std::filesystem::permissions(
+            root, static_cast<std::filesystem::perms>(archive_entry_perm(entry) & 0777), ignored);
+      }
+      continue;
+    }
+    const std::string target = (root / inside).string();
+    archive_entry_set_pathname(entry, target.c_str());
+    if (const char* link = archive_entry_hardlink(entry)) {
+      const std::string linkInside = pathInsideBundle(link);
+      if (linkInside.empty()) throw UpdaterError("Refusing the archive entry linked to the bundle folder");
+      archive_entry_set_hardlink(entry, (root / linkInside).string().c_str());
+    }
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
+
+    if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) fail(writer.get(), "Cannot write " + inside);
+    if (archive_entry_size(entry) > 0) {
+      while (true) {
+        const la_ssize_t read = archive_read_data(reader.get(), buffer.data(), buffer.size());
+        if (read == 0) break;
+        if (read < 0) fail(reader.get(), "Reading the update archive failed");
+        if (archive_write_data(writer.get(), buffer.data(), static_cast<std::size_t>(read)) < 0) {
+          fail(writer.get(), "Cannot write " + inside);
+        }
+      }
+    }
+    if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) fail(writer.get(), "Cannot write " + inside);
+  }
+  if (archive_write_close(writer.get()) != ARCHIVE_OK) fail(writer.get(), "Cannot finish the extraction");
+}
+
+}  // namespace quillmere::updater

@@ -1,0 +1,75 @@
+#include "quillmere/updater/install.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "quillmere/updater/error.h"
+#include "quillmere/updater/extract.h"
+
+namespace quillmere::updater {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path makeUniqueFolder(const fs::path& parent, const std::string& prefix) {
+  std::string pattern = (parent / (prefix + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) {
+    throw UpdaterError("Cannot create a folder in " + parent.string() + ": " +
+                       std::generic_category().message(errno));
+  }
+  return pattern;
+}
+
+void removeQuietly(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+}  // namespace
+
+void installBundle(std::span<const std::uint8_t> archive, const fs::path& installLocation,
+                   InstallPlatform& platform, const fs::path& tempRoot) {
+  const fs::path root = tempRoot.empty() ? fs::temp_directory_path() : tempRoot;
+  const fs::path backup = makeUniqueFolder(root, "quillmere-backup-");
+  fs::path extraction;
+  try {
+    extraction = makeUniqueFolder(root, "quillmere-update-");
+    extractBundleArchive(archive, extraction);
+  } catch (...) {
+    if (!extraction.empty()) removeQuietly(extraction);
+    removeQuietly(backup);
+    throw;
+  }
+
+  const fs::path aside = backup / "current_app";
+  const std::error_code movedAside = platform.rename(installLocation, aside);
+  if (!movedAside) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(installLocation))) fs::remove_all(installLocation, error);
+    if (!error) error = platform.rename(extraction, installLocation);
+    if (error) {
+      // The old bundle must not be lost with the failed swap.
+      if (!fs::exists(fs::symlink_status(installLocation))) platform.rename(aside, installLocation);
+      removeQuietly(extraction);
+      removeQuietly(backup);
+      throw UpdaterError("Cannot move the new app into place: " + error.message());
+    }
+  } else if (movedAside == std::errc::permission_denied || movedAside == std::errc::operation_not_permitted) {
+    if (!platform.replaceElevated(installLocation, extraction, aside)) {
+      removeQuietly(extraction);
+      removeQuietly(backup);
+      throw UpdaterError("Failed to move the new app into place");
+    }
+  } else {
+    removeQuietly(extraction);
+    removeQuietly(backup);
+    throw UpdaterError("Cannot move the installed app aside: " + movedAside.message());
+  }
+
+  platform.touch(installLocation);
+  removeQuietly(backup);
+  removeQuietly(extraction);
+}
+
+}  // namespace quillmere::updater

@@ -1,0 +1,53 @@
+#include "support/archive_builder.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <stdexcept>
+
+namespace test_support {
+
+std::vector<std::uint8_t> makeTarGz(const std::vector<ArchiveEntry>& entries) {
+  std::size_t capacity = 1 << 20;
+  for (const ArchiveEntry& item : entries) capacity += item.contents.size() + item.contents.size() / 8 + 1024;
+  std::vector<std::uint8_t> buffer(capacity);
+  std::size_t used = 0;
+  archive* writer = archive_write_new();
+  archive_write_add_filter_gzip(writer);
+  archive_write_set_format_pax_restricted(writer);
+  if (archive_write_open_memory(writer, buffer.data(), buffer.size(), &used) != ARCHIVE_OK) {
+    throw std::runtime_error("archive_write_open_memory failed");
+  }
+  for (const ArchiveEntry& item : entries) {
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname(entry, item.path.c_str());
+    archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
+    switch (item.kind) {
+      case ArchiveEntry::Kind::File:
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(item.contents.size()));
+        break;
+      case ArchiveEntry::Kind::Folder:
+        archive_entry_set_filetype(entry, AE_IFDIR);
+        break;
+      case ArchiveEntry::Kind::Symlink:
+        archive_entry_set_filetype(entry, AE_IFLNK);
+        archive_entry_set_symlink(entry, item.contents.c_str());
+        break;
+      case ArchiveEntry::Kind::Hardlink:
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_hardlink(entry, item.contents.c_str());
+        break;
+    }
+    archive_write_header(writer, entry);
+    if (item.kind == ArchiveEntry::Kind::File)
+      archive_write_data(writer, item.contents.data(), item.contents.size());
+    archive_entry_free(entry);
+  }
+  archive_write_close(writer);
+  archive_write_free(writer);
+  buffer.resize(used);
+  return buffer;
+}
+
+}  // namespace test_support

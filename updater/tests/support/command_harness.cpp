@@ -1,0 +1,64 @@
+#include "support/command_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace test_support {
+
+using quillmere::host::CommandError;
+using quillmere::host::CommandResult;
+
+void RecordingSender::send(std::uint32_t channelId, const nlohmann::json& message) {
+  const std::lock_guard lock(mutex_);
+  messages_[channelId].push_back(message);
+}
+
+std::vector<nlohmann::json> RecordingSender::messages(std::uint32_t channelId) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = messages_.find(channelId);
+  return found == messages_.end() ? std::vector<nlohmann::json>{} : found->second;
+}
+
+std::vector<nlohmann::json> RecordingSender::events(std::uint32_t channelId, bool* ended) const {
+  std::vector<nlohmann::json> sorted = messages(channelId);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a["index"] < b["index"]; });
+  std::vector<nlohmann::json> payloads;
+  for (const auto& message : sorted) {
+    if (message.contains("message")) payloads.push_back(message["message"]);
+  }
+  if (ended) *ended = !sorted.empty() && sorted.back().value("end", false);
+  return payloads;
+}
+
+CommandHarness::CommandHarness(quillmere::updater::UpdaterConfig config) {
+  for (auto& [name, handler] : quillmere::updater::updaterCommands(std::move(config)))
+    handlers_[name] = handler;
+}
+
+CommandResult CommandHarness::call(const std::string& command, const nlohmann::json& arguments) {
+  std::optional<CommandResult> result;
+  int replies = 0;
+  handlers_.at(command)({command, arguments, "main", resources, sender}, [&](CommandResult answer) {
+    ++replies;
+    result = std::move(answer);
+  });
+  EXPECT_EQ(replies, 1) << command;
+  return result.value_or(CommandResult{CommandError{"no reply"}});
+}
+
+std::string errorOf(const CommandResult& result) {
+  const auto* error = std::get_if<CommandError>(&result);
+  return error ? error->message : "";
+}
+
+nlohmann::json valueOf(const CommandResult& result) {
+  if (const auto* error = std::get_if<CommandError>(&result)) {
+    ADD_FAILURE() << "command failed: " << error->message;
+    return nullptr;
+  }
+  return std::get<nlohmann::json>(result);
+}
+
+}  // namespace test_support

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "quillmere/updater/config.h"
+#include "support/command_harness.h"
+#include "support/https_server.h"
+#include "support/signing.h"
+
+namespace test_support {
+
+// A local release server, a signing key, an installed bundle and a harness
+// whose update service points at that server.
+class UpdateServerFixture {
+ public:
+  UpdateServerFixture();
+
+  // The service configuration for `endpoints` (paths on the server, or whole
+  // URLs), with the macOS build facts unless `os` says otherwise.
+  quillmere::updater::UpdaterConfig config(const std::vector<std::string>& endpoints,
+                                           const std::string& currentVersion = "0.1.5") const;
+  std::unique_ptr<CommandHarness> harness(const std::vector<std::string>& endpoints = {"/latest.json"},
+                                          const std::string& currentVersion = "0.1.5") const;
+
+  // A bundle archive with `program` as the new executable, and its signature.
+  std::string writeSignedArchive(const std::string& name, const std::string& program, bool legacy = false);
+  // A flat manifest offering `version` at the archive URL path.
+  nlohmann::json flatManifest(const std::string& version, const std::string& archivePath,
+                              const std::string& signature) const;
+
+  TempDir dir;
+  LocalHttpsServer server;
+  SigningKey key;
+  std::string os = "darwin";
+  std::filesystem::path installLocation;
+};
+
+}  // namespace test_support
