@@ -62,6 +62,16 @@ TEST(HerbloreCommand, SettingsOptions) {
     EXPECT_NEAR(jsonOf(runCli(arguments, EXAMPLE_BANK))["grandTotal"].get<double>(), c.grandTotal, 0.05)
         << c.options[0];
   }
+  const CliRun allToMixology =
+      runCli({"herblore",  "bank-xp",        "--disable", "prayer-potion",    "--disable", "defence-potion",
+              "--disable", "super-restore",  "--disable", "menaphite-remedy", "--disable", "ancient-brew",
+              "--disable", "ranging-potion", "--disable", "goading-potion",   "--disable", "combat-potion",
+              "--disable", "energy-potion",  "--disable", "restore-potion",   "--disable", "compost-potion",
+              "--disable", "surge-potion",   "--disable", "zamorak-brew"},
+             EXAMPLE_BANK);
+  EXPECT_NE(allToMixology.out.find("5 herbs → Mixology (Ranarr weed, Snapdragon, Dwarf weed, Harralander…)"),
+            std::string::npos)
+      << allToMixology.out;
   const nlohmann::json pinned =
       jsonOf(runCli({"herblore", "bank-xp", "--json", "--pin", "ranarr=defence-potion"}, EXAMPLE_BANK));
   EXPECT_EQ(pinned["potions"][0]["id"], "defence-potion");

@@ -96,7 +96,7 @@ void printBankXp(const ComputeResult& result, std::ostream& out) {
       names += (i > 0 ? ", " : "") + herbName(leftover[i].herbId);
     }
     out << "  " << plural(static_cast<double>(leftover.size()), "herb", "herbs") << " → Mixology (" << names
-        << (leftover.size() > 4 ? ", …" : "") << ")\n";
+        << (leftover.size() > 4 ? "…" : "") << ")\n";
   }
 
   const MixologyResult& mix = result.mixology;
