@@ -4,7 +4,7 @@
 
 namespace quillmere::host {
 
-std::optional<std::uint32_t> Channel::parseId(const nlohmann::json& value) {
+std::optional<std::uint32_t> Channel::parseId(const nlohmann::ordered_json& value) {
   constexpr std::string_view prefix = "__CHANNEL__:";
   if (!value.is_string()) return std::nullopt;
   const std::string& text = value.get_ref<const std::string&>();
@@ -17,7 +17,7 @@ std::optional<std::uint32_t> Channel::parseId(const nlohmann::json& value) {
   return id;
 }
 
-void Channel::send(const nlohmann::json& payload) {
+void Channel::send(const nlohmann::ordered_json& payload) {
   sender_->send(id_, {{"index", nextIndex_++}, {"message", payload}});
 }
 

@@ -8,7 +8,7 @@
 
 namespace quillmere::updater {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 Headers parseHeaders(const Json& value) {
   const char* const expected = "invalid type for `headers`: expected a list of [name, value] pairs";

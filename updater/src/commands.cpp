@@ -15,7 +15,7 @@ using host::Channel;
 using host::CommandError;
 using host::Invocation;
 using host::Reply;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Config = std::shared_ptr<const UpdaterConfig>;
 
 // Replies exactly once, with the value or with the failure's text.

@@ -31,7 +31,7 @@ BuildFacts thisBuildFacts(std::string currentVersion, std::filesystem::path exec
   return facts;
 }
 
-void readServiceConfig(const nlohmann::json& json, UpdaterConfig& config) {
+void readServiceConfig(const nlohmann::ordered_json& json, UpdaterConfig& config) {
   if (!json.is_object()) throw UpdaterError("The updater configuration must be an object");
   config.endpoints.clear();
   if (const auto endpoints = json.find("endpoints"); endpoints != json.end()) {

@@ -7,7 +7,7 @@
 
 namespace quillmere::updater {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 DownloadOptions parseDownloadOptions(const Json& arguments) {
   DownloadOptions options;

@@ -8,7 +8,7 @@
 namespace quillmere::updater {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 std::optional<std::string> optionalText(const Json& object, const char* name) {
   const auto found = object.find(name);

@@ -8,7 +8,7 @@
 namespace quillmere::updater {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using test_support::errorOf;
 using test_support::valueOf;
 
@@ -51,7 +51,8 @@ TEST_F(CheckOverHttps, FindsAnUpdateAndKeepsItsRecord) {
   EXPECT_EQ(metadata["version"], "0.2.0");
   EXPECT_EQ(metadata["date"], "2026-12-01T09:30:00Z");
   EXPECT_EQ(metadata["body"], "Faster plans");
-  EXPECT_EQ(metadata["rawJson"], manifest);
+  // Members keep the order the server sent, not an alphabetical one.
+  EXPECT_EQ(metadata["rawJson"].dump(), manifest.dump());
 
   const auto record = harness->resources->getAs<UpdateRecord>(metadata["rid"].get<std::uint32_t>());
   ASSERT_TRUE(record);
@@ -118,10 +119,11 @@ TEST_F(CheckOverHttps, ReportsOnlyTheLastRememberedError) {
 
 TEST_F(CheckOverHttps, TheTimeLimitAppliesToEachRequest) {
   fixture_.server.setRoutes(
-      {{"/slow", {{"delay", 1.5}, {"body", offer("0.2.0")["body"]}}}, {"/update", offer("0.2.0")}});
-  EXPECT_NE(errorOf(fixture_.harness({"/slow"})->call("plugin:updater|check", {{"timeout", 100}})), "");
+      {{"/slow", {{"delay", 3.0}, {"body", offer("0.2.0")["body"]}}}, {"/update", offer("0.2.0")}});
+  // The limit leaves a loaded machine ample time for the fast answer.
+  EXPECT_NE(errorOf(fixture_.harness({"/slow"})->call("plugin:updater|check", {{"timeout", 1000}})), "");
   EXPECT_TRUE(
-      valueOf(fixture_.harness({"/slow", "/update"})->call("plugin:updater|check", {{"timeout", 100}}))
+      valueOf(fixture_.harness({"/slow", "/update"})->call("plugin:updater|check", {{"timeout", 1000}}))
           .is_object());
   EXPECT_TRUE(valueOf(fixture_.harness({"/slow"})->call("plugin:updater|check", Json::object())).is_object());
 }

@@ -7,7 +7,7 @@ namespace quillmere::updater {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using test_support::errorOf;
 using test_support::valueOf;
 

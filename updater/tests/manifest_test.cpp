@@ -7,7 +7,7 @@
 namespace quillmere::updater {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 std::string errorOf(const std::function<void()>& work) {
   try {

@@ -7,7 +7,7 @@ namespace quillmere::updater {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // The release tooling's output, served as a release endpoint, must update an
 // installed app through the same commands the pages call.

@@ -31,7 +31,7 @@ struct Evaluation {
 
 }  // namespace
 
-Json evaluate(WebKitWebView* view, const std::string& body, int timeoutMs) {
+PageJson evaluate(WebKitWebView* view, const std::string& body, int timeoutMs) {
   Evaluation evaluation;
   webkit_web_view_call_async_javascript_function(
       view, body.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
@@ -63,7 +63,7 @@ Json evaluate(WebKitWebView* view, const std::string& body, int timeoutMs) {
     throw std::runtime_error("script timed out: " + body);
   }
   if (!evaluation.error.empty()) throw std::runtime_error(evaluation.error);
-  return Json::parse(evaluation.json);
+  return PageJson::parse(evaluation.json);
 }
 
 bool load(WebKitWebView* view, const std::string& url) {

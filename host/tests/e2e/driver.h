@@ -13,9 +13,13 @@ namespace quillmere::host::e2e {
 // timeout.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000);
 
+// A page's answer, compared by content: the order of an object's members is
+// whatever the page's script engine chose.
+using PageJson = nlohmann::json;
+
 // Runs `body` as the body of an async function in the page's main frame
 // and returns its JSON result; throws with the page's error text.
-Json evaluate(WebKitWebView* view, const std::string& body, int timeoutMs = 20000);
+PageJson evaluate(WebKitWebView* view, const std::string& body, int timeoutMs = 20000);
 
 // Loads `url` and waits until the load has finished.
 bool load(WebKitWebView* view, const std::string& url);

@@ -9,22 +9,22 @@ namespace test_support {
 using quillmere::host::CommandError;
 using quillmere::host::CommandResult;
 
-void RecordingSender::send(std::uint32_t channelId, const nlohmann::json& message) {
+void RecordingSender::send(std::uint32_t channelId, const nlohmann::ordered_json& message) {
   const std::lock_guard lock(mutex_);
   messages_[channelId].push_back(message);
 }
 
-std::vector<nlohmann::json> RecordingSender::messages(std::uint32_t channelId) const {
+std::vector<nlohmann::ordered_json> RecordingSender::messages(std::uint32_t channelId) const {
   const std::lock_guard lock(mutex_);
   const auto found = messages_.find(channelId);
-  return found == messages_.end() ? std::vector<nlohmann::json>{} : found->second;
+  return found == messages_.end() ? std::vector<nlohmann::ordered_json>{} : found->second;
 }
 
-std::vector<nlohmann::json> RecordingSender::events(std::uint32_t channelId, bool* ended) const {
-  std::vector<nlohmann::json> sorted = messages(channelId);
+std::vector<nlohmann::ordered_json> RecordingSender::events(std::uint32_t channelId, bool* ended) const {
+  std::vector<nlohmann::ordered_json> sorted = messages(channelId);
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a["index"] < b["index"]; });
-  std::vector<nlohmann::json> payloads;
+  std::vector<nlohmann::ordered_json> payloads;
   for (const auto& message : sorted) {
     if (message.contains("message")) payloads.push_back(message["message"]);
   }
@@ -37,7 +37,7 @@ CommandHarness::CommandHarness(quillmere::updater::UpdaterConfig config) {
     handlers_[name] = handler;
 }
 
-CommandResult CommandHarness::call(const std::string& command, const nlohmann::json& arguments) {
+CommandResult CommandHarness::call(const std::string& command, const nlohmann::ordered_json& arguments) {
   std::optional<CommandResult> result;
   int replies = 0;
   handlers_.at(command)({command, arguments, "main", resources, sender}, [&](CommandResult answer) {
@@ -53,12 +53,12 @@ std::string errorOf(const CommandResult& result) {
   return error ? error->message : "";
 }
 
-nlohmann::json valueOf(const CommandResult& result) {
+nlohmann::ordered_json valueOf(const CommandResult& result) {
   if (const auto* error = std::get_if<CommandError>(&result)) {
     ADD_FAILURE() << "command failed: " << error->message;
     return nullptr;
   }
-  return std::get<nlohmann::json>(result);
+  return std::get<nlohmann::ordered_json>(result);
 }
 
 }  // namespace test_support

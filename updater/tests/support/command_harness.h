@@ -15,14 +15,14 @@ namespace test_support {
 // Keeps what the commands send to the page's channels.
 class RecordingSender : public quillmere::host::ChannelSender {
  public:
-  void send(std::uint32_t channelId, const nlohmann::json& message) override;
-  std::vector<nlohmann::json> messages(std::uint32_t channelId) const;
+  void send(std::uint32_t channelId, const nlohmann::ordered_json& message) override;
+  std::vector<nlohmann::ordered_json> messages(std::uint32_t channelId) const;
   // The payloads, in index order, and whether the end marker came last.
-  std::vector<nlohmann::json> events(std::uint32_t channelId, bool* ended = nullptr) const;
+  std::vector<nlohmann::ordered_json> events(std::uint32_t channelId, bool* ended = nullptr) const;
 
  private:
   mutable std::mutex mutex_;
-  std::map<std::uint32_t, std::vector<nlohmann::json>> messages_;
+  std::map<std::uint32_t, std::vector<nlohmann::ordered_json>> messages_;
 };
 
 // Calls the update commands the way the host does, for one web view.
@@ -30,7 +30,7 @@ class CommandHarness {
  public:
   explicit CommandHarness(quillmere::updater::UpdaterConfig config);
 
-  quillmere::host::CommandResult call(const std::string& command, const nlohmann::json& arguments);
+  quillmere::host::CommandResult call(const std::string& command, const nlohmann::ordered_json& arguments);
 
   std::shared_ptr<quillmere::host::ResourceTable> resources =
       std::make_shared<quillmere::host::ResourceTable>();
@@ -43,6 +43,6 @@ class CommandHarness {
 // The error text of a failed call, or "" for a success.
 std::string errorOf(const quillmere::host::CommandResult& result);
 // The value of a successful call; fails the test otherwise.
-nlohmann::json valueOf(const quillmere::host::CommandResult& result);
+nlohmann::ordered_json valueOf(const quillmere::host::CommandResult& result);
 
 }  // namespace test_support

@@ -55,7 +55,7 @@ LocalHttpsServer::LocalHttpsServer() {
   run({QUILLMERE_OPENSSL, "x509", "-req", "-in", file("server.csr"), "-CA", caBundle_.string(), "-CAkey",
        file("ca.key"), "-CAcreateserial", "-out", file("server.pem"), "-days", "2", "-extfile",
        file("server.ext")});
-  setRoutes(nlohmann::json::object());
+  setRoutes(nlohmann::ordered_json::object());
   writeFile(dir_ / "requests.log", "");
 
   std::vector<std::string> arguments = {QUILLMERE_PYTHON, QUILLMERE_TEST_SERVER,
@@ -89,18 +89,18 @@ std::string LocalHttpsServer::url(const std::string& path) const {
   return "https://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-void LocalHttpsServer::setRoutes(const nlohmann::json& routes) {
+void LocalHttpsServer::setRoutes(const nlohmann::ordered_json& routes) {
   writeFile(dir_ / "routes.json.partial", routes.dump());
   std::filesystem::rename(dir_ / "routes.json.partial", dir_ / "routes.json");
 }
 
 void LocalHttpsServer::clearRequests() { writeFile(dir_ / "requests.log", ""); }
 
-nlohmann::json LocalHttpsServer::requests() const {
-  nlohmann::json all = nlohmann::json::array();
+nlohmann::ordered_json LocalHttpsServer::requests() const {
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
   std::istringstream lines(readFile(dir_ / "requests.log"));
   for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) all.push_back(nlohmann::json::parse(line));
+    if (!line.empty()) all.push_back(nlohmann::ordered_json::parse(line));
   }
   return all;
 }

@@ -25,9 +25,9 @@ class LocalHttpsServer {
   const std::filesystem::path& caBundle() const { return caBundle_; }
   const std::filesystem::path& folder() const { return dir_.path(); }
 
-  void setRoutes(const nlohmann::json& routes);
+  void setRoutes(const nlohmann::ordered_json& routes);
   // Every request so far: {path, headers: [[lower-case name, value]...]}.
-  nlohmann::json requests() const;
+  nlohmann::ordered_json requests() const;
   void clearRequests();
 
  private:

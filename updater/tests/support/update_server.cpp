@@ -41,7 +41,7 @@ std::string UpdateServerFixture::writeSignedArchive(const std::string& name, con
   return signFile(key, file, legacy);
 }
 
-nlohmann::json UpdateServerFixture::flatManifest(const std::string& version, const std::string& archivePath,
+nlohmann::ordered_json UpdateServerFixture::flatManifest(const std::string& version, const std::string& archivePath,
                                                  const std::string& signature) const {
   return {{"version", version}, {"url", server.url(archivePath)}, {"signature", signature}};
 }

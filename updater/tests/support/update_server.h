@@ -27,7 +27,7 @@ class UpdateServerFixture {
   // A bundle archive with `program` as the new executable, and its signature.
   std::string writeSignedArchive(const std::string& name, const std::string& program, bool legacy = false);
   // A flat manifest offering `version` at the archive URL path.
-  nlohmann::json flatManifest(const std::string& version, const std::string& archivePath,
+  nlohmann::ordered_json flatManifest(const std::string& version, const std::string& archivePath,
                               const std::string& signature) const;
 
   TempDir dir;

@@ -15,7 +15,7 @@ namespace quillmere::host {
 class ChannelSender {
  public:
   virtual ~ChannelSender() = default;
-  virtual void send(std::uint32_t channelId, const nlohmann::json& message) = 0;
+  virtual void send(std::uint32_t channelId, const nlohmann::ordered_json& message) = 0;
 };
 
 // A page passes a channel as the text "__CHANNEL__:<id>". Every message the
@@ -26,10 +26,10 @@ class Channel {
   Channel(std::uint32_t id, std::shared_ptr<ChannelSender> sender) : id_(id), sender_(std::move(sender)) {}
 
   // The channel named by an argument value, if it is one.
-  static std::optional<std::uint32_t> parseId(const nlohmann::json& value);
+  static std::optional<std::uint32_t> parseId(const nlohmann::ordered_json& value);
 
   std::uint32_t id() const { return id_; }
-  void send(const nlohmann::json& payload);
+  void send(const nlohmann::ordered_json& payload);
   void end();
 
  private:

@@ -11,7 +11,7 @@
 
 namespace quillmere::host {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // An error text; the page's promise is rejected with exactly this text.
 struct CommandError {

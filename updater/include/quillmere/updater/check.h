@@ -21,17 +21,17 @@ struct CheckOptions {
 };
 
 // The page's argument object; unknown members are ignored.
-CheckOptions parseCheckOptions(const nlohmann::json& arguments);
+CheckOptions parseCheckOptions(const nlohmann::ordered_json& arguments);
 
 // Asks the endpoints in order; null when there is no update. Throws
 // UpdaterError with the text the page receives.
 std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options);
 
 // What the page receives for a found update stored under `rid`.
-nlohmann::json updateMetadata(const UpdateRecord& record, std::uint32_t rid);
+nlohmann::ordered_json updateMetadata(const UpdateRecord& record, std::uint32_t rid);
 
 // Shared by the commands' argument readers.
-Headers parseHeaders(const nlohmann::json& value);
-std::optional<std::chrono::milliseconds> parseTimeout(const nlohmann::json& arguments);
+Headers parseHeaders(const nlohmann::ordered_json& value);
+std::optional<std::chrono::milliseconds> parseTimeout(const nlohmann::ordered_json& arguments);
 
 }  // namespace quillmere::updater

@@ -43,7 +43,7 @@ struct UpdaterConfig {
 
 // Reads `endpoints` and `pubkey` of the update service's JSON configuration
 // into `config`; `windows` has no effect here. Throws UpdaterError.
-void readServiceConfig(const nlohmann::json& json, UpdaterConfig& config);
+void readServiceConfig(const nlohmann::ordered_json& json, UpdaterConfig& config);
 
 // Throws UpdaterError unless every endpoint is an https URL.
 void requireSecureEndpoints(const std::vector<std::string>& endpoints);

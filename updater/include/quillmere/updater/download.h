@@ -17,9 +17,9 @@ struct DownloadOptions {
   std::optional<std::chrono::milliseconds> timeout;
 };
 
-DownloadOptions parseDownloadOptions(const nlohmann::json& arguments);
+DownloadOptions parseDownloadOptions(const nlohmann::ordered_json& arguments);
 
-using DownloadEventHandler = std::function<void(const nlohmann::json& event)>;
+using DownloadEventHandler = std::function<void(const nlohmann::ordered_json& event)>;
 
 // Fetches the record's archive into memory, reporting Started, Progress and
 // Finished, then checks its signature. Nothing touches the disk. Throws

@@ -33,7 +33,7 @@ struct ArchiveLocation {
 };
 
 // Throws UpdaterError with the text the page receives.
-ReleaseManifest decodeManifest(const nlohmann::json& json);
+ReleaseManifest decodeManifest(const nlohmann::ordered_json& json);
 
 // With a `target` option that key alone; otherwise "<os>-<arch>-<bundle>",
 // then "<os>-<arch>".

@@ -20,7 +20,7 @@ struct UpdateRecord : host::Resource {
   std::optional<std::string> body;
   std::string downloadUrl;
   std::string signature;
-  nlohmann::json rawJson;
+  nlohmann::ordered_json rawJson;
   std::filesystem::path installLocation;
   Headers headers;  // the check's, without the added Accept
   std::optional<std::string> proxy;
