@@ -129,3 +129,36 @@ test("settings survive a reload and carry over to Gather Time", async ({ page, p
   expect(await figures(page, "teak")).not.toContain(DASH);
   expect(pageErrors).toEqual([]);
 });
+
+test("narrow screens fold the hidden columns into sub-lines; rations add their badge and footnote", async ({
+  page,
+}) => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await open(page, "/woodcutting/logs-to-level");
+  await expect(page.getByRole("columnheader", { name: "XP/log" })).toBeHidden();
+  await expect(page.getByRole("columnheader", { name: "Logs/h" })).toBeHidden();
+  await expect(row(page, "oak")).toContainText("Woodcutting 15 · 1,500 logs/h · 37.5 xp/log");
+  await expect(row(page, "teak")).toContainText("Woodcutting 35 · — logs/h · — xp/log");
+
+  const dialog = await openSettingsFromHeader(page);
+  await dialog.getByRole("tab", { name: "Axe & modifiers" }).click();
+  await dialog.getByRole("switch", { name: /^Felling axe \+ forester's rations/ }).click();
+  await page.keyboard.press("Escape");
+  await expect(page.getByText("felling axe + rations: on", { exact: true })).toBeVisible();
+  await expect(row(page, "oak")).toContainText("Woodcutting 15 · 1,500 logs/h · 41.3 xp/log");
+  const wrinkle =
+    "Logs counts successful chops; with rations you keep 0.8 times that many logs and use one ration per chop.";
+  await expect(page.getByText(wrinkle)).toBeVisible();
+
+  await open(page, "/woodcutting/gather-time");
+  await expect(page.getByRole("columnheader", { name: "XP gained" })).toBeHidden();
+  await expect(page.getByRole("columnheader", { name: "Level after" })).toBeHidden();
+  await expect(row(page, "teak")).toContainText("Woodcutting 35 · — xp gained · level —");
+  await expect(row(page, "oak")).toContainText("· 257,813 xp gained · level 66 after");
+  await expect(
+    page.getByText(
+      "To keep 5,000 logs you chop 6,250 times, using 6,250 rations; XP counts every successful chop.",
+    ),
+  ).toBeVisible();
+  await expect(page.getByText(wrinkle)).toHaveCount(0);
+});

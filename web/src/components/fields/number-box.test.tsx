@@ -81,6 +81,15 @@ describe("the shared number box", () => {
     expect(box.input.value).toBe("12");
   });
 
+  it("ignores text the browser cannot read as a number, such as a lone minus sign", () => {
+    const box = mountBox("level", 60);
+    Object.defineProperty(box.input, "validity", { value: { badInput: true } });
+    box.type("");
+    expect(box.stored).toEqual([]);
+    box.blur();
+    expect(box.input.value).toBe("60");
+  });
+
   it("stores 0 for an emptied XP box and clamps to 200,000,000", () => {
     const box = mountBox("xp", 273_742);
     box.type("");

@@ -42,9 +42,11 @@ export function NumberBox({
       step={1}
       value={draft ?? String(value)}
       onChange={(event) => {
-        const text = event.currentTarget.value;
-        setDraft(text);
-        const typed = readNumberInput(text);
+        const input = event.currentTarget;
+        setDraft(input.value);
+        // Half-typed text such as "-" or "7e" reaches us as an empty value:
+        // only the validity flag tells it apart from a cleared box.
+        const typed = input.validity.badInput ? null : readNumberInput(input.value);
         if (typed !== null) onValueChange(clampIntegerInput(typed, min, max));
       }}
       onBlur={(event) => {
