@@ -38,3 +38,23 @@ test("the navigation sheet has no accessibility violations", async ({ page }) =>
   await expect(page.getByRole("dialog", { name: "Navigation" })).toBeVisible();
   await expectNoViolations(page, "navigation sheet");
 });
+
+test("in the light theme the pages, the settings dialog and the command menu have no accessibility violations", async ({
+  page,
+}) => {
+  await page.addInitScript(() => window.localStorage.setItem("theme", "light"));
+  await open(page, "/");
+  await expect(page.locator("html")).toHaveClass(/\blight\b/);
+  await expectNoViolations(page, "light home");
+  await open(page, "/download");
+  await expectNoViolations(page, "light download");
+  await open(page, "/woodcutting/gather-time");
+  await expectNoViolations(page, "light tool page");
+  await page.getByRole("button", { name: "Settings" }).click();
+  await expect(page.getByRole("dialog")).toBeVisible();
+  await expectNoViolations(page, "light settings dialog");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Control+k");
+  await expect(page.getByRole("dialog", { name: "Command menu" })).toBeVisible();
+  await expectNoViolations(page, "light command menu");
+});

@@ -30,6 +30,11 @@ test.describe("command menu", () => {
     ]);
     await page.keyboard.type("gath");
     await expect(menu.getByRole("option").first()).toHaveText("Gather Time");
+    // The best match leads even when its group comes later in the menu.
+    await page.keyboard.press("Control+a");
+    await page.keyboard.type("lo");
+    await expect(menu.getByRole("option").first()).toHaveText("Logs to Level");
+    await expect(menu.getByRole("option", { selected: true })).toHaveText("Logs to Level");
     await page.keyboard.press("Control+a");
     await page.keyboard.type("zqxj");
     await expect(menu.getByText("No results found.")).toBeVisible();

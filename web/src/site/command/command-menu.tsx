@@ -31,8 +31,17 @@ export function isCommandMenuShortcut(event: KeyboardEvent): boolean {
   return !isTypingTarget(target) || Boolean(target?.closest("[cmdk-root]"));
 }
 
+// The list widget orders items within a group by score but leaves the groups
+// in place, so the group holding the best match is moved up here.
+function rankGroups<T extends { items: { label: string }[] }>(groups: T[], search: string): T[] {
+  if (!search) return groups;
+  const best = (group: T) => Math.max(...group.items.map((item) => fuzzyScore(item.label, search)));
+  return [...groups].sort((a, b) => best(b) - best(a));
+}
+
 export function CommandMenu() {
   const [open, setOpen] = useState(false);
+  const [search, setSearch] = useState("");
   const navigate = useNavigate();
   const { setTheme } = useTheme();
 
@@ -46,6 +55,10 @@ export function CommandMenu() {
     window.addEventListener("keydown", onKeyDown, true);
     return () => window.removeEventListener("keydown", onKeyDown, true);
   }, []);
+
+  useEffect(() => {
+    if (!open) setSearch("");
+  }, [open]);
 
   const groups: { heading: string; items: MenuItem[] }[] = [
     {
@@ -89,10 +102,14 @@ export function CommandMenu() {
           <DialogTitle className="sr-only">Command menu</DialogTitle>
           <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
           <Command vimBindings={false} filter={(value, search) => fuzzyScore(value, search)}>
-            <CommandInput placeholder="Search tools and actions…" />
+            <CommandInput
+              placeholder="Search tools and actions…"
+              value={search}
+              onValueChange={setSearch}
+            />
             <CommandList>
               <CommandEmpty>No results found.</CommandEmpty>
-              {groups.map((group) => (
+              {rankGroups(groups, search).map((group) => (
                 <CommandGroup key={group.heading} heading={group.heading}>
                   {group.items.map(({ label, icon: Icon, run }) => (
                     <CommandItem

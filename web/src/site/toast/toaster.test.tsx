@@ -34,7 +34,7 @@ describe("Toaster", () => {
     });
     expect(toasts()).toHaveLength(5);
     const region = document.querySelector("section[aria-label]");
-    expect(region?.getAttribute("aria-label")).toMatch(/^Notifications/);
+    expect(region?.getAttribute("aria-label")).toBe("Notifications");
     expect(toasts()[0]?.getAttribute("data-y-position")).toBe("bottom");
     expect(toasts()[0]?.getAttribute("data-x-position")).toBe("right");
     expect(toasts().filter((toast) => toast.getAttribute("data-visible") === "true")).toHaveLength(

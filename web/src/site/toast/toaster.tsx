@@ -9,7 +9,8 @@ export function Toaster() {
       visibleToasts={3}
       duration={4000}
       hotkey={["altKey", "KeyT"]}
-      containerAriaLabel="Notifications"
+      // The widget would append its shortcut to the label otherwise.
+      customAriaLabel="Notifications"
       theme={theme === "light" ? "light" : "dark"}
       toastOptions={{
         classNames: {
