@@ -26,6 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::evaluate;
 using e2e::waitFor;
+// What the tests expect of a page's answers compares by content, like the
+// answers themselves.
+using Json = e2e::PageJson;
 
 class RecordingLauncher final : public UriLauncher {
  public:
