@@ -41,8 +41,9 @@ std::string UpdateServerFixture::writeSignedArchive(const std::string& name, con
   return signFile(key, file, legacy);
 }
 
-nlohmann::ordered_json UpdateServerFixture::flatManifest(const std::string& version, const std::string& archivePath,
-                                                 const std::string& signature) const {
+nlohmann::ordered_json UpdateServerFixture::flatManifest(const std::string& version,
+                                                         const std::string& archivePath,
+                                                         const std::string& signature) const {
   return {{"version", version}, {"url", server.url(archivePath)}, {"signature", signature}};
 }
 

@@ -28,7 +28,7 @@ class UpdateServerFixture {
   std::string writeSignedArchive(const std::string& name, const std::string& program, bool legacy = false);
   // A flat manifest offering `version` at the archive URL path.
   nlohmann::ordered_json flatManifest(const std::string& version, const std::string& archivePath,
-                              const std::string& signature) const;
+                                      const std::string& signature) const;
 
   TempDir dir;
   LocalHttpsServer server;
