@@ -48,7 +48,8 @@ test.describe("theme", () => {
     await page.evaluate(() => localStorage.setItem("theme", "dark"));
     await expect(other.locator("html")).toHaveClass(/\bdark\b/);
     await page.evaluate(() => localStorage.removeItem("theme"));
+    // The other window is already dark, so wait for it to handle the removal.
+    await expect.poll(() => other.evaluate(() => localStorage.getItem("theme"))).toBe("dark");
     await expect(other.locator("html")).toHaveClass(/\bdark\b/);
-    expect(await other.evaluate(() => localStorage.getItem("theme"))).toBe("dark");
   });
 });
