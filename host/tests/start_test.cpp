@@ -5,6 +5,7 @@
 
 #include "fixture_assets.h"
 #include "quillmere/host/quillmere_app.h"
+#include "quillmere/updater/config.h"
 
 namespace quillmere::host {
 namespace {
@@ -129,15 +130,6 @@ TEST(ContextThread, RunsWithAnEightMebibyteStackAndReportsWhenItCannotStart) {
       << impossible.failure;
 }
 
-TEST(UpdaterConfig, AcceptsOnlyHttpsEndpoints) {
-  EXPECT_NO_THROW(checkUpdaterConfig(makeAppContext(fixtureAssets()).config.updater));
-  EXPECT_NO_THROW(checkUpdaterConfig({{"endpoints", {"HTTPS://example.org/latest.json"}}}));
-  for (const char* endpoint : {"http://example.org/latest.json", "ftp://x", "https:/x", "example.org"}) {
-    EXPECT_THROW(checkUpdaterConfig({{"endpoints", {"https://a.example/", endpoint}}}), std::runtime_error)
-        << endpoint;
-  }
-}
-
 TEST(AppContext, HasTheWindowIconAndTheUpdateConfiguration) {
   const AppContext context = makeAppContext(fixtureAssets());
   EXPECT_EQ(context.icon.size(), 4096u);
@@ -145,6 +137,8 @@ TEST(AppContext, HasTheWindowIconAndTheUpdateConfiguration) {
   EXPECT_EQ(context.config.updater["windows"]["installMode"], "passive");
   EXPECT_EQ(context.config.updater["pubkey"].get<std::string>().size(), 152u);
   EXPECT_TRUE(context.config.updater["endpoints"][0].get<std::string>().ends_with("/downloads/latest.json"));
+  updater::UpdaterConfig read;
+  EXPECT_NO_THROW(updater::readServiceConfig(context.config.updater, read));
 }
 
 }  // namespace

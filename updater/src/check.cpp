@@ -60,7 +60,7 @@ CheckOptions parseCheckOptions(const Json& arguments) {
   return options;
 }
 
-std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options) {
+std::optional<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options) {
   if (config.endpoints.empty()) throw UpdaterError("Updater does not have any endpoints set.");
   const std::optional<std::filesystem::path> installLocation =
       installLocationFor(config.facts.executablePath);
@@ -81,8 +81,9 @@ std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const 
     const std::string url = substitutePlaceholders(endpoint, values);
     parseUrlScheme(url);
 
-    HttpRequest request{url,           requestHeaders,  options.timeout,
-                        options.proxy, config.caBundle, config.maxBodyBytes};
+    const HttpRequest request{url,           requestHeaders,  options.timeout,
+                              options.proxy, config.caBundle, config.maxManifestBytes,
+                              config.limits};
     std::string body;
     HttpHead head;
     try {
@@ -93,15 +94,10 @@ std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const 
       lastError = error.what();
       continue;
     }
-    if (head.status == 204) return nullptr;
+    if (head.status == 204) return std::nullopt;
     if (head.status < 200 || head.status > 299) continue;
 
-    Json raw;
-    try {
-      raw = Json::parse(body);
-    } catch (const Json::exception& error) {
-      throw UpdaterError(std::string("error decoding response body: ") + error.what());
-    }
+    Json raw = parseManifestJson(body);
     try {
       ReleaseManifest manifest = decodeManifest(raw);
       lastError.reset();
@@ -116,21 +112,21 @@ std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const 
 
   auto& [raw, manifest] = *found;
   const bool available = options.allowDowngrades ? manifest.version != current : manifest.version > current;
-  if (!available) return nullptr;
+  if (!available) return std::nullopt;
   const ArchiveLocation archive =
       chooseArchive(manifest, options.target, config.facts.os, config.facts.arch, config.facts.bundleType);
 
-  auto record = std::make_shared<UpdateRecord>();
-  record->currentVersion = current.toString();
-  record->version = manifest.version.toString();
-  if (manifest.pubDate) record->date = formatRfc3339(*manifest.pubDate);
-  record->body = manifest.notes;
-  record->downloadUrl = archive.url;
-  record->signature = archive.signature;
-  record->rawJson = std::move(raw);
-  record->installLocation = *installLocation;
-  record->headers = options.headers;
-  record->proxy = options.proxy;
+  UpdateRecord record;
+  record.currentVersion = current.toString();
+  record.version = manifest.version.toString();
+  if (manifest.pubDate) record.date = formatRfc3339(*manifest.pubDate);
+  record.body = manifest.notes;
+  record.downloadUrl = archive.url;
+  record.signature = archive.signature;
+  record.rawJson = std::move(raw);
+  record.installLocation = *installLocation;
+  record.headers = options.headers;
+  record.proxy = options.proxy;
   return record;
 }
 

@@ -3,6 +3,7 @@
 #include "quillmere/updater/check.h"
 #include "quillmere/updater/error.h"
 #include "quillmere/updater/minisign.h"
+#include "quillmere/updater/signed_release.h"
 #include "quillmere/updater/url.h"
 
 namespace quillmere::updater {
@@ -28,7 +29,8 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
   }
 
   const HttpRequest request{record.downloadUrl, headers,         options.timeout,
-                            record.proxy,       config.caBundle, config.maxBodyBytes};
+                            record.proxy,       config.caBundle, config.maxArchiveBytes,
+                            config.limits};
   std::vector<std::uint8_t> bytes;
   bool started = false;
   const HttpHead head = httpGet(request, [&](const HttpHead& response, std::span<const std::uint8_t> chunk) {
@@ -49,7 +51,8 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
   }
   onEvent({{"event", "Finished"}});
 
-  verifyMinisign(bytes, config.pubkey, record.signature);
+  const std::string trustedComment = verifyMinisign(bytes, config.pubkey, record.signature);
+  requireSignedVersion(trustedComment, Version::parse(record.version));
   return bytes;
 }
 

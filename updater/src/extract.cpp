@@ -21,6 +21,35 @@ constexpr std::size_t READ_BUFFER_BYTES = 32 * 1024;
   throw UpdaterError(context + (reason ? std::string(": ") + reason : std::string()));
 }
 
+// No bit that lets anyone but the owner change what an installed app runs,
+// and no setuid, setgid or sticky bit.
+constexpr mode_t KEPT_PERMISSIONS = 0755;
+
+// An app archive holds folders, files and links; a device node or a FIFO in
+// it can only be an attack on whoever installs it.
+void requireBundleKind(archive_entry* entry) {
+  // A hard link names an entry extracted before it, which passed this check.
+  if (archive_entry_hardlink(entry) != nullptr) return;
+  const auto type = archive_entry_filetype(entry);
+  if (type == AE_IFREG || type == AE_IFDIR || type == AE_IFLNK) return;
+  throw UpdaterError(std::string("Refusing the archive entry that is neither a folder, a file nor a link: ") +
+                     archive_entry_pathname(entry));
+}
+
+// Folders the archive did not list are made with the process's file-creation
+// mask, which may leave them writable by the group.
+void closeImplicitFolders(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::recursive_directory_iterator item(root, fs::directory_options::skip_permission_denied, error), end;
+       !error && item != end; item.increment(error)) {
+    std::error_code ignored;
+    if (item->is_symlink(ignored) || !item->is_directory(ignored)) continue;
+    fs::permissions(item->path(), fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove,
+                    ignored);
+  }
+}
+
 }  // namespace
 
 std::string pathInsideBundle(std::string_view entryPath) {
@@ -72,15 +101,10 @@ void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesy
       fail(reader.get(), "Reading the update archive failed");
 
     const std::string inside = pathInsideBundle(archive_entry_pathname(entry));
-    if (inside.empty()) {
-      // The bundle folder's own entry describes the extraction folder.
-      if (archive_entry_filetype(entry) == AE_IFDIR) {
-        std::error_code ignored;
-        std::filesystem::permissions(
-            root, static_cast<std::filesystem::perms>(archive_entry_perm(entry) & 0777), ignored);
-      }
-      continue;
-    }
+    requireBundleKind(entry);
+    // The bundle folder's own entry would describe the extraction folder,
+    // whose mode is the installer's to choose.
+    if (inside.empty()) continue;
     const std::string target = (root / inside).string();
     archive_entry_set_pathname(entry, target.c_str());
     if (const char* link = archive_entry_hardlink(entry)) {
@@ -88,7 +112,7 @@ void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesy
       if (linkInside.empty()) throw UpdaterError("Refusing the archive entry linked to the bundle folder");
       archive_entry_set_hardlink(entry, (root / linkInside).string().c_str());
     }
-    archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & KEPT_PERMISSIONS);
 
     if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) fail(writer.get(), "Cannot write " + inside);
     if (archive_entry_size(entry) > 0) {
@@ -104,6 +128,7 @@ void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesy
     if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) fail(writer.get(), "Cannot write " + inside);
   }
   if (archive_write_close(writer.get()) != ARCHIVE_OK) fail(writer.get(), "Cannot finish the extraction");
+  closeImplicitFolders(root);
 }
 
 }  // namespace quillmere::updater

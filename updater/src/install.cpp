@@ -21,6 +21,15 @@ fs::path makeUniqueFolder(const fs::path& parent, const std::string& prefix) {
   return pattern;
 }
 
+// The new bundle folder keeps the installed one's mode rather than taking
+// one from the archive, still never writable by anyone but its owner.
+fs::perms bundleFolderMode(const fs::path& installLocation) {
+  std::error_code error;
+  const fs::file_status installed = fs::status(installLocation, error);
+  const fs::perms mode = !error && fs::is_directory(installed) ? installed.permissions() : fs::perms(0755);
+  return mode & fs::perms(0755);
+}
+
 void removeQuietly(const fs::path& path) {
   std::error_code ignored;
   fs::remove_all(path, ignored);
@@ -36,6 +45,7 @@ void installBundle(std::span<const std::uint8_t> archive, const fs::path& instal
   try {
     extraction = makeUniqueFolder(root, "quillmere-update-");
     extractBundleArchive(archive, extraction);
+    fs::permissions(extraction, bundleFolderMode(installLocation));
   } catch (...) {
     if (!extraction.empty()) removeQuietly(extraction);
     removeQuietly(backup);

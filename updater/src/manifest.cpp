@@ -32,7 +32,27 @@ PlatformEntry decodePlatformEntry(const std::string& key, const Json& json) {
   return entry;
 }
 
+struct TooDeep {};
+
 }  // namespace
+
+Json parseManifestJson(std::string_view body) {
+  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    // `depth` counts the containers around the one that opens.
+    if (opens && static_cast<std::size_t>(depth) >= MANIFEST_MAX_DEPTH) throw TooDeep{};
+    return true;
+  };
+  try {
+    return Json::parse(body, limitDepth);
+  } catch (const TooDeep&) {
+    throw UpdaterError("error decoding response body: the manifest is nested deeper than " +
+                       std::to_string(MANIFEST_MAX_DEPTH) + " levels");
+  } catch (const Json::exception& error) {
+    throw UpdaterError(std::string("error decoding response body: ") + error.what());
+  }
+}
 
 ReleaseManifest decodeManifest(const Json& json) {
   if (!json.is_object()) {

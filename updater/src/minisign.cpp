@@ -13,7 +13,9 @@
 namespace quillmere::updater {
 namespace {
 
-constexpr std::size_t KEY_ID_BYTES = 8;
+constexpr std::size_t KEY_ID_BYTES = MINISIGN_KEY_ID_BYTES;
+static_assert(sizeof(MinisignPublicKey::key) == crypto_sign_PUBLICKEYBYTES);
+static_assert(sizeof(MinisignSignature::signature) == crypto_sign_BYTES);
 constexpr std::string_view UNTRUSTED_PREFIX = "untrusted comment:";
 constexpr std::string_view TRUSTED_PREFIX = "trusted comment: ";
 const char* const MALFORMED = "Invalid encoding in minisign data";
@@ -97,39 +99,28 @@ std::vector<std::uint8_t> decodeField(std::string_view line, std::size_t expecte
   return *bytes;
 }
 
-struct PublicKey {
-  std::array<std::uint8_t, KEY_ID_BYTES> keyId{};
-  std::array<std::uint8_t, crypto_sign_PUBLICKEYBYTES> key{};
-};
+}  // namespace
 
-struct Signature {
-  bool preHashed = false;
-  std::array<std::uint8_t, KEY_ID_BYTES> keyId{};
-  std::array<std::uint8_t, crypto_sign_BYTES> signature{};
-  std::string trustedComment;
-  std::array<std::uint8_t, crypto_sign_BYTES> globalSignature{};
-};
-
-PublicKey readPublicKey(std::string_view text) {
+MinisignPublicKey parseMinisignPublicKey(std::string_view text) {
   std::vector<std::string_view> lines = splitLines(text);
   if (!lines.empty() && lines.front().starts_with(UNTRUSTED_PREFIX)) lines.erase(lines.begin());
   if (lines.size() != 1) throw UpdaterError(MALFORMED);
   const std::vector<std::uint8_t> bytes =
       decodeField(lines[0], 2 + KEY_ID_BYTES + crypto_sign_PUBLICKEYBYTES);
   if (bytes[0] != 'E' || bytes[1] != 'd') throw UpdaterError("Unexpected signature algorithm");
-  PublicKey key;
+  MinisignPublicKey key;
   std::memcpy(key.keyId.data(), bytes.data() + 2, KEY_ID_BYTES);
   std::memcpy(key.key.data(), bytes.data() + 2 + KEY_ID_BYTES, key.key.size());
   return key;
 }
 
-Signature readSignature(std::string_view text) {
+MinisignSignature parseMinisignSignature(std::string_view text) {
   const std::vector<std::string_view> lines = splitLines(text);
   if (lines.size() != 4 || !lines[0].starts_with(UNTRUSTED_PREFIX) || !lines[2].starts_with(TRUSTED_PREFIX)) {
     throw UpdaterError(MALFORMED);
   }
   const std::vector<std::uint8_t> bytes = decodeField(lines[1], 2 + KEY_ID_BYTES + crypto_sign_BYTES);
-  Signature signature;
+  MinisignSignature signature;
   if (bytes[0] == 'E' && bytes[1] == 'd') {
     signature.preHashed = false;
   } else if (bytes[0] == 'E' && bytes[1] == 'D') {
@@ -145,13 +136,11 @@ Signature readSignature(std::string_view text) {
   return signature;
 }
 
-}  // namespace
-
-void verifyMinisign(std::span<const std::uint8_t> data, const std::string& publicKeyBase64,
-                    const std::string& signatureBase64) {
+std::string verifyMinisign(std::span<const std::uint8_t> data, const std::string& publicKeyBase64,
+                           const std::string& signatureBase64) {
   if (sodium_init() < 0) throw UpdaterError("The signature verifier could not start");
-  const PublicKey key = readPublicKey(decodeFileText(publicKeyBase64));
-  const Signature signature = readSignature(decodeFileText(signatureBase64));
+  const MinisignPublicKey key = parseMinisignPublicKey(decodeFileText(publicKeyBase64));
+  const MinisignSignature signature = parseMinisignSignature(decodeFileText(signatureBase64));
   if (key.keyId != signature.keyId) {
     throw UpdaterError("The signature was created with a different key than the one provided");
   }
@@ -174,6 +163,7 @@ void verifyMinisign(std::span<const std::uint8_t> data, const std::string& publi
                                   key.key.data()) != 0) {
     throw UpdaterError("The signature verification failed");
   }
+  return signature.trustedComment;
 }
 
 }  // namespace quillmere::updater

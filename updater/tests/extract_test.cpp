@@ -18,6 +18,7 @@ TEST(Extract, DropsTheFirstComponentAndKeepsPermissionBits) {
   test_support::TempDir dir;
   const fs::path out = dir / "out";
   fs::create_directory(out);
+  fs::permissions(out, fs::perms(0700));
   extractBundleArchive(
       test_support::makeTarGz({
           {"Other.app/", Kind::Folder, "", 0755},
@@ -32,8 +33,51 @@ TEST(Extract, DropsTheFirstComponentAndKeepsPermissionBits) {
   EXPECT_EQ(fs::status(out / "Contents/Resources/data.txt").permissions() & fs::perms::all, fs::perms(0640));
   EXPECT_EQ(fs::read_symlink(out / "Contents/link"), "Resources/data.txt");
   EXPECT_EQ(test_support::readFile(out / "Contents/copy"), "data");
-  EXPECT_EQ(fs::status(out).permissions() & fs::perms::all, fs::perms(0755));
+  // The bundle folder's own entry does not change the extraction folder.
+  EXPECT_EQ(fs::status(out).permissions() & fs::perms::all, fs::perms(0700));
   EXPECT_FALSE(fs::exists(out / "Other.app"));
+}
+
+TEST(Extract, NeverLeavesAnythingWritableByOthers) {
+  test_support::TempDir dir;
+  const fs::path out = dir / "out";
+  fs::create_directory(out);
+  fs::permissions(out, fs::perms(0700));
+  // Folders the archive does not list are made under the process's mask.
+  const mode_t previousMask = ::umask(0);
+  extractBundleArchive(test_support::makeTarGz({
+                           {"app/", Kind::Folder, "", 0777},
+                           {"app/open", Kind::Folder, "", 0777},
+                           {"app/open/run", Kind::File, "#!/bin/sh\n", 0777},
+                           {"app/shared/data.txt", Kind::File, "data", 0666},
+                           {"app/setuid", Kind::File, "x", 04777},
+                       }),
+                       out);
+  ::umask(previousMask);
+  const std::pair<const char*, fs::perms> expected[] = {{"open", fs::perms(0755)},
+                                                        {"open/run", fs::perms(0755)},
+                                                        {"shared", fs::perms(0755)},
+                                                        {"shared/data.txt", fs::perms(0644)},
+                                                        {"setuid", fs::perms(0755)}};
+  for (const auto& [path, mode] : expected) {
+    EXPECT_EQ(fs::status(out / path).permissions(), mode) << path;
+  }
+  EXPECT_EQ(fs::status(out).permissions(), fs::perms(0700));
+}
+
+TEST(Extract, RefusesDevicesAndFifos) {
+  for (const Kind kind : {Kind::Fifo, Kind::CharDevice}) {
+    test_support::TempDir dir;
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    EXPECT_THROW(extractBundleArchive(test_support::makeTarGz({{"app/", Kind::Folder, "", 0755},
+                                                               {"app/special", kind, "", 0666},
+                                                               {"app/after", Kind::File, "x", 0644}}),
+                                      out),
+                 UpdaterError);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(out / "special")));
+    EXPECT_FALSE(fs::exists(out / "after"));
+  }
 }
 
 TEST(Extract, RefusesEveryWayOut) {

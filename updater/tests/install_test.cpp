@@ -85,6 +85,17 @@ TEST_F(Install, ReplacesTheBundleAndCleansUp) {
   expectTempEmpty();
 }
 
+TEST_F(Install, TheNewBundleFolderKeepsTheInstalledFoldersMode) {
+  ScriptedPkexec platform(dir_ / "fake-pkexec");
+  const std::vector<std::uint8_t> worldWritable = test_support::makeTarGz(
+      {{"Quillmere/", Kind::Folder, "", 0777}, {"Quillmere/quillmere", Kind::File, "new program", 0755}});
+  for (const fs::perms installed : {fs::perms(0750), fs::perms(0775)}) {
+    fs::permissions(app_, installed);
+    EXPECT_EQ(installError(platform, worldWritable), "");
+    EXPECT_EQ(fs::status(app_).permissions(), installed & fs::perms(0755));
+  }
+}
+
 TEST_F(Install, KeepsTheOldBundleWhenTheNewOneCannotMoveIn) {
   ScriptedPkexec platform(dir_ / "fake-pkexec");
   platform.failures[2] = std::errc::cross_device_link;

@@ -93,6 +93,23 @@ TEST(Manifest, DecodingFailuresCarryTheirTexts) {
   }
 }
 
+TEST(Manifest, ParsingRefusesNestingBeyondTheLimit) {
+  // The root object counts as the first level.
+  const auto nested = [](std::size_t depth) {
+    return R"({"version": "0.2.0", "url": "https://e.test/a", "signature": "x", "extra": )" +
+           std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  const Json deepest = parseManifestJson(nested(MANIFEST_MAX_DEPTH));
+  EXPECT_EQ(decodeManifest(deepest).url, "https://e.test/a");
+  for (const std::size_t depth : {MANIFEST_MAX_DEPTH + 1, std::size_t{100'000}}) {
+    EXPECT_EQ(errorOf([&] { parseManifestJson(nested(depth)); }),
+              "error decoding response body: the manifest is nested deeper than 32 levels")
+        << depth;
+  }
+  EXPECT_EQ(errorOf([] { parseManifestJson("{\"version\": "); }).rfind("error decoding response body: ", 0),
+            0u);
+}
+
 TEST(Manifest, ReadsNameAsVersionAndTheOptionalMembers) {
   const ReleaseManifest manifest = decodeManifest({{"name", "v0.3.0"},
                                                    {"notes", "Faster"},

@@ -41,7 +41,7 @@ class Minisign : public ::testing::Test {
 TEST_F(Minisign, AcceptsLegacyAndPreHashedSignatures) {
   for (const bool legacy : {false, true}) {
     const std::string signature = test_support::signFile(key_, dir_ / "archive.tar.gz", legacy);
-    EXPECT_EQ(verifyError(archive(), key_.publicKeyBase64(), signature), "") << "legacy " << legacy;
+    EXPECT_EQ(verifyMinisign(archive(), key_.publicKeyBase64(), signature), "release") << "legacy " << legacy;
   }
 }
 

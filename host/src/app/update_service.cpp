@@ -3,7 +3,7 @@
 #include <future>
 
 #include "quillmere/host/restart.h"
-#include "quillmere/updater/commands.h"
+#include "quillmere/host/update_commands.h"
 #include "quillmere/updater/config.h"
 
 namespace quillmere::host {
@@ -47,7 +47,6 @@ class UpdateService final : public Service {
   explicit UpdateService(UpdateServiceSettings settings) : settings_(std::move(settings)) {}
 
   void setup(ServiceSetup& setup) override {
-    checkUpdaterConfig(setup.context.config.updater);
     updater::UpdaterConfig config;
     updater::readServiceConfig(setup.context.config.updater, config);
     // Taken now: once an update has replaced the app, the system's record of
@@ -56,7 +55,7 @@ class UpdateService final : public Service {
     config.caBundle = settings_.testCaBundle;
     config.platform = std::make_shared<MainThreadInstallPlatform>(
         setup.control, settings_.platform ? settings_.platform : updater::systemInstallPlatform());
-    for (auto& [name, handler] : updater::updaterCommands(std::move(config))) {
+    for (auto& [name, handler] : updateCommands(std::move(config))) {
       setup.commands.add(name, std::move(handler));
     }
   }

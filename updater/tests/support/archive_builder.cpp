@@ -38,6 +38,14 @@ std::vector<std::uint8_t> makeTarGz(const std::vector<ArchiveEntry>& entries) {
         archive_entry_set_filetype(entry, AE_IFREG);
         archive_entry_set_hardlink(entry, item.contents.c_str());
         break;
+      case ArchiveEntry::Kind::Fifo:
+        archive_entry_set_filetype(entry, AE_IFIFO);
+        break;
+      case ArchiveEntry::Kind::CharDevice:
+        archive_entry_set_filetype(entry, AE_IFCHR);
+        archive_entry_set_rdevmajor(entry, 1);  // /dev/null's numbers
+        archive_entry_set_rdevminor(entry, 3);
+        break;
     }
     archive_write_header(writer, entry);
     if (item.kind == ArchiveEntry::Kind::File)

@@ -7,7 +7,7 @@
 namespace test_support {
 
 struct ArchiveEntry {
-  enum class Kind { File, Folder, Symlink, Hardlink };
+  enum class Kind { File, Folder, Symlink, Hardlink, Fifo, CharDevice };
   std::string path;
   Kind kind = Kind::File;
   std::string contents;  // a file's bytes, or a link's target

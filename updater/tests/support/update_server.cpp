@@ -27,11 +27,6 @@ quillmere::updater::UpdaterConfig UpdateServerFixture::config(const std::vector<
   return config;
 }
 
-std::unique_ptr<CommandHarness> UpdateServerFixture::harness(const std::vector<std::string>& endpoints,
-                                                             const std::string& currentVersion) const {
-  return std::make_unique<CommandHarness>(config(endpoints, currentVersion));
-}
-
 std::string UpdateServerFixture::writeSignedArchive(const std::string& name, const std::string& program,
                                                     bool legacy) {
   const std::vector<std::uint8_t> archive = makeTarGz(

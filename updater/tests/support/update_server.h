@@ -5,14 +5,12 @@
 #include <string>
 
 #include "quillmere/updater/config.h"
-#include "support/command_harness.h"
 #include "support/https_server.h"
 #include "support/signing.h"
 
 namespace test_support {
 
-// A local release server, a signing key, an installed bundle and a harness
-// whose update service points at that server.
+// A local release server, a signing key and an installed bundle.
 class UpdateServerFixture {
  public:
   UpdateServerFixture();
@@ -21,8 +19,6 @@ class UpdateServerFixture {
   // URLs), with the macOS build facts unless `os` says otherwise.
   quillmere::updater::UpdaterConfig config(const std::vector<std::string>& endpoints,
                                            const std::string& currentVersion = "0.1.5") const;
-  std::unique_ptr<CommandHarness> harness(const std::vector<std::string>& endpoints = {"/latest.json"},
-                                          const std::string& currentVersion = "0.1.5") const;
 
   // A bundle archive with `program` as the new executable, and its signature.
   std::string writeSignedArchive(const std::string& name, const std::string& program, bool legacy = false);

@@ -46,9 +46,4 @@ std::unique_ptr<Service> makeAppInfoService();
 // "plugin:process|restart" and the (never granted) "plugin:process|exit".
 std::unique_ptr<Service> makeProcessService();
 
-// Reads the update configuration and refuses a non-https endpoint.
-void checkUpdaterConfig(const Json& config);
-inline constexpr std::string_view INSECURE_ENDPOINT_TEXT =
-    "The configured updater endpoint must use a secure protocol like `https`.";
-
 }  // namespace quillmere::host

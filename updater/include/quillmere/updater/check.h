@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -23,11 +22,11 @@ struct CheckOptions {
 // The page's argument object; unknown members are ignored.
 CheckOptions parseCheckOptions(const nlohmann::ordered_json& arguments);
 
-// Asks the endpoints in order; null when there is no update. Throws
+// Asks the endpoints in order; nothing when there is no update. Throws
 // UpdaterError with the text the page receives.
-std::shared_ptr<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options);
+std::optional<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const CheckOptions& options);
 
-// What the page receives for a found update stored under `rid`.
+// What the page receives for a found update kept under `rid`.
 nlohmann::ordered_json updateMetadata(const UpdateRecord& record, std::uint32_t rid);
 
 // Shared by the commands' argument readers.

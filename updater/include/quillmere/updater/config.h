@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/updater/http.h"
 #include "quillmere/updater/platform.h"
 
 namespace quillmere::updater {
@@ -34,7 +35,9 @@ struct UpdaterConfig {
   // only; certificate and host-name verification stay on regardless.
   std::string caBundle;
   // Larger manifests and archives are refused rather than held in memory.
-  std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
+  std::uint64_t maxManifestBytes = std::uint64_t{4} << 20;
+  std::uint64_t maxArchiveBytes = std::uint64_t{1} << 30;
+  TransferLimits limits;
   // Where the extraction and backup folders go; empty: the system's.
   std::filesystem::path tempRoot;
   // Null: systemInstallPlatform().

@@ -21,6 +21,17 @@ bool hasHeader(const Headers& headers, std::string_view name);
 // Sent with every request of the update service.
 inline constexpr const char* USER_AGENT = "quillmere-updater/1.0.0";
 
+// Kept on every request, whatever time limit the caller gives: a server that
+// stops answering ends the request instead of holding it forever.
+struct TransferLimits {
+  // Name lookup, TCP connection and TLS handshake together.
+  std::chrono::milliseconds connectTimeout{30'000};
+  // Slower than this for `lowSpeedTime` on end, waiting for the answer
+  // included, ends the request.
+  long lowSpeedBytesPerSecond = 512;
+  std::chrono::seconds lowSpeedTime{30};
+};
+
 struct HttpRequest {
   std::string url;
   Headers headers;
@@ -29,6 +40,7 @@ struct HttpRequest {
   // Replaces the system's certificate authorities; for test builds only.
   std::string caBundle;
   std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
+  TransferLimits limits;
 };
 
 struct HttpHead {
@@ -41,7 +53,7 @@ struct HttpHead {
 using BodyChunkHandler = std::function<void(const HttpHead& head, std::span<const std::uint8_t> chunk)>;
 
 // GET over HTTPS only, redirects followed (to HTTPS only), certificates and
-// host names always verified. The body of a final status in 200..299 goes to
+// host names always verified, the transfer limits kept. The body of a final status in 200..299 goes to
 // `onChunk` piece by piece; any other body is not read. Throws UpdaterError
 // with the client's text on a transfer failure or when the body is larger
 // than `maxBodyBytes`.

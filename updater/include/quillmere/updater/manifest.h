@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "quillmere/updater/rfc3339.h"
 #include "quillmere/updater/version.h"
@@ -31,6 +33,14 @@ struct ArchiveLocation {
   std::string url;
   std::string signature;
 };
+
+// A manifest needs three levels; the limit leaves room for members it ignores.
+inline constexpr std::size_t MANIFEST_MAX_DEPTH = 32;
+
+// The response body as JSON. Nesting deeper than MANIFEST_MAX_DEPTH is
+// refused while parsing, so nothing that later copies, compares or writes the
+// value recurses deeper than that. Throws UpdaterError.
+nlohmann::ordered_json parseManifestJson(std::string_view body);
 
 // Throws UpdaterError with the text the page receives.
 ReleaseManifest decodeManifest(const nlohmann::ordered_json& json);

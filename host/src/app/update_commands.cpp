@@ -1,4 +1,4 @@
-#include "quillmere/updater/commands.h"
+#include "quillmere/host/update_commands.h"
 
 #include <functional>
 #include <memory>
@@ -8,19 +8,17 @@
 #include "quillmere/updater/error.h"
 #include "quillmere/updater/install.h"
 
-namespace quillmere::updater {
+namespace quillmere::host {
 namespace {
 
-using host::Channel;
-using host::CommandError;
-using host::Invocation;
-using host::Reply;
-using Json = nlohmann::ordered_json;
+using updater::UpdaterConfig;
+using updater::UpdateRecord;
+using updater::UpdaterError;
 using Config = std::shared_ptr<const UpdaterConfig>;
 
 // Replies exactly once, with the value or with the failure's text.
 void answer(const Reply& reply, const std::function<Json()>& work) {
-  host::CommandResult result;
+  CommandResult result;
   try {
     result = work();
   } catch (const std::exception& error) {
@@ -67,10 +65,10 @@ Downloaded download(const UpdaterConfig& config, const Invocation& invocation) {
   if (!channelId || !invocation.channels) {
     throw UpdaterError("invalid args `onEvent` for command `" + invocation.command + "`: expected a channel");
   }
-  const std::shared_ptr<UpdateRecord> record =
-      lookUp<UpdateRecord>(invocation, resourceId(invocation, "rid"));
-  Downloaded downloaded{*record, {}};
-  const DownloadOptions options = parseDownloadOptions(invocation.arguments);
+  const std::shared_ptr<UpdateResource> update =
+      lookUp<UpdateResource>(invocation, resourceId(invocation, "rid"));
+  Downloaded downloaded{update->record, {}};
+  const updater::DownloadOptions options = updater::parseDownloadOptions(invocation.arguments);
 
   Channel channel(*channelId, invocation.channels);
   const auto send = [&channel](const Json& event) {
@@ -89,24 +87,25 @@ Downloaded download(const UpdaterConfig& config, const Invocation& invocation) {
       }
     }
   } endChannel{channel};
-  downloaded.bytes = downloadArchive(config, downloaded.record, options, send);
+  downloaded.bytes = updater::downloadArchive(config, downloaded.record, options, send);
   return downloaded;
 }
 
 void install(const UpdaterConfig& config, const UpdateRecord& record,
              const std::vector<std::uint8_t>& bytes) {
-  const std::shared_ptr<InstallPlatform> platform =
-      config.platform ? config.platform : systemInstallPlatform();
-  installBundle(bytes, record.installLocation, *platform, config.tempRoot);
+  const std::shared_ptr<updater::InstallPlatform> platform =
+      config.platform ? config.platform : updater::systemInstallPlatform();
+  updater::installBundle(bytes, record.installLocation, *platform, config.tempRoot);
 }
 
 void check(const Config& config, Invocation invocation, Reply reply) {
   answer(reply, [&]() -> Json {
-    const CheckOptions options = parseCheckOptions(invocation.arguments);
-    const std::shared_ptr<UpdateRecord> record = checkForUpdate(*config, options);
+    const updater::CheckOptions options = updater::parseCheckOptions(invocation.arguments);
+    std::optional<UpdateRecord> record = updater::checkForUpdate(*config, options);
     if (!record) return nullptr;
     if (!invocation.resources) throw UpdaterError("The calling web view has no resource table");
-    return updateMetadata(*record, invocation.resources->add(record));
+    auto update = std::make_shared<UpdateResource>(std::move(*record));
+    return updater::updateMetadata(update->record, invocation.resources->add(update));
   });
 }
 
@@ -122,9 +121,9 @@ void installCommand(const Config& config, Invocation invocation, Reply reply) {
     requireObject(invocation);
     const std::uint32_t updateRid = resourceId(invocation, "updateRid");
     const std::uint32_t bytesRid = resourceId(invocation, "bytesRid");
-    const std::shared_ptr<UpdateRecord> record = lookUp<UpdateRecord>(invocation, updateRid);
+    const std::shared_ptr<UpdateResource> update = lookUp<UpdateResource>(invocation, updateRid);
     const std::shared_ptr<DownloadedArchive> archive = lookUp<DownloadedArchive>(invocation, bytesRid);
-    install(*config, *record, archive->bytes);
+    install(*config, update->record, archive->bytes);
     invocation.resources->close(bytesRid);
     return nullptr;
   });
@@ -140,8 +139,8 @@ void downloadAndInstallCommand(const Config& config, Invocation invocation, Repl
 
 }  // namespace
 
-std::vector<NamedHandler> updaterCommands(UpdaterConfig config) {
-  requireSecureEndpoints(config.endpoints);
+std::vector<NamedHandler> updateCommands(UpdaterConfig config) {
+  updater::requireSecureEndpoints(config.endpoints);
   const Config shared = std::make_shared<const UpdaterConfig>(std::move(config));
   using Handler = void (*)(const Config&, Invocation, Reply);
   const std::pair<const char*, Handler> commands[] = {
@@ -158,4 +157,4 @@ std::vector<NamedHandler> updaterCommands(UpdaterConfig config) {
   return handlers;
 }
 
-}  // namespace quillmere::updater
+}  // namespace quillmere::host

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "quillmere/host/command.h"
-#include "quillmere/updater/commands.h"
+#include "quillmere/host/update_commands.h"
+#include "support/update_server.h"
 
 namespace test_support {
 
@@ -38,6 +39,15 @@ class CommandHarness {
 
  private:
   std::map<std::string, quillmere::host::CommandHandler> handlers_;
+};
+
+// The release server fixture with a harness whose update service points at it.
+class CommandServerFixture : public UpdateServerFixture {
+ public:
+  std::unique_ptr<CommandHarness> harness(const std::vector<std::string>& endpoints = {"/latest.json"},
+                                          const std::string& currentVersion = "0.1.5") const {
+    return std::make_unique<CommandHarness>(config(endpoints, currentVersion));
+  }
 };
 
 // The error text of a failed call, or "" for a success.

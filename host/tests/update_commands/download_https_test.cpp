@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "quillmere/updater/records.h"
-#include "support/update_server.h"
+#include "quillmere/host/update_commands.h"
+#include "update_commands/command_harness.h"
 
-namespace quillmere::updater {
+namespace quillmere::host {
 namespace {
+
+using updater::UpdaterConfig;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -18,7 +20,7 @@ const Json ON_EVENT = "__CHANNEL__:7";
 class DownloadOverHttps : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    shared_ = std::make_unique<test_support::UpdateServerFixture>();
+    shared_ = std::make_unique<test_support::CommandServerFixture>();
     shared_->os = "linux";
     signature_ = shared_->writeSignedArchive("update.tar.gz", "new program");
     legacySignature_ = shared_->writeSignedArchive("legacy.tar.gz", "new program", true);
@@ -61,9 +63,9 @@ class DownloadOverHttps : public ::testing::Test {
     return nullptr;
   }
 
-  static inline std::unique_ptr<test_support::UpdateServerFixture> shared_;
+  static inline std::unique_ptr<test_support::CommandServerFixture> shared_;
   static inline std::string signature_, legacySignature_, otherKeySignature_;
-  test_support::UpdateServerFixture& fixture_ = *shared_;
+  test_support::CommandServerFixture& fixture_ = *shared_;
   std::unique_ptr<test_support::CommandHarness> harness_;
 };
 
@@ -96,7 +98,7 @@ TEST_F(DownloadOverHttps, DownloadsVerifiesAndInstalls) {
   EXPECT_TRUE(fs::is_empty(fixture_.dir / "tmp"));
   // The archive's entry is closed, the update record's is not.
   EXPECT_FALSE(harness_->resources->get(bytesRid.get<std::uint32_t>()));
-  EXPECT_TRUE(harness_->resources->getAs<UpdateRecord>(rid));
+  EXPECT_TRUE(harness_->resources->getAs<UpdateResource>(rid));
   EXPECT_EQ(errorOf(harness_->call("plugin:updater|install", {{"updateRid", rid}, {"bytesRid", bytesRid}})),
             "The resource id " + bytesRid.dump() + " is invalid.");
 }
@@ -178,9 +180,9 @@ TEST_F(DownloadOverHttps, RefusesPlainHttpOversizedBodiesAndUnknownIds) {
             "The update archive URL must use a secure protocol like `https`.");
 
   for (const Json& contentLength : {Json("auto"), Json(nullptr)}) {
-    test_support::UpdateServerFixture& f = fixture_;
+    test_support::CommandServerFixture& f = fixture_;
     UpdaterConfig small = f.config({"/latest.json"});
-    small.maxBodyBytes = 999;
+    small.maxArchiveBytes = 999;
     harness_ = std::make_unique<test_support::CommandHarness>(small);
     rid = checkWith(archiveRoute("thousand.bin", contentLength), signature_);
     EXPECT_EQ(errorOf(harness_->call("plugin:updater|download", {{"rid", rid}, {"onEvent", ON_EVENT}})),
@@ -197,4 +199,4 @@ TEST_F(DownloadOverHttps, RefusesPlainHttpOversizedBodiesAndUnknownIds) {
 }
 
 }  // namespace
-}  // namespace quillmere::updater
+}  // namespace quillmere::host

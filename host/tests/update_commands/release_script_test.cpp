@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "quillmere/updater/manifest.h"
-#include "support/update_server.h"
+#include "update_commands/command_harness.h"
 
-namespace quillmere::updater {
+namespace quillmere::host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,10 +32,10 @@ class ReleaseScript : public ::testing::Test {
                                         "--arch",
                                         "x86_64"};
     command.insert(command.end(), extra.begin(), extra.end());
-    return runProgram(command);
+    return updater::runProgram(command);
   }
 
-  test_support::UpdateServerFixture fixture_;
+  test_support::CommandServerFixture fixture_;
   fs::path out_ = fixture_.server.folder() / "downloads";
 };
 
@@ -49,7 +49,7 @@ TEST_F(ReleaseScript, PublishesAReleaseTheUpdaterInstalls) {
   const Json manifest = Json::parse(test_support::readFile(out_ / "latest.json"));
   EXPECT_EQ(manifest["version"], "0.2.0");
   EXPECT_EQ(manifest["notes"], "Faster plans");
-  const ReleaseManifest decoded = decodeManifest(manifest);
+  const updater::ReleaseManifest decoded = updater::decodeManifest(manifest);
   ASSERT_TRUE(decoded.pubDate);
   ASSERT_TRUE(decoded.platforms && decoded.platforms->contains("linux-x86_64-app")) << manifest;
 
@@ -83,4 +83,4 @@ TEST_F(ReleaseScript, RefusesPlainHttpAndKeysInTheRepository) {
 }
 
 }  // namespace
-}  // namespace quillmere::updater
+}  // namespace quillmere::host

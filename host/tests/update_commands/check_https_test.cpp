@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "quillmere/host/update_commands.h"
 #include "quillmere/updater/error.h"
 #include "quillmere/updater/http.h"
-#include "quillmere/updater/records.h"
-#include "support/update_server.h"
+#include "update_commands/command_harness.h"
 
-namespace quillmere::updater {
+namespace quillmere::host {
 namespace {
+
+using updater::UpdaterConfig;
+using updater::UpdaterError;
 
 using Json = nlohmann::ordered_json;
 using test_support::errorOf;
@@ -15,7 +18,7 @@ using test_support::valueOf;
 // One server for the suite: starting Python is the slow part.
 class CheckOverHttps : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { shared_ = std::make_unique<test_support::UpdateServerFixture>(); }
+  static void SetUpTestSuite() { shared_ = std::make_unique<test_support::CommandServerFixture>(); }
   static void TearDownTestSuite() { shared_.reset(); }
   void SetUp() override { fixture_.server.clearRequests(); }
 
@@ -30,8 +33,8 @@ class CheckOverHttps : public ::testing::Test {
     return paths;
   }
 
-  static inline std::unique_ptr<test_support::UpdateServerFixture> shared_;
-  test_support::UpdateServerFixture& fixture_ = *shared_;
+  static inline std::unique_ptr<test_support::CommandServerFixture> shared_;
+  test_support::CommandServerFixture& fixture_ = *shared_;
 };
 
 TEST_F(CheckOverHttps, FindsAnUpdateAndKeepsItsRecord) {
@@ -54,11 +57,11 @@ TEST_F(CheckOverHttps, FindsAnUpdateAndKeepsItsRecord) {
   // Members keep the order the server sent, not an alphabetical one.
   EXPECT_EQ(metadata["rawJson"].dump(), manifest.dump());
 
-  const auto record = harness->resources->getAs<UpdateRecord>(metadata["rid"].get<std::uint32_t>());
+  const auto record = harness->resources->getAs<UpdateResource>(metadata["rid"].get<std::uint32_t>());
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->downloadUrl, fixture_.server.url("/full.tar.gz"));
-  EXPECT_EQ(record->signature, "c2ln");
-  EXPECT_EQ(record->installLocation, fixture_.installLocation);
+  EXPECT_EQ(record->record.downloadUrl, fixture_.server.url("/full.tar.gz"));
+  EXPECT_EQ(record->record.signature, "c2ln");
+  EXPECT_EQ(record->record.installLocation, fixture_.installLocation);
 
   // A second check gets its own record.
   const Json again = valueOf(harness->call("plugin:updater|check", Json::object()));
@@ -162,7 +165,7 @@ TEST_F(CheckOverHttps, SubstitutesPlaceholdersAndSendsTheHeaders) {
   };
   EXPECT_EQ(header("accept"), "application/json");
   EXPECT_EQ(header("x-channel"), "beta");
-  EXPECT_EQ(header("user-agent"), USER_AGENT);
+  EXPECT_EQ(header("user-agent"), updater::USER_AGENT);
 }
 
 TEST_F(CheckOverHttps, FailsOnBadBodiesOptionsAndCertificates) {
@@ -199,9 +202,9 @@ TEST_F(CheckOverHttps, FailsOnBadBodiesOptionsAndCertificates) {
 }
 
 TEST_F(CheckOverHttps, ConfigurationFaults) {
-  EXPECT_THROW(updaterCommands(fixture_.config({"http://127.0.0.1:1/latest.json"})), UpdaterError);
+  EXPECT_THROW(updateCommands(fixture_.config({"http://127.0.0.1:1/latest.json"})), UpdaterError);
   try {
-    updaterCommands(fixture_.config({"http://127.0.0.1:1/latest.json"}));
+    updateCommands(fixture_.config({"http://127.0.0.1:1/latest.json"}));
   } catch (const UpdaterError& error) {
     EXPECT_STREQ(error.what(), "The configured updater endpoint must use a secure protocol like `https`.");
   }
@@ -211,17 +214,7 @@ TEST_F(CheckOverHttps, ConfigurationFaults) {
   noExecutable.facts.executablePath.clear();
   EXPECT_EQ(errorOf(test_support::CommandHarness(noExecutable).call("plugin:updater|check", Json::object())),
             "Failed to determine updater package extract path.");
-
-  UpdaterConfig read;
-  readServiceConfig({{"endpoints", {"https://quillmere.example/downloads/latest.json"}},
-                     {"pubkey", "cHVia2V5"},
-                     {"windows", {{"installMode", "passive"}}}},
-                    read);
-  EXPECT_EQ(read.endpoints, std::vector<std::string>{"https://quillmere.example/downloads/latest.json"});
-  EXPECT_EQ(read.pubkey, "cHVia2V5");
-  EXPECT_THROW(readServiceConfig({{"endpoints", {"http://quillmere.example/latest.json"}}}, read),
-               UpdaterError);
 }
 
 }  // namespace
-}  // namespace quillmere::updater
+}  // namespace quillmere::host

@@ -1,4 +1,4 @@
-#include "support/command_harness.h"
+#include "update_commands/command_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,7 @@ std::vector<nlohmann::ordered_json> RecordingSender::events(std::uint32_t channe
 }
 
 CommandHarness::CommandHarness(quillmere::updater::UpdaterConfig config) {
-  for (auto& [name, handler] : quillmere::updater::updaterCommands(std::move(config)))
-    handlers_[name] = handler;
+  for (auto& [name, handler] : quillmere::host::updateCommands(std::move(config))) handlers_[name] = handler;
 }
 
 CommandResult CommandHarness::call(const std::string& command, const nlohmann::ordered_json& arguments) {
