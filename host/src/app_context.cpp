@@ -24,6 +24,10 @@ AppContext makeAppContext(const AssetTable& assets) {
   main.height = 900;
   main.minWidth = 360;
   main.minHeight = 600;
+  // The pages' default theme is dark, so a light window would flash before
+  // the first paint; a stored light theme flashes dark instead, which is
+  // far less glaring.
+  main.backgroundColor = "#" QUILLMERE_WINDOW_BACKGROUND_HEX;
   context.config.windows.push_back(main);
 
   context.config.updater = {

@@ -89,6 +89,22 @@ constexpr std::string_view RELAY_SCRIPT = R"JS((() => {
         (error) => answer(false, error instanceof Error ? error.message : String(error)),
       );
   });
+  // The host opens an outside address only when this report of a link the
+  // user activated meets WebKit's user gesture for the same navigation.
+  const links = handlers["@LINK_HANDLER@"];
+  const reportLink = (event) => {
+    if (!event.isTrusted || !links) return;
+    for (const node of event.composedPath()) {
+      if (!(node instanceof Element) || !node.matches("a[href], area[href]")) continue;
+      try {
+        const href = typeof node.href === "string" ? node.href : new URL(node.href.baseVal, node.baseURI).href;
+        links.postMessage(JSON.stringify({ link: href, url: location.href }));
+      } catch {}
+      return;
+    }
+  };
+  addEventListener("click", reportLink, true);
+  addEventListener("auxclick", reportLink, true);
 })();
 )JS";
 
@@ -100,17 +116,14 @@ std::string bridgeScript() {
   return replaceAll(std::move(script), "@FLAG@", HOST_FLAG);
 }
 
-std::string relayScript() { return replaceAll(std::string(RELAY_SCRIPT), "@HANDLER@", BRIDGE_HANDLER); }
+std::string relayScript() {
+  std::string script = replaceAll(std::string(RELAY_SCRIPT), "@LINK_HANDLER@", LINK_HANDLER);
+  return replaceAll(std::move(script), "@HANDLER@", BRIDGE_HANDLER);
+}
 
 std::string channelDeliveryScript(std::uint32_t callbackId, const Json& message) {
   const Json detail = Json(Json{{"id", callbackId}, {"message", message}}.dump());
   return "dispatchEvent(new CustomEvent(\"quillmere:channel\", { detail: " + detail.dump() + " }));";
-}
-
-bool isPrivateSchemeUrl(std::string_view url) {
-  if (!url.starts_with(ORIGIN)) return false;
-  const std::string_view rest = url.substr(ORIGIN.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
 }
 
 void Bridge::receive(std::string_view message, const std::string& windowLabel,

@@ -1,18 +1,34 @@
 #include "quillmere/host/navigation.h"
 
-#include "quillmere/host/bridge.h"
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "quillmere/host/scheme.h"
 
 namespace quillmere::host {
 
 namespace {
 
-bool hasScheme(std::string_view url, std::string_view scheme) {
-  if (url.size() <= scheme.size() || url[scheme.size()] != ':') return false;
-  for (std::size_t i = 0; i < scheme.size(); ++i) {
-    const char c = url[i] >= 'A' && url[i] <= 'Z' ? static_cast<char>(url[i] - 'A' + 'a') : url[i];
-    if (c != scheme[i]) return false;
+// `lower` is in lower case already.
+bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lower[i]) return false;
   }
   return true;
+}
+
+bool hasScheme(std::string_view url, std::string_view scheme) {
+  return url.size() > scheme.size() && url[scheme.size()] == ':' &&
+         equalsIgnoringCase(url.substr(0, scheme.size()), scheme);
+}
+
+bool isKeptMailField(std::string_view name) {
+  constexpr std::array<std::string_view, 4> KEPT = {"subject", "body", "cc", "bcc"};
+  return std::any_of(KEPT.begin(), KEPT.end(),
+                     [name](std::string_view kept) { return equalsIgnoringCase(name, kept); });
 }
 
 }  // namespace
@@ -27,6 +43,42 @@ NavigationDecision decideNavigation(std::string_view url, bool userFollowed) {
     return userFollowed ? NavigationDecision::Launch : NavigationDecision::Block;
   }
   return NavigationDecision::Block;
+}
+
+std::string launchableUrl(std::string_view url) {
+  constexpr std::string_view MAILTO = "mailto";
+  if (!hasScheme(url, MAILTO)) return std::string(url);
+  std::string_view rest = url.substr(MAILTO.size() + 1);
+  rest = rest.substr(0, rest.find('#'));
+  const std::size_t question = rest.find('?');
+  std::string kept = "mailto:" + std::string(rest.substr(0, question));
+  if (question == std::string_view::npos) return kept;
+  char separator = '?';
+  std::string_view query = rest.substr(question + 1);
+  while (true) {
+    const std::size_t ampersand = query.find('&');
+    const std::string_view field = query.substr(0, ampersand);
+    if (isKeptMailField(field.substr(0, field.find('=')))) {
+      kept += separator;
+      kept += field;
+      separator = '&';
+    }
+    if (ampersand == std::string_view::npos) break;
+    query.remove_prefix(ampersand + 1);
+  }
+  return kept;
+}
+
+std::optional<std::string> linkFromOwnFrame(std::string_view report) {
+  const nlohmann::json parsed = nlohmann::json::parse(report, nullptr, false);
+  if (!parsed.is_object()) return std::nullopt;
+  const auto link = parsed.find("link");
+  const auto frame = parsed.find("url");
+  if (link == parsed.end() || frame == parsed.end() || !link->is_string() || !frame->is_string()) {
+    return std::nullopt;
+  }
+  if (!isPrivateSchemeUrl(frame->get_ref<const std::string&>())) return std::nullopt;
+  return link->get<std::string>();
 }
 
 }  // namespace quillmere::host

@@ -8,12 +8,20 @@
 
 namespace quillmere::host {
 
+bool isPrivateSchemeUrl(std::string_view url) {
+  if (!url.starts_with(ORIGIN)) return false;
+  const std::string_view rest = url.substr(ORIGIN.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
 std::string assetNameForUrl(std::string_view url) {
   url = url.substr(0, url.find_first_of("?#"));
-  std::string_view path = url.starts_with(ORIGIN) ? url.substr(ORIGIN.size()) : std::string_view{};
+  std::string_view path = isPrivateSchemeUrl(url) ? url.substr(ORIGIN.size()) : std::string_view{};
   if (path.ends_with('/')) path.remove_suffix(1);
-  const std::string decoded = percentDecode(path);
-  return decoded.empty() ? std::string("index.html") : decoded.substr(1);
+  if (path.empty()) return "index.html";
+  // The origin check leaves a path that starts with "/": that byte goes
+  // before decoding, never a piece of a decoded character.
+  return percentDecode(path.substr(1));
 }
 
 SchemeResponse answerSchemeRequest(const AssetTable& table, std::string_view url, const DebugLog& log) {

@@ -6,6 +6,7 @@
 
 #include "fixture_assets.h"
 #include "quillmere/host/app_context.h"
+#include "quillmere/host/link_gate.h"
 #include "quillmere/host/navigation.h"
 #include "quillmere/host/services.h"
 
@@ -111,6 +112,7 @@ TEST(BridgeScripts, DefineTheGlobalsOnlyForThePrivateScheme) {
   EXPECT_NE(script.find("\"__QUILLMERE__\""), std::string::npos);
   EXPECT_NE(script.find("\"__QUILLMERE_HOST__\""), std::string::npos);
   EXPECT_NE(relayScript().find("handlers[\"quillmereBridge\"]"), std::string::npos);
+  EXPECT_NE(relayScript().find("handlers[\"quillmereLink\"]"), std::string::npos);
   // The delivery carries the message as one JSON string literal.
   const Json message{{"index", 0}, {"message", "a\"b</script>\u2028"}};
   const std::string delivery = channelDeliveryScript(7, message);
@@ -142,6 +144,52 @@ TEST(Navigation, KeepsOwnPagesAndHandsTheRestToTheLauncher) {
       {"quillmere://localhost.evil/", true, NavigationDecision::Block},
   };
   for (const Case& c : cases) EXPECT_EQ(decideNavigation(c.url, c.followed), c.decision) << c.url;
+}
+
+TEST(Navigation, MailAddressesKeepOnlyRecipientsAndTheHarmlessFields) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mailto:hello@example.org", "mailto:hello@example.org"},
+      {"mailto:a@example.org,b@example.org?subject=Hi%20there&attach=/etc/passwd&Body=x",
+       "mailto:a@example.org,b@example.org?subject=Hi%20there&Body=x"},
+      {"MAILTO:a@example.org?attach=x&cc=c@example.org&bcc=d@example.org&to=e@example.org&X-Mailer=y",
+       "mailto:a@example.org?cc=c@example.org&bcc=d@example.org"},
+      {"mailto:a@example.org?attachment=x&%61ttach=y&subjectx=z#frag", "mailto:a@example.org"},
+      {"mailto:?body=only", "mailto:?body=only"},
+      {"https://example.org/?attach=x", "https://example.org/?attach=x"},
+  };
+  for (const auto& [url, launched] : cases) EXPECT_EQ(launchableUrl(url), launched) << url;
+}
+
+TEST(Navigation, LinkReportsCountOnlyFromTheAppsOwnFrames) {
+  const auto report = [](const char* link, const char* frame) {
+    return Json{{"link", link}, {"url", frame}}.dump();
+  };
+  EXPECT_EQ(linkFromOwnFrame(report("https://example.org/", "quillmere://localhost/herblore/bank-xp")),
+            "https://example.org/");
+  for (const std::string& refused :
+       {report("https://example.org/", "data:text/html,<a>x</a>"),
+        report("https://example.org/", "quillmere://localhostX/"),
+        report("https://example.org/", "about:blank"),
+        std::string(R"({"link": 5, "url": "quillmere://localhost/"})"), std::string("not json")}) {
+    EXPECT_EQ(linkFromOwnFrame(refused), std::nullopt) << refused;
+  }
+}
+
+TEST(ExternalLinkGate, OpensOnlyWhenBothReportsMeetInTime) {
+  using namespace std::chrono_literals;
+  ExternalLinkGate gate;
+  const ExternalLinkGate::Clock::time_point start{};
+  const std::string away = "https://example.org/";
+  // The user's activation, then WebKit's navigation, and the other way round.
+  EXPECT_FALSE(gate.linkActivated(away, start));
+  EXPECT_TRUE(gate.navigationWithGesture(away, start + 10ms));
+  EXPECT_FALSE(gate.navigationWithGesture(away, start + 20ms));
+  EXPECT_TRUE(gate.linkActivated(away, start + 30ms));
+  // Each report pairs once, and only with the same address.
+  EXPECT_FALSE(gate.navigationWithGesture(away, start + 40ms));
+  EXPECT_FALSE(gate.linkActivated("https://example.org/other", start + 50ms));
+  // Too late: the navigation above has expired.
+  EXPECT_FALSE(gate.linkActivated(away, start + 40ms + ExternalLinkGate::PAIRING_TIME + 1ms));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_assets.h"
+#include "quillmere/host/text.h"
 
 namespace quillmere::host {
 namespace {
@@ -33,8 +34,19 @@ TEST(AssetName, FollowsThePathRules) {
       {"quillmere://localhost/%2F", "/"},
       {"https://example.org/herblore/bank-xp", "index.html"},
       {"quillmere://localhost/favicon.ico?favicon.44iiyx3bod598.ico", "favicon.ico"},
+      // Another origin that merely starts like this one.
+      {"quillmere://localhostX/herblore/bank-xp", "index.html"},
+      {"quillmere://localhost.example/herblore/bank-xp", "index.html"},
+      {"quillmere://localhost:80/herblore/bank-xp", "index.html"},
+      {"quillmere://localhost\x85", "index.html"},
+      {"quillmere://localhost?x#y", "index.html"},
+      {"quillmere://localhost/\xE2\x82", "\xEF\xBF\xBD"},
   };
-  for (const PathCase& c : cases) EXPECT_EQ(assetNameForUrl(c.url), c.name) << c.url;
+  for (const PathCase& c : cases) {
+    const std::string name = assetNameForUrl(c.url);
+    EXPECT_EQ(name, c.name) << c.url;
+    EXPECT_EQ(repairUtf8(name), name) << "not valid UTF-8: " << c.url;
+  }
 }
 
 struct AnswerCase {

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 
 #include "wkg_web_view.h"
@@ -122,7 +123,19 @@ GtkWindow* GtkPlatform::window() const { return impl_->window ? GTK_WINDOW(impl_
 WebKitWebView* GtkPlatform::webView() const { return impl_->webView ? impl_->webView->widget() : nullptr; }
 
 void GtkUriLauncher::open(const std::string& uri) {
-  g_app_info_launch_default_for_uri_async(uri.c_str(), nullptr, nullptr, nullptr, nullptr);
+  // Without a browser or mail program registered for the scheme nothing can
+  // open; say so rather than fail silently.
+  g_app_info_launch_default_for_uri_async(
+      uri.c_str(), nullptr, nullptr,
+      +[](GObject*, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<gchar, decltype(&g_free)> uri(static_cast<gchar*>(data), g_free);
+        GError* error = nullptr;
+        if (!g_app_info_launch_default_for_uri_finish(result, &error)) {
+          g_warning("Cannot open %s: %s", uri.get(), error ? error->message : "no application for it");
+          g_clear_error(&error);
+        }
+      },
+      g_strdup(uri.c_str()));
 }
 
 }  // namespace quillmere::host

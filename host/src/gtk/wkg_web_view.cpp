@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quillmere/host/bridge.h"
+#include "quillmere/host/link_gate.h"
 #include "quillmere/host/navigation.h"
 #include "quillmere/host/scheme.h"
 
@@ -95,6 +96,7 @@ struct WebView::Impl : std::enable_shared_from_this<WebView::Impl> {
   WebKitWebView* view = nullptr;
   std::shared_ptr<ResourceTable> resources = std::make_shared<ResourceTable>();
   std::shared_ptr<ChannelSender> channels;
+  ExternalLinkGate links;
 };
 
 namespace {
@@ -148,6 +150,19 @@ gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScrip
   return TRUE;
 }
 
+void onLinkActivated(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  auto* impl = static_cast<Impl*>(data);
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  if (!jsc_value_is_string(value)) return;
+  gchar* text = jsc_value_to_string(value);
+  const std::optional<std::string> link = linkFromOwnFrame(text);
+  g_free(text);
+  if (link && decideNavigation(*link, true) == NavigationDecision::Launch &&
+      impl->links.linkActivated(*link, ExternalLinkGate::Clock::now())) {
+    impl->launcher.open(launchableUrl(*link));
+  }
+}
+
 gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer data) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
@@ -159,12 +174,13 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-  const bool followed =
-      newWindow || webkit_navigation_action_is_user_gesture(action) ||
-      webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-  const NavigationDecision verdict = decideNavigation(uri, followed);
+  const bool gesture = webkit_navigation_action_is_user_gesture(action);
+  const NavigationDecision verdict = decideNavigation(uri, gesture);
   if (verdict == NavigationDecision::Allow && !newWindow) return FALSE;
-  if (verdict == NavigationDecision::Launch) impl->launcher.open(uri);
+  if (verdict == NavigationDecision::Launch &&
+      impl->links.navigationWithGesture(uri, ExternalLinkGate::Clock::now())) {
+    impl->launcher.open(launchableUrl(uri));
+  }
   // The app has one window: a page of its own asking for a new one loads
   // nowhere.
   webkit_policy_decision_ignore(decision);
@@ -212,6 +228,10 @@ WebView::WebView(const WindowSettings& settings, const WebViewServices& services
       content, std::string(BRIDGE_HANDLER).c_str(), world.c_str());
   g_signal_connect(content, ("script-message-with-reply-received::" + std::string(BRIDGE_HANDLER)).c_str(),
                    G_CALLBACK(onBridgeMessage), impl_.get());
+  webkit_user_content_manager_register_script_message_handler_in_world(
+      content, std::string(LINK_HANDLER).c_str(), world.c_str());
+  g_signal_connect(content, ("script-message-received::" + std::string(LINK_HANDLER)).c_str(),
+                   G_CALLBACK(onLinkActivated), impl_.get());
   WebKitUserScript* relay = webkit_user_script_new_for_world(
       relayScript().c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), nullptr, nullptr);
@@ -233,6 +253,11 @@ WebView::WebView(const WindowSettings& settings, const WebViewServices& services
   webkit_settings_set_enable_javascript(preferences, TRUE);
   webkit_settings_set_enable_developer_extras(preferences, settings.devtools);
   webkit_settings_set_javascript_can_open_windows_automatically(preferences, FALSE);
+
+  GdkRGBA background;
+  if (!settings.backgroundColor.empty() && gdk_rgba_parse(&background, settings.backgroundColor.c_str())) {
+    webkit_web_view_set_background_color(impl_->view, &background);
+  }
 
   g_signal_connect(impl_->view, "decide-policy", G_CALLBACK(onDecidePolicy), impl_.get());
   g_signal_connect(impl_->view, "load-changed", G_CALLBACK(onLoadChanged), impl_.get());

@@ -2,6 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 
@@ -79,7 +80,10 @@ bool load(WebKitWebView* view, const std::string& url) {
   return loaded;
 }
 
-int snapshot(WebKitWebView* view, const std::string& pngPath) {
+namespace {
+
+// The visible part of the view, or null.
+cairo_surface_t* takeSnapshot(WebKitWebView* view) {
   cairo_surface_t* surface = nullptr;
   bool finished = false;
   struct State {
@@ -95,22 +99,76 @@ int snapshot(WebKitWebView* view, const std::string& pngPath) {
       },
       &state);
   waitFor([&] { return finished; }, 60000);
+  return surface;
+}
+
+std::uint32_t pixel(cairo_surface_t* image, int x, int y) {
+  const unsigned char* pixels = cairo_image_surface_get_data(image);
+  return *reinterpret_cast<const std::uint32_t*>(pixels + y * cairo_image_surface_get_stride(image) + x * 4);
+}
+
+void sendButton(GtkWidget* widget, GdkEventType type, double x, double y) {
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (!gtk_widget_get_has_window(widget)) {
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    x += allocation.x;
+    y += allocation.y;
+  }
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(widget)));
+  GdkEvent* event = gdk_event_new(type);
+  event->button.window = GDK_WINDOW(g_object_ref(window));
+  event->button.send_event = TRUE;
+  event->button.time = GDK_CURRENT_TIME;
+  event->button.x = x;
+  event->button.y = y;
+  event->button.button = GDK_BUTTON_PRIMARY;
+  gdk_event_set_device(event, pointer);
+  gdk_event_set_source_device(event, pointer);
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+}  // namespace
+
+int snapshot(WebKitWebView* view, const std::string& pngPath) {
+  cairo_surface_t* surface = takeSnapshot(view);
   if (surface == nullptr) return 0;
   cairo_surface_write_to_png(surface, pngPath.c_str());
   cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
   std::set<std::uint32_t> colours;
   const int width = cairo_image_surface_get_width(image);
   const int height = cairo_image_surface_get_height(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* pixels = cairo_image_surface_get_data(image);
   for (int y = 0; y < height; y += 4) {
-    for (int x = 0; x < width; x += 4) {
-      colours.insert(*reinterpret_cast<const std::uint32_t*>(pixels + y * stride + x * 4));
-    }
+    for (int x = 0; x < width; x += 4) colours.insert(pixel(image, x, y));
   }
   cairo_surface_unmap_image(surface, image);
   cairo_surface_destroy(surface);
   return static_cast<int>(colours.size());
+}
+
+std::string pixelColour(WebKitWebView* view, int x, int y) {
+  cairo_surface_t* surface = takeSnapshot(view);
+  if (surface == nullptr) return "";
+  cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+  const std::uint32_t argb = pixel(image, x, y);
+  cairo_surface_unmap_image(surface, image);
+  cairo_surface_destroy(surface);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", argb & 0xFFFFFFu);
+  return text;
+}
+
+void click(WebKitWebView* view, double x, double y) {
+  sendButton(GTK_WIDGET(view), GDK_BUTTON_PRESS, x, y);
+  sendButton(GTK_WIDGET(view), GDK_BUTTON_RELEASE, x, y);
+}
+
+void clickElement(WebKitWebView* view, const std::string& expression) {
+  const PageJson middle = evaluate(view, "const box = (" + expression +
+                                             ").getBoundingClientRect();"
+                                             " return [box.left + box.width / 2, box.top + box.height / 2];");
+  click(view, middle[0].get<double>(), middle[1].get<double>());
 }
 
 }  // namespace quillmere::host::e2e

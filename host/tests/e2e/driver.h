@@ -28,4 +28,15 @@ bool load(WebKitWebView* view, const std::string& url);
 // colours a sample of its pixels has (0 when no snapshot came).
 int snapshot(WebKitWebView* view, const std::string& pngPath);
 
+// The colour of one pixel of the visible part as "#rrggbb" ("" when no
+// snapshot came).
+std::string pixelColour(WebKitWebView* view, int x, int y);
+
+// Presses and releases the first mouse button at a point of the view, as a
+// user would: WebKit sees trusted events and a user gesture.
+void click(WebKitWebView* view, double x, double y);
+
+// Clicks the middle of the element that `expression` yields in the page.
+void clickElement(WebKitWebView* view, const std::string& expression);
+
 }  // namespace quillmere::host::e2e

@@ -123,6 +123,16 @@ TEST_F(HostWindow, HomePageRendersAtTheSchemeRoot) {
   EXPECT_GT(colours, 2) << "the snapshot is blank";
 }
 
+TEST_F(HostWindow, WhatThePageDoesNotPaintHasTheDarkThemesBackground) {
+  const std::string background = makeAppContext(fixtureAssets()).config.windows.at(0).backgroundColor;
+  ASSERT_EQ(background.size(), 7u);
+  // A page without a background of its own, as every page is before its
+  // style sheet has loaded.
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/broken.html"));
+  EXPECT_EQ(evaluate(view(), "return getComputedStyle(document.body).backgroundColor;"), "rgba(0, 0, 0, 0)");
+  EXPECT_EQ(e2e::pixelColour(view(), 1100, 800), background);
+}
+
 TEST_F(HostWindow, WindowHasItsTitleSizeAndMinimum) {
   openHome();
   GtkWindow* window = platform->window();
@@ -252,7 +262,14 @@ TEST_F(HostWindow, FrameFromAnotherOriginGetsNoBridge) {
   EXPECT_EQ(answer["forged"]["value"], "Command plugin:app|name not allowed from a page outside the app");
 }
 
-TEST_F(HostWindow, ExternalLinksGoToTheLauncher) {
+// A real click on the element of that id, and the wait for the launcher.
+void clickAndWaitForLauncher(WebKitWebView* view, RecordingLauncher& launcher, const std::string& id) {
+  const std::size_t before = launcher.opened.size();
+  e2e::clickElement(view, "document.getElementById('" + id + "')");
+  ASSERT_TRUE(waitFor([&] { return launcher.opened.size() > before; })) << id;
+}
+
+TEST_F(HostWindow, ClickedLinksGoToTheLauncher) {
   openHome();
   launcher->opened.clear();
   const struct {
@@ -261,16 +278,54 @@ TEST_F(HostWindow, ExternalLinksGoToTheLauncher) {
   } links[] = {
       {"donate", "https://donate.example.org/quillmere"},
       {"download", "https://example.org/downloads/quillmere.tar.gz"},
-      {"mail", "mailto:hello@example.org"},
+      // Only the recipients and the subject, body, cc and bcc fields.
+      {"mail", "mailto:hello@example.org?subject=Hi&body=Thanks"},
   };
   for (const auto& link : links) {
-    const std::size_t before = launcher->opened.size();
-    evaluate(view(), std::string("document.getElementById('") + link.id + "').click();");
-    ASSERT_TRUE(waitFor([&] { return launcher->opened.size() > before; })) << link.id;
+    clickAndWaitForLauncher(view(), *launcher, link.id);
     EXPECT_EQ(launcher->opened.back(), link.uri);
   }
   EXPECT_STREQ(webkit_web_view_get_uri(view()), "quillmere://localhost/");
   EXPECT_EQ(evaluate(view(), "return document.documentElement.dataset.app;"), "ready");
+}
+
+// Each case ends with a real click on the download link: anything opened
+// before it would show up first.
+TEST_F(HostWindow, ScriptedClicksOpenNothing) {
+  openHome();
+  launcher->opened.clear();
+  evaluate(view(), R"(
+    document.getElementById('donate').click();
+    // Later than any user gesture is carried into a timer.
+    await new Promise((resolve) => setTimeout(() => {
+      document.getElementById('mail').click();
+      resolve();
+    }, 1500));)");
+  clickAndWaitForLauncher(view(), *launcher, "download");
+  EXPECT_EQ(launcher->opened, std::vector<std::string>{"https://example.org/downloads/quillmere.tar.gz"});
+}
+
+TEST_F(HostWindow, LinksInAFrameOfAnotherOriginOpenNothing) {
+  openHome();
+  launcher->opened.clear();
+  evaluate(view(), R"JS(
+    window.frameClicks = [];
+    addEventListener('message', (event) => frameClicks.push(event.data));
+    const frame = document.createElement('iframe');
+    frame.style = 'position: fixed; left: 0; top: 0; width: 300px; height: 200px; border: 0; z-index: 9';
+    frame.src = 'data:text/html,' + encodeURIComponent(
+      '<a href="https://example.org/from-a-frame" style="display: block; height: 100vh"' +
+      ' onclick="parent.postMessage(event.isTrusted, \'*\')">away</a>');
+    const loaded = new Promise((resolve) => { frame.onload = resolve; });
+    document.body.append(frame);
+    await loaded;)JS");
+  e2e::click(view(), 150, 100);
+  ASSERT_TRUE(waitFor([] { return evaluate(view(), "return frameClicks.length;") == 1; }));
+  EXPECT_EQ(evaluate(view(), "return frameClicks[0];"), true)
+      << "the frame's link did not get a user's click";
+  evaluate(view(), "document.querySelector('iframe').remove();");
+  clickAndWaitForLauncher(view(), *launcher, "download");
+  EXPECT_EQ(launcher->opened, std::vector<std::string>{"https://example.org/downloads/quillmere.tar.gz"});
 }
 
 struct ScenarioRun {

@@ -42,6 +42,8 @@ struct WindowSettings {
   bool maximized = false;
   bool incognito = false;
   bool devtools = false;
+  // "#rrggbb" drawn where the page has not painted yet; empty: the toolkit's.
+  std::string backgroundColor;
 };
 
 inline constexpr int ICON_SIZE = 32;

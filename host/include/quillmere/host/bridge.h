@@ -14,19 +14,20 @@ namespace quillmere::host {
 inline constexpr std::string_view BRIDGE_OBJECT = "__QUILLMERE__";
 inline constexpr std::string_view HOST_FLAG = "__QUILLMERE_HOST__";
 inline constexpr std::string_view BRIDGE_HANDLER = "quillmereBridge";
+// Where the relay reports links the user activates in a frame.
+inline constexpr std::string_view LINK_HANDLER = "quillmereLink";
 inline constexpr std::string_view BRIDGE_WORLD = "quillmere-bridge";
 
 // Injected into every frame's page world before the page's scripts; it
 // defines the bridge object and the flag only in frames of the private scheme.
 std::string bridgeScript();
 // Injected into the isolated world, which alone can reach the raw message
-// handler: forwards calls with the frame's real location.
+// handlers: forwards calls, and reports links the user activates, with the
+// frame's real location.
 std::string relayScript();
 // Evaluated in the isolated world of the main frame to deliver one channel
 // message to the page's callback.
 std::string channelDeliveryScript(std::uint32_t callbackId, const Json& message);
-
-bool isPrivateSchemeUrl(std::string_view url);
 
 // Routes a raw message of the relay to its command. `reply` may be called
 // from any thread; the platform layer carries it back to the main thread.

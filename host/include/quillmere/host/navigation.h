@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillmere::host {
@@ -15,5 +17,15 @@ enum class NavigationDecision {
 // into the window; anything else (file:, javascript:, custom schemes) is
 // dropped.
 NavigationDecision decideNavigation(std::string_view url, bool userFollowed);
+
+// What the launcher gets of an address: a mail address keeps its recipients
+// and only the subject, body, cc and bcc fields, so a page cannot make the
+// mail program attach a file or add headers; other addresses are unchanged.
+std::string launchableUrl(std::string_view url);
+
+// The link in a relay's report {"link", "url"} when the reporting frame is
+// one of the app's own; nothing for a report from any other frame or one
+// that does not parse.
+std::optional<std::string> linkFromOwnFrame(std::string_view report);
 
 }  // namespace quillmere::host

@@ -22,8 +22,13 @@ struct SchemeResponse {
   std::string body;
 };
 
-// The wanted asset name of a request URL: "index.html" for the root,
-// otherwise the decoded path without its leading "/".
+// The app's own origin exactly: followed by nothing, "/", "?" or "#", so
+// "quillmere://localhostX/" is another origin.
+bool isPrivateSchemeUrl(std::string_view url);
+
+// The wanted asset name of a request URL: "index.html" for the root or
+// another origin, otherwise the decoded path without its leading "/". Always
+// valid UTF-8.
 std::string assetNameForUrl(std::string_view url);
 
 using DebugLog = std::function<void(const std::string&)>;

@@ -1,0 +1,66 @@
+// The exported site itself in the real window and web view, under a virtual
+// display.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+
+#include "driver.h"
+#include "gtk_platform.h"
+#include "quillmere/host/embedded_assets.h"
+#include "quillmere/host/quillmere_app.h"
+
+namespace quillmere::host {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::evaluate;
+using e2e::waitFor;
+
+class RecordingLauncher final : public UriLauncher {
+ public:
+  void open(const std::string& uri) override { opened.push_back(uri); }
+  std::vector<std::string> opened;
+};
+
+class SiteWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    home = fs::temp_directory_path() / ("quillmere-site-e2e-" + std::to_string(::getpid()));
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    platform = new GtkPlatform();
+    launcher = new RecordingLauncher();
+    app = quillmereBuilder().build(*platform, *launcher, makeAppContext(embeddedAssets()), {}).release();
+  }
+
+  static void TearDownTestSuite() {
+    delete platform;
+    delete app;
+    delete launcher;
+    fs::remove_all(home);
+  }
+
+  static WebKitWebView* view() { return platform->webView(); }
+
+  static inline fs::path home;
+  static inline GtkPlatform* platform = nullptr;
+  static inline RecordingLauncher* launcher = nullptr;
+  static inline Application* app = nullptr;
+};
+
+TEST_F(SiteWindow, DonateOpensInTheDefaultBrowser) {
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+  const char* donate =
+      "[...document.querySelectorAll('header a')].find((a) => a.textContent.trim() === 'Donate')";
+  ASSERT_TRUE(waitFor([&] { return evaluate(view(), std::string("return !!") + donate + ";") == true; }));
+  const std::string href = evaluate(view(), std::string("return ") + donate + ".href;");
+  e2e::clickElement(view(), donate);
+  ASSERT_TRUE(waitFor([] { return !launcher->opened.empty(); })) << "nothing opened " << href;
+  EXPECT_EQ(launcher->opened, std::vector<std::string>{href});
+  EXPECT_STREQ(webkit_web_view_get_uri(view()), "quillmere://localhost/");
+}
+
+}  // namespace
+}  // namespace quillmere::host
