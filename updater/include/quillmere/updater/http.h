@@ -26,7 +26,7 @@ inline constexpr const char* USER_AGENT = "quillmere-updater/1.0.0";
 struct TransferLimits {
   // Name lookup, TCP connection and TLS handshake together.
   std::chrono::milliseconds connectTimeout{30'000};
-  // Slower than this for `lowSpeedTime` on end, waiting for the answer
+  // Slower than this for `lowSpeedTime` in a row, waiting for the answer
   // included, ends the request.
   long lowSpeedBytesPerSecond = 512;
   std::chrono::seconds lowSpeedTime{30};
@@ -53,10 +53,10 @@ struct HttpHead {
 using BodyChunkHandler = std::function<void(const HttpHead& head, std::span<const std::uint8_t> chunk)>;
 
 // GET over HTTPS only, redirects followed (to HTTPS only), certificates and
-// host names always verified, the transfer limits kept. The body of a final status in 200..299 goes to
-// `onChunk` piece by piece; any other body is not read. Throws UpdaterError
-// with the client's text on a transfer failure or when the body is larger
-// than `maxBodyBytes`.
+// host names always verified, the transfer limits kept. The body of a final
+// status in 200..299 goes to `onChunk` piece by piece; any other body is not
+// read. Throws UpdaterError with the client's text on a transfer failure or
+// when the body is larger than `maxBodyBytes`.
 HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk);
 
 // "200 OK", "404 Not Found".
