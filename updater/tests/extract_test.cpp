@@ -14,11 +14,17 @@ namespace fs = std::filesystem;
 using test_support::ArchiveEntry;
 using Kind = test_support::ArchiveEntry::Kind;
 
-TEST(Extract, DropsTheFirstComponentAndKeepsPermissionBits) {
-  test_support::TempDir dir;
+// An empty extraction folder that only its owner may enter.
+fs::path privateFolder(const test_support::TempDir& dir) {
   const fs::path out = dir / "out";
   fs::create_directory(out);
   fs::permissions(out, fs::perms(0700));
+  return out;
+}
+
+TEST(Extract, DropsTheFirstComponentAndKeepsPermissionBits) {
+  test_support::TempDir dir;
+  const fs::path out = privateFolder(dir);
   extractBundleArchive(
       test_support::makeTarGz({
           {"Other.app/", Kind::Folder, "", 0755},
@@ -40,9 +46,7 @@ TEST(Extract, DropsTheFirstComponentAndKeepsPermissionBits) {
 
 TEST(Extract, NeverLeavesAnythingWritableByOthers) {
   test_support::TempDir dir;
-  const fs::path out = dir / "out";
-  fs::create_directory(out);
-  fs::permissions(out, fs::perms(0700));
+  const fs::path out = privateFolder(dir);
   // Folders the archive does not list are made under the process's mask.
   const mode_t previousMask = ::umask(0);
   extractBundleArchive(test_support::makeTarGz({
@@ -68,8 +72,7 @@ TEST(Extract, NeverLeavesAnythingWritableByOthers) {
 TEST(Extract, RefusesDevicesAndFifos) {
   for (const Kind kind : {Kind::Fifo, Kind::CharDevice}) {
     test_support::TempDir dir;
-    const fs::path out = dir / "out";
-    fs::create_directory(out);
+    const fs::path out = privateFolder(dir);
     EXPECT_THROW(extractBundleArchive(test_support::makeTarGz({{"app/", Kind::Folder, "", 0755},
                                                                {"app/special", kind, "", 0666},
                                                                {"app/after", Kind::File, "x", 0644}}),

@@ -193,8 +193,13 @@ TEST_F(HostWindow, BridgeAnswersNameAndVersion) {
   EXPECT_EQ(evaluate(view(), "return window.__QUILLMERE_HOST__;"), true);
   EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|name');"), "Quillmere");
   EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|version', {});"), "0.1.5");
-  // The raw handler lives only in the relay's world.
-  EXPECT_EQ(evaluate(view(), "return typeof window.webkit?.messageHandlers?.quillmereBridge;"), "undefined");
+  // The raw handlers live only in the relay's world: a page cannot forge a
+  // call's origin or report a click of its own.
+  for (const char* handler : {"quillmereBridge", "quillmereLink"}) {
+    EXPECT_EQ(evaluate(view(), std::string("return typeof window.webkit?.messageHandlers?.") + handler + ";"),
+              "undefined")
+        << handler;
+  }
 }
 
 TEST_F(HostWindow, APageLoadEmptiesTheResourceTable) {
