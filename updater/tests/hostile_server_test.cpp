@@ -22,16 +22,21 @@ class HostileServer : public ::testing::Test {
   static void SetUpTestSuite() { shared_ = std::make_unique<test_support::UpdateServerFixture>(); }
   static void TearDownTestSuite() { shared_.reset(); }
 
-  UpdaterConfig config(const std::vector<std::string>& endpoints) const {
+  // Far shorter than the server's silence, long enough for a loaded machine.
+  UpdaterConfig quickToGiveUp(const std::vector<std::string>& endpoints) const {
     UpdaterConfig config = fixture_.config(endpoints);
-    config.limits.connectTimeout = std::chrono::seconds(2);
-    config.limits.lowSpeedTime = std::chrono::seconds(2);
+    config.limits.connectTimeout = std::chrono::seconds(5);
+    config.limits.lowSpeedTime = std::chrono::seconds(5);
     return config;
   }
 
   std::string checkError(const std::vector<std::string>& endpoints) const {
+    return checkErrorWith(fixture_.config(endpoints));
+  }
+
+  static std::string checkErrorWith(const UpdaterConfig& config) {
     try {
-      const std::optional<UpdateRecord> record = checkForUpdate(config(endpoints), {});
+      const std::optional<UpdateRecord> record = checkForUpdate(config, {});
       return record ? "an update to " + record->version : "no update";
     } catch (const UpdaterError& error) {
       return error.what();
@@ -74,9 +79,9 @@ TEST_F(HostileServer, StalledServerEndsTheCheck) {
   // Answers long after the transfer limits give up on it.
   fixture_.server.setRoutes(
       {{"/stalled", {{"delay", 60.0}, {"body", offer("0.2.0")["body"]}}}, {"/latest.json", offer("0.2.0")}});
-  const std::string stalled = checkError({"/stalled"});
+  const std::string stalled = checkErrorWith(quickToGiveUp({"/stalled"}));
   EXPECT_NE(stalled.find("too slow"), std::string::npos) << stalled;
-  EXPECT_EQ(checkError({"/stalled", "/latest.json"}), "an update to 0.2.0");
+  EXPECT_EQ(checkErrorWith(quickToGiveUp({"/stalled", "/latest.json"})), "an update to 0.2.0");
 
   // Takes the connection and never says a word of TLS.
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -89,7 +94,7 @@ TEST_F(HostileServer, StalledServerEndsTheCheck) {
   ASSERT_EQ(::listen(listener, 4), 0);
   ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
   const std::string silent = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/latest.json";
-  const std::string silentError = checkError({silent});
+  const std::string silentError = checkErrorWith(quickToGiveUp({silent}));
   EXPECT_NE(silentError.find("timeout"), std::string::npos) << silentError;
   ::close(listener);
 }
@@ -123,7 +128,7 @@ TEST_F(HostileServer, OldSignedReleaseCannotBeReplayedAsANewerOne) {
         test_support::signFile(fixture_.key, fixture_.server.folder() / "archive", false, c.trustedComment);
     std::string error;
     try {
-      downloadArchive(config({}), record, {}, [](const Json&) {});
+      downloadArchive(fixture_.config({}), record, {}, [](const Json&) {});
     } catch (const UpdaterError& failure) {
       error = failure.what();
     }
