@@ -6,7 +6,8 @@
 
 using namespace emscripten;
 using namespace quillmere;
-using namespace quillmere::herblore_js;
+using namespace quillmere::herblore;
+using namespace quillmere::herblore::js;
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 using namespace emscripten;
 using namespace quillmere;
+using namespace quillmere::woodcutting;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/ranking.h"
 
-namespace quillmere::herblore_js {
+namespace quillmere::herblore::js {
 
 using emscripten::val;
 
@@ -192,4 +192,4 @@ val arrayOf(const std::vector<T>& items, Convert convert) {
   return array;
 }
 
-}  // namespace quillmere::herblore_js
+}  // namespace quillmere::herblore::js

@@ -12,7 +12,8 @@ namespace quillmere::cli {
 
 namespace {
 
-using herblore::MonsterReport;
+using namespace quillmere::herblore;
+using herblore_report::MonsterReport;
 
 const std::initializer_list<OptionSpec> SETTINGS_OPTIONS = {
     {"farming", OptionKind::Value}, {"herblore", OptionKind::Value}, {"gate", OptionKind::Flag},
@@ -100,9 +101,9 @@ int runHerbloreCommand(Arguments arguments, std::ostream& out) {
   if (action == "bank-xp") {
     const ComputeResult result = compute(readBankText(positionals), settings);
     if (json) {
-      out << herblore::bankXpJson(result).dump() << "\n";
+      out << herblore_report::bankXpJson(result).dump() << "\n";
     } else {
-      herblore::printBankXp(result, out);
+      herblore_report::printBankXp(result, out);
     }
     return 0;
   }
@@ -114,9 +115,9 @@ int runHerbloreCommand(Arguments arguments, std::ostream& out) {
     report.allAsMixology = allAsMixologyXp(report.yield.herbUnits);
     report.configured = bankSetupXp(report.yield.herbUnits, settings.allocation);
     if (json) {
-      out << herblore::monsterJson(report).dump() << "\n";
+      out << herblore_report::monsterJson(report).dump() << "\n";
     } else {
-      herblore::printMonster(report, out);
+      herblore_report::printMonster(report, out);
     }
     return 0;
   }
@@ -124,9 +125,9 @@ int runHerbloreCommand(Arguments arguments, std::ostream& out) {
     if (positionals.size() != 1) throw UsageError("rank takes no arguments");
     const std::vector<FarmRankEntry> ranking = rankFarmableMonsters(settings.farming, settings.allocation);
     if (json) {
-      out << herblore::rankingJson(ranking, limitOf(options)).dump() << "\n";
+      out << herblore_report::rankingJson(ranking, limitOf(options)).dump() << "\n";
     } else {
-      herblore::printRanking(ranking, limitOf(options), out);
+      herblore_report::printRanking(ranking, limitOf(options), out);
     }
     return 0;
   }

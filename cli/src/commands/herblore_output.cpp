@@ -6,7 +6,7 @@
 #include "json_output.h"
 #include "quillmere/core/format.h"
 
-namespace quillmere::cli::herblore {
+namespace quillmere::cli::herblore_report {
 
 namespace {
 
@@ -246,4 +246,4 @@ nlohmann::json rankingJson(const std::vector<FarmRankEntry>& ranking, std::size_
   return {{"farmableCount", ranking.size()}, {"entries", entries}};
 }
 
-}  // namespace quillmere::cli::herblore
+}  // namespace quillmere::cli::herblore_report

@@ -7,7 +7,9 @@
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/ranking.h"
 
-namespace quillmere::cli::herblore {
+namespace quillmere::cli::herblore_report {
+
+using namespace quillmere::herblore;
 
 // What `herblore monster` shows: the page's three figures per hour.
 struct MonsterReport {
@@ -27,4 +29,4 @@ nlohmann::json monsterJson(const MonsterReport& report);
 void printRanking(const std::vector<FarmRankEntry>& ranking, std::size_t limit, std::ostream& out);
 nlohmann::json rankingJson(const std::vector<FarmRankEntry>& ranking, std::size_t limit);
 
-}  // namespace quillmere::cli::herblore
+}  // namespace quillmere::cli::herblore_report

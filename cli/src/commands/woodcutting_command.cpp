@@ -14,6 +14,8 @@
 namespace quillmere::cli {
 namespace {
 
+using namespace quillmere::woodcutting;
+
 // The settings both subcommands read, by their field names.
 constexpr OptionSpec LEVEL{"level", OptionKind::Value};
 constexpr OptionSpec XP{"xp", OptionKind::Value};

@@ -9,6 +9,7 @@ namespace quillmere::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace quillmere::woodcutting;
 
 Json number(double value) { return Json(jsonNumber(value)); }
 

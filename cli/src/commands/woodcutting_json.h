@@ -7,6 +7,9 @@
 
 namespace quillmere::cli {
 
+using woodcutting::GatherTimePlan;
+using woodcutting::LogsToLevelPlan;
+
 // The plans in the shape the pages receive them from the WebAssembly engine.
 nlohmann::ordered_json toJson(const LogsToLevelPlan& plan);
 nlohmann::ordered_json toJson(const GatherTimePlan& plan);

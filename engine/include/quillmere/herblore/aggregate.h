@@ -6,7 +6,7 @@
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 // One herb's amount; lists of these keep the order in which herbs were first
 // seen, as the pages' maps do.
@@ -35,4 +35,4 @@ AggregateResult aggregate(const std::vector<BankItem>& items, const FarmingSetup
 
 HerbUnits herbUnitsOf(const AggregateResult& aggregate);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -10,7 +10,7 @@
 #include "quillmere/herblore/aggregate.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 using PotionIdSet = std::set<std::string, std::less<>>;
 using PinMap = std::map<std::string, std::string, std::less<>>;  // herb id -> potion id
@@ -51,4 +51,4 @@ const Potion* chooseBestPotion(std::string_view herbId, const AllocationOptions&
 AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options);
 PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, const HerbUnits& herbUnits);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 enum class ItemKind { Seed, Grimy, Clean, Unf, Mox, Aga, Lye, Ignore };
 
@@ -45,4 +45,4 @@ bool isHerbLikeName(std::string_view name);
 // Rows of "id name quantity"; everything else is skipped and counted.
 ParseResult parseBank(std::string_view text);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -7,7 +7,7 @@
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/mixology.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 // The herblore settings that the Bank XP figures depend on.
 struct BankSettings {
@@ -29,4 +29,4 @@ struct ComputeResult {
 
 ComputeResult compute(std::string_view bankText, const BankSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 enum class PasteColour { Mox, Aga, Lye };
 
@@ -106,4 +106,4 @@ std::span<const Potion* const> potionsByHerb(std::string_view herbId);
 // Lower case, "+" as " plus ", other runs of non-alphanumerics as "-".
 std::string potionIdFromName(std::string_view name);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

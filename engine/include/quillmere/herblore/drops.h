@@ -8,7 +8,7 @@
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 struct MonsterHerbRow {
   std::string herbId;
@@ -47,4 +47,4 @@ BankSetupXp bankSetupXp(const HerbUnits& herbUnits, const AllocationOptions& ban
 // The "All as Mixology" figure: every herb ground, Herblore 99, no gating.
 double allAsMixologyXp(const HerbUnits& herbUnits);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -5,7 +5,7 @@
 #include "quillmere/herblore/aggregate.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 struct MixologyOptions {
   double herbloreLevel = 99;
@@ -37,4 +37,4 @@ struct MixologyResult {
 MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const PasteAmounts& pasteOnHand,
                                const MixologyOptions& options);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 enum class DropKind { Grimy, Clean, Seed };
 
@@ -31,4 +31,4 @@ const Monster* findMonsterById(int id);
 // Exact name first, then the first name equal ignoring ASCII letter case.
 const Monster* findMonsterByName(std::string_view name);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -8,7 +8,7 @@
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 struct FarmRankEntry {
   const Monster* monster = nullptr;
@@ -36,4 +36,4 @@ void sortFarmRanking(std::vector<FarmRankEntry>& entries);
 std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
                                                 const AllocationOptions& bankSetup);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 struct WoodcuttingAxe {
   std::string_view id;
@@ -119,4 +119,4 @@ inline constexpr int LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL =
 // The date the built-in tables were last checked against the wiki.
 inline constexpr std::string_view WOODCUTTING_DATA_VERIFIED_DATE = "2026-07-28";
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

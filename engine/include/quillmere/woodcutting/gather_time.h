@@ -8,7 +8,7 @@
 #include "quillmere/woodcutting/rates.h"
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // The figures a row shows; all absent on a row the guild blanks.
 struct GatherTimeRowCells {
@@ -68,4 +68,4 @@ std::string rationsGatherLine(double quantity);
 
 GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

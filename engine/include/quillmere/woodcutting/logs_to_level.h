@@ -8,7 +8,7 @@
 #include "quillmere/woodcutting/rates.h"
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // The five figures a row shows; all but the first are absent on a row the
 // guild blanks (the tree does not grow there).
@@ -63,4 +63,4 @@ std::string treeRowMetricsSubLineLabel(const LogsToLevelRowCells& cells);
 
 LogsToLevelPlan calculateLogsToLevelPlan(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

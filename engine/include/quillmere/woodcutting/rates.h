@@ -5,7 +5,7 @@
 
 #include "quillmere/woodcutting/data.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // A flag counts only when it is true; the level is the player's base level.
 struct WoodcuttingRateOptions {
@@ -60,4 +60,4 @@ WoodcuttingLogsToTarget calculateWoodcuttingLogsToTarget(const WoodcuttingTree& 
 WoodcuttingGather calculateWoodcuttingHoursToGather(const WoodcuttingTree& tree, double quantity,
                                                     const WoodcuttingRateOptions& options);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

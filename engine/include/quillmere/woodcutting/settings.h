@@ -7,7 +7,7 @@
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/rates.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // The shared state of both Woodcutting pages, as the settings store holds it.
 struct WoodcuttingSettings {
@@ -38,4 +38,4 @@ int woodcuttingTargetLevel(const WoodcuttingSettings& settings);
 
 bool targetReached(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting
