@@ -4,12 +4,12 @@
 #include "command.h"
 #include "options.h"
 #include "quillmere/core/clamp.h"
+#include "quillmere/core/json_writer.h"
 #include "quillmere/core/xp.h"
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/gather_time.h"
 #include "quillmere/woodcutting/logs_to_level.h"
 #include "text_table.h"
-#include "woodcutting_json.h"
 
 namespace quillmere::cli {
 namespace {
@@ -128,7 +128,7 @@ int runWoodcuttingCommand(Arguments arguments, std::ostream& out) {
       throw UsageError("unexpected argument '" + options.positionals()[0] + "'");
     const LogsToLevelPlan plan = calculateLogsToLevelPlan(readSettings(options));
     if (options.flag("json", false)) {
-      out << toJson(plan).dump() << "\n";
+      out << toJson(plan) << "\n";
     } else {
       printLogsToLevel(out, plan);
     }
@@ -140,7 +140,7 @@ int runWoodcuttingCommand(Arguments arguments, std::ostream& out) {
       throw UsageError("unexpected argument '" + options.positionals()[0] + "'");
     const GatherTimePlan plan = calculateGatherTimePlan(readSettings(options));
     if (options.flag("json", false)) {
-      out << toJson(plan).dump() << "\n";
+      out << toJson(plan) << "\n";
     } else {
       printGatherTime(out, plan);
     }

@@ -23,6 +23,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace quillmere {
 
@@ -59,6 +60,25 @@ constexpr Field<Record, Getter> field(std::string_view name, Getter getter) { re
 template <typename T>
 struct Omittable {
   std::optional<T> value;
+};
+
+constexpr Omittable<bool> onlyWhenTrue(bool value) {
+  return {value ? std::optional<bool>(true) : std::nullopt};
+}
+
+constexpr Omittable<std::string_view> onlyWhenSet(std::string_view text) {
+  return {text.empty() ? std::nullopt : std::optional<std::string_view>(text)};
+}
+
+// An empty text that means "none", written as null.
+constexpr std::optional<std::string_view> nullWhenEmpty(std::string_view text) {
+  return text.empty() ? std::nullopt : std::optional<std::string_view>(text);
+}
+
+// Values by key, written as an object with the keys as members, in order.
+template <typename T>
+struct Keyed {
+  std::vector<std::pair<std::string_view, T>> entries;
 };
 
 // Written as a JSON object / JavaScript object with the fields as members.

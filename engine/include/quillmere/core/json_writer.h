@@ -38,6 +38,13 @@ class JsonWriter {
   void beginArray();
   void endArray();
 
+  // Starts over, keeping the memory of the text written so far.
+  void clear() {
+    text_.clear();
+    needsComma_ = false;
+    wroteNaN_ = false;
+  }
+
   bool wroteNaN() const { return wroteNaN_; }
   const std::string& text() const { return text_; }
   std::string take() { return std::move(text_); }
@@ -67,6 +74,11 @@ template <typename T>
 inline constexpr bool isOmittable = false;
 template <typename T>
 inline constexpr bool isOmittable<Omittable<T>> = true;
+
+template <typename T>
+inline constexpr bool isKeyed = false;
+template <typename T>
+inline constexpr bool isKeyed<Keyed<T>> = true;
 
 }  // namespace json_detail
 
@@ -122,6 +134,13 @@ void writeJson(JsonWriter& out, const T& value) {
     }
   } else if constexpr (DescribedRecord<T>) {
     writeRecordJson(out, value);
+  } else if constexpr (json_detail::isKeyed<T>) {
+    out.beginObject();
+    for (const auto& [key, item] : value.entries) {
+      out.key(key);
+      writeJson(out, item);
+    }
+    out.endObject();
   } else if constexpr (json_detail::isPair<T>) {
     out.beginArray();
     writeJson(out, value.first);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/herblore/aggregate.h"
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/bank.h"
@@ -25,6 +26,15 @@ struct ComputeResult {
   double potionXp = 0;
   double mixologyXp = 0;
   double grandTotal = 0;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("parse", &ComputeResult::parse), field("herbAggregate", &ComputeResult::herbAggregate),
+        field("herbUnits", &ComputeResult::herbUnits), field("allocation", &ComputeResult::allocation),
+        field("potions", &ComputeResult::potions), field("mixology", &ComputeResult::mixology),
+        field("potionXp", &ComputeResult::potionXp), field("mixologyXp", &ComputeResult::mixologyXp),
+        field("grandTotal", &ComputeResult::grandTotal));
+  }
 };
 
 ComputeResult compute(std::string_view bankText, const BankSettings& settings);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/monsters.h"
 
@@ -15,6 +16,14 @@ struct FarmRankEntry {
   double xpPerKill = 0;
   double herbsPerKill = 0;
   double seedsPerKill = 0;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field<FarmRankEntry>("monsterId", [](const FarmRankEntry& r) { return r.monster->id; }),
+        field<FarmRankEntry>("monsterName", [](const FarmRankEntry& r) { return r.monster->name; }),
+        field("xpPerKill", &FarmRankEntry::xpPerKill), field("herbsPerKill", &FarmRankEntry::herbsPerKill),
+        field("seedsPerKill", &FarmRankEntry::seedsPerKill));
+  }
 };
 
 // Monsters that are neither bosses nor superiors, in table order.

@@ -1,5 +1,6 @@
 import { type InputHTMLAttributes, useState } from "react";
-import { clampIntegerInput, readNumberInput, XP_INPUT_MAX } from "~/lib/storage";
+import { MAX_LEVEL, MIN_LEVEL, XP_INPUT_MAX } from "~/lib/engine";
+import { clampIntegerInput, readNumberInput } from "~/lib/storage";
 
 type InputProps = Omit<
   InputHTMLAttributes<HTMLInputElement>,
@@ -63,9 +64,9 @@ export function NumberBox({
 
 export type BoundedNumberBoxProps = Omit<NumberBoxProps, "min" | "max">;
 
-/** A level: 1 to 99 (an empty box stores 1). */
+/** A level: MIN_LEVEL to MAX_LEVEL (an empty box stores the minimum). */
 export function LevelBox(props: BoundedNumberBoxProps) {
-  return <NumberBox {...props} min={1} max={99} />;
+  return <NumberBox {...props} min={MIN_LEVEL} max={MAX_LEVEL} />;
 }
 
 /** An exact experience: 0 to XP_INPUT_MAX (an empty box stores 0). */
