@@ -1,7 +1,8 @@
 // The herblore bindings of the WebAssembly build: the example figures come
 // through, and odd values from the pages never make a call throw.
 import assert from "node:assert/strict";
-import { engine } from "./load_engine.mjs";
+import { execFileSync } from "node:child_process";
+import { cliPath, engine } from "./load_engine.mjs";
 
 const herblore = engine.herblore;
 
@@ -90,4 +91,19 @@ for (const odd of oddValues) {
   herblore.rankingCacheKey(odd, odd);
   herblore.valueFarmableMonsters(odd, odd, odd, odd);
 }
+// The CLI's --json prints the same records from the native engine, exactly.
+const native = (args, input) =>
+  JSON.parse(execFileSync(cliPath, ["herblore", ...args, "--json"], { input, encoding: "utf8" }));
+assert.deepEqual(
+  native(["bank-xp", "--gate", "--herblore=65"], EXAMPLE_BANK),
+  herblore.compute(EXAMPLE_BANK, { gateByLevel: true, herbloreLevel: 65 }),
+);
+assert.deepEqual(
+  native(["rank", "--compost", "none"]).entries,
+  herblore.rankFarmableMonsters({ compost: "none" }, {}),
+);
+assert.deepEqual(
+  native(["monster", "8", "--kills-per-hour", "99.5"]).rows,
+  herblore.monsterHerbYield(8, 99.5, {}).rows,
+);
 console.log("herblore bindings: ok");

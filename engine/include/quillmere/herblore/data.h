@@ -129,6 +129,10 @@ inline constexpr int PASTE_ITEM_ID_LYE = 30009;
 inline constexpr double REFINING_XP_PER_HERB = 6;
 inline constexpr double SPEEDUP_XP_PER_POTION = 14;
 
+// The Monster XP page's kill rate: its default and the top of its box.
+inline constexpr int KILLS_PER_HOUR_DEFAULT = 250;
+inline constexpr int KILLS_PER_HOUR_MAX = 10000;
+
 std::string_view pasteColourKey(PasteColour colour);  // "mox", "aga", "lye"
 std::string_view compostTierKey(CompostTier tier);
 // Unknown keys fall back to the default tier, ultracompost.
