@@ -30,7 +30,7 @@ void addRepeated(CLI::App& command, const std::string& name, const std::string& 
                  std::vector<std::string>& into, const std::string& help);
 void addJsonFlag(CLI::App& command, bool& into, const std::string& what);
 
-// A number that is a whole number, for positional arguments and the like.
+// A finite number (positional arguments); UsageError naming `what` otherwise.
 double parseNumber(const std::string& text, const std::string& what);
 
 // The level-or-XP settings of a skill: --level, --xp, --xp-mode and, for a

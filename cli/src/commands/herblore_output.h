@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <ostream>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "quillmere/core/fields.h"
