@@ -14,6 +14,7 @@
 #include <emscripten/val.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,8 +78,15 @@ template <typename T>
 void readInto(const val& value, T& into) {
   if constexpr (std::is_same_v<T, bool>) {
     into = booleanOr(value, into);
-  } else if constexpr (std::is_arithmetic_v<T>) {
+  } else if constexpr (std::is_floating_point_v<T>) {
     if (value.isNumber()) into = static_cast<T>(value.as<double>());
+  } else if constexpr (std::is_integral_v<T>) {
+    // Only a whole number the field can hold.
+    const double number = numberOr(value, NAN);
+    if (number == std::floor(number) && number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        number <= static_cast<double>(std::numeric_limits<T>::max())) {
+      into = static_cast<T>(number);
+    }
   } else if constexpr (std::is_enum_v<T>) {
     if (value.isString()) into = enumFromKey(value.as<std::string>(), into);
   } else if constexpr (std::is_same_v<T, std::string>) {

@@ -5,9 +5,13 @@ import { deepStrictEqual, ok } from "node:assert/strict";
 import { engine, sweepPath } from "./load_engine.mjs";
 
 const NON_FINITE = { NaN: NaN, Infinity: Infinity, "-Infinity": -Infinity };
-const toNumber = (value) => (typeof value === "number" ? value : NON_FINITE[value]);
+const toNumber = (value) =>
+  typeof value === "number" ? value : NON_FINITE[value];
 
-const records = execFileSync(sweepPath, { encoding: "utf8", maxBuffer: 64 << 20 })
+const records = execFileSync(sweepPath, {
+  encoding: "utf8",
+  maxBuffer: 64 << 20,
+})
   .trim()
   .split("\n")
   .map((line) => JSON.parse(line));
@@ -25,8 +29,11 @@ ok(records.length > 1000);
 const mismatches = records.flatMap((record) => {
   const actual = engine[record.fn](...record.args.map(toNumber));
   // Only the conversions answer numbers; the formatters' texts may read "NaN".
-  const expected = typeof actual === "number" ? toNumber(record.result) : record.result;
+  const expected =
+    typeof actual === "number" ? toNumber(record.result) : record.result;
   return Object.is(actual, expected) ? [] : [{ ...record, actual }];
 });
 deepStrictEqual(mismatches, []);
-console.log(`core bindings: ${records.length} answers identical in WebAssembly and native`);
+console.log(
+  `core bindings: ${records.length} answers identical in WebAssembly and native`,
+);

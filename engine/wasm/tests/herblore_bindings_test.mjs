@@ -27,22 +27,36 @@ assert.deepEqual(
   result.mixology.recipeUsage.map((use) => use.recipe.name),
   ["Aqualux amalgam", "Anti-leech lotion"],
 );
-assert.equal(new Map(result.allocation.choiceByHerb).get("ranarr"), "prayer-potion");
-const pinned = herblore.compute(EXAMPLE_BANK, { ...settings, overrides: { ranarr: "defence-potion" } });
-assert.equal(new Map(pinned.allocation.choiceByHerb).get("ranarr"), "defence-potion");
+assert.equal(
+  new Map(result.allocation.choiceByHerb).get("ranarr"),
+  "prayer-potion",
+);
+const pinned = herblore.compute(EXAMPLE_BANK, {
+  ...settings,
+  overrides: { ranarr: "defence-potion" },
+});
+assert.equal(
+  new Map(pinned.allocation.choiceByHerb).get("ranarr"),
+  "defence-potion",
+);
 
 const data = herblore.herbloreData();
 assert.deepEqual(
   data.POTIONS_BY_HERB.cadantine.map((potion) => potion.id),
   ["super-defence", "bastion-potion", "battlemage-potion"],
 );
-assert.equal(data.POTIONS.find((potion) => potion.id === "serum-207").questLocked, "Shades of Mort'ton");
+assert.equal(
+  data.POTIONS.find((potion) => potion.id === "serum-207").questLocked,
+  "Shades of Mort'ton",
+);
 assert.equal(herblore.herbloreMonsters().length, 279);
 
 const ranking = herblore.rankFarmableMonsters(settings, settings);
 assert.equal(ranking.length, 225);
 assert.deepEqual(
-  ranking.slice(0, 3).map((entry) => [entry.monsterName, Math.round(entry.xpPerKill)]),
+  ranking
+    .slice(0, 3)
+    .map((entry) => [entry.monsterName, Math.round(entry.xpPerKill)]),
   [
     ["Aberrant spectre", 229],
     ["Nechryael", 210],
@@ -91,9 +105,43 @@ for (const odd of oddValues) {
   herblore.rankingCacheKey(odd, odd);
   herblore.valueFarmableMonsters(odd, odd, odd, odd);
 }
+// JSON has no NaN or infinities; a result holding one still reads as it was computed.
+const odd = herblore.computePotionXp(
+  [
+    ["guam", "attack-potion"],
+    ["ranarr", "prayer-potion"],
+    ["torstol", "surge-potion"],
+  ],
+  [
+    ["guam", NaN],
+    ["ranarr", Infinity],
+    ["torstol", 2],
+  ],
+);
+const made = new Map(odd.results.map((entry) => [entry.potion.id, entry]));
+assert.ok(Number.isNaN(made.get("attack-potion").xp));
+assert.equal(made.get("prayer-potion").xp, Infinity);
+assert.equal(
+  made.get("surge-potion").xp,
+  2 * made.get("surge-potion").potion.xp,
+);
+assert.ok(Number.isNaN(odd.subtotal));
+assert.equal(
+  herblore.computePotionXp(
+    [["ranarr", "prayer-potion"]],
+    [["ranarr", -Infinity]],
+  ).subtotal,
+  -Infinity,
+);
+
 // The CLI's --json prints the same records from the native engine, exactly.
 const native = (args, input) =>
-  JSON.parse(execFileSync(cliPath, ["herblore", ...args, "--json"], { input, encoding: "utf8" }));
+  JSON.parse(
+    execFileSync(cliPath, ["herblore", ...args, "--json"], {
+      input,
+      encoding: "utf8",
+    }),
+  );
 assert.deepEqual(
   native(["bank-xp", "--gate", "--herblore=65"], EXAMPLE_BANK),
   herblore.compute(EXAMPLE_BANK, { gateByLevel: true, herbloreLevel: 65 }),

@@ -5,12 +5,15 @@ import { existsSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
-const [modulePath = "build/wasm/engine/wasm/quillmere-engine.mjs", cli, sweep] = process.argv.slice(2);
+const [modulePath = "build/wasm/engine/wasm/quillmere-engine.mjs", cli, sweep] =
+  process.argv.slice(2);
 if (!existsSync(modulePath)) {
   console.log(`skipped: ${modulePath} has not been built`);
   process.exit(77);
 }
-const { default: createQuillmereEngine } = await import(pathToFileURL(resolve(modulePath)).href);
+const { default: createQuillmereEngine } = await import(
+  pathToFileURL(resolve(modulePath)).href
+);
 
 export const engine = await createQuillmereEngine();
 /** The native command-line tool, for answers to compare with. */

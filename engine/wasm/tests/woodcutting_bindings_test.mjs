@@ -14,10 +14,20 @@ const CASES = [
   { currentLevel: 59 },
   { currentLevel: 5, axe: "bronze", inGuild: false },
   { currentLevel: 70, axe: "crystal", lumberjackOutfit: true },
-  { currentLevel: 99, axe: "crystal", lumberjackOutfit: true, fellingAxeRations: true },
+  {
+    currentLevel: 99,
+    axe: "crystal",
+    lumberjackOutfit: true,
+    fellingAxeRations: true,
+  },
   { currentLevel: 80, targetLevel: 70 },
   { currentXp: 737626, xpMode: true, inGuild: false, targetLevel: 85 },
-  { currentXp: 13034430, xpMode: true, gatherQuantity: 1000000, fellingAxeRations: true },
+  {
+    currentXp: 13034430,
+    xpMode: true,
+    gatherQuantity: 1000000,
+    fellingAxeRations: true,
+  },
   { currentLevel: 42, axe: "mithril", gatherQuantity: 1, inGuild: false },
 ];
 
@@ -36,7 +46,11 @@ function cliArguments(settings) {
 }
 
 function nativePlan(command, args) {
-  return JSON.parse(execFileSync(cliPath, ["woodcutting", command, ...args], { encoding: "utf8" }));
+  return JSON.parse(
+    execFileSync(cliPath, ["woodcutting", command, ...args], {
+      encoding: "utf8",
+    }),
+  );
 }
 
 for (const overrides of CASES) {
@@ -50,7 +64,10 @@ for (const overrides of CASES) {
   );
   deepStrictEqual(
     woodcutting.calculateGatherTimePlan(settings),
-    nativePlan("gather-time", [...args, `--quantity=${settings.gatherQuantity}`]),
+    nativePlan("gather-time", [
+      ...args,
+      `--quantity=${settings.gatherQuantity}`,
+    ]),
     `gather-time ${label}`,
   );
 }
@@ -67,14 +84,26 @@ deepStrictEqual(DEFAULTS, {
   fellingAxeRations: false,
   gatherQuantity: 5000,
 });
-deepStrictEqual(woodcutting.calculateLogsToLevelPlan({}), woodcutting.calculateLogsToLevelPlan(DEFAULTS));
+deepStrictEqual(
+  woodcutting.calculateLogsToLevelPlan({}),
+  woodcutting.calculateLogsToLevelPlan(DEFAULTS),
+);
 deepStrictEqual(
   [woodcutting.WOODCUTTING_AXE_IDS, woodcutting.AXE_DEFAULT],
   [woodcutting.WOODCUTTING_AXES.map((axe) => axe.id), "dragon"],
 );
-deepStrictEqual(woodcutting.WOODCUTTING_AXES.at(-1), { id: "crystal", name: "Crystal axe", woodcuttingLevel: 71 });
+deepStrictEqual(woodcutting.WOODCUTTING_AXES.at(-1), {
+  id: "crystal",
+  name: "Crystal axe",
+  woodcuttingLevel: 71,
+});
 deepStrictEqual(
-  [woodcutting.GATHER_QUANTITY_MIN, woodcutting.GATHER_QUANTITY_MAX, engine.MIN_LEVEL, engine.MAX_LEVEL],
+  [
+    woodcutting.GATHER_QUANTITY_MIN,
+    woodcutting.GATHER_QUANTITY_MAX,
+    engine.MIN_LEVEL,
+    engine.MAX_LEVEL,
+  ],
   [1, 1000000, 1, 99],
 );
 equal(engine.XP_INPUT_MAX, 200000000);
@@ -85,18 +114,41 @@ equal(
   woodcutting.woodcuttingAxeOptionLabel(woodcutting.WOODCUTTING_AXES[8]),
 );
 equal(woodcutting.woodcuttingAxeOptionLabel("infernal"), "");
-const sloppy = { currentLevel: "70", axe: 7, inGuild: "yes", targetLevel: null };
+const sloppy = {
+  currentLevel: "70",
+  axe: 7,
+  inGuild: "yes",
+  targetLevel: null,
+};
 const sloppyPlan = woodcutting.calculateLogsToLevelPlan(sloppy);
 deepStrictEqual(
-  [sloppyPlan.currentLevel, sloppyPlan.targetLevel, sloppyPlan.axeChipLabel, sloppyPlan.chipLabels],
-  [60, 99, "Woodcutting 60 \u00b7 rune axe (dragon needs 61)", ["+7 in the guild"]],
+  [
+    sloppyPlan.currentLevel,
+    sloppyPlan.targetLevel,
+    sloppyPlan.axeChipLabel,
+    sloppyPlan.chipLabels,
+  ],
+  [
+    60,
+    99,
+    "Woodcutting 60 \u00b7 rune axe (dragon needs 61)",
+    ["+7 in the guild"],
+  ],
 );
 equal(woodcutting.axeFallbackNote({ currentLevel: 70, axe: "rune" }), null);
 equal(
   woodcutting.axeFallbackNote({ currentLevel: 70, axe: "crystal" }),
   "Crystal axe needs Woodcutting 71; using the dragon axe until then.",
 );
-for (const odd of [undefined, null, 5, "x", [], new Map(), { currentXp: "12", xpMode: true }]) {
+for (const odd of [
+  undefined,
+  null,
+  5,
+  "x",
+  [],
+  new Map(),
+  { currentXp: "12", xpMode: true },
+]) {
   equal(woodcutting.calculateGatherTimePlan(odd).rows.length, 8);
   woodcutting.axeFallbackNote(odd);
   woodcutting.woodcuttingAxeOptionLabel(odd);
