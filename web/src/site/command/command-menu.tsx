@@ -12,7 +12,7 @@ import {
 } from "~/components/ui/command";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "~/components/ui/dialog";
 import { Tooltip } from "~/components/ui/tooltip";
-import { SECTIONS } from "../registry/sections";
+import { SECTIONS } from "~/lib/registry/sections";
 import { useTheme } from "../theme/theme-provider";
 import { isTypingTarget } from "../typing-target";
 import { fuzzyScore } from "./fuzzy-score";

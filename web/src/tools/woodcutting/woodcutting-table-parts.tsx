@@ -2,7 +2,7 @@ import { Axe, Lock, PartyPopper } from "lucide-react";
 import type { ReactNode } from "react";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
-import { openWoodcuttingSettings } from "./woodcutting-settings-opener";
+import { openWoodcuttingSettings } from "./woodcutting-settings-dialog-opener";
 
 // The pieces both Woodcutting tables share; each shows what the plan says.
 
