@@ -57,9 +57,16 @@ export function SettingsDialogShell({
               </TabsTrigger>
             ))}
           </TabsList>
-          <div className="mt-4 max-h-[60vh] overflow-y-auto">
+          {/* Every tab sits in the same cell, the hidden ones invisible, so the
+              dialog keeps the height of its tallest tab whichever is chosen. */}
+          <div className="mt-4 grid max-h-[60vh] grid-cols-1 overflow-y-auto">
             {tabs.map(({ id, content }) => (
-              <TabsContent key={id} value={id}>
+              <TabsContent
+                key={id}
+                value={id}
+                forceMount
+                className="col-start-1 row-start-1 data-[state=inactive]:invisible"
+              >
                 {content}
               </TabsContent>
             ))}

@@ -98,7 +98,7 @@ export function CommandMenu() {
         </Button>
       </Tooltip>
       <Dialog open={open} onOpenChange={setOpen}>
-        <DialogContent closeButton={false} className="overflow-hidden p-0">
+        <DialogContent closeButton={false} className="max-w-lg overflow-hidden p-0">
           <DialogTitle className="sr-only">Command menu</DialogTitle>
           <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
           <Command vimBindings={false} filter={(value, search) => fuzzyScore(value, search)}>
