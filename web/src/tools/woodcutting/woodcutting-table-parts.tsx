@@ -126,7 +126,10 @@ function TreeCell({
       {(requirementBadge || notInGuildBadge) && (
         <span className="mt-1 flex flex-wrap gap-1">
           {requirementBadge && <Badge variant="outline">{requirementBadge}</Badge>}
-          {notInGuildBadge && <Badge>{notInGuildBadge}</Badge>}
+          {/* A filled badge under the row's opacity falls below 4.5:1, so a dimmed row outlines it. */}
+          {notInGuildBadge && (
+            <Badge variant={dimmed ? "outline" : "secondary"}>{notInGuildBadge}</Badge>
+          )}
         </span>
       )}
     </>
