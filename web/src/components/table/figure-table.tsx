@@ -111,7 +111,6 @@ export function FigureTable<Row>({
           role="region"
           aria-label={label}
           tabIndex={edges.before || edges.after ? 0 : undefined}
-          data-scrolls={edges.before || edges.after ? "" : undefined}
           className="overflow-x-auto rounded-sm focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
         >
           <table aria-label={label} className="w-full border-separate border-spacing-0 text-sm">
