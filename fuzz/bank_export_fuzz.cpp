@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const quillmere::ParseResult result = quillmere::parseBank(text);
+  const quillmere::herblore::ParseResult result = quillmere::herblore::parseBank(text);
   // Every line is skipped or read; each distinct item of a read line lands
   // in exactly one of the three groups.
   const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
