@@ -15,17 +15,23 @@ const modulePath = resolve(
 const files = {
   "/engine.mjs": readFileSync(modulePath),
   "/cases.mjs": readFileSync(join(here, "herblore_wasm_cases.mjs")),
+  "/bank.tsv": readFileSync(join(here, "bank_export_2000.tsv")),
   "/": `<!doctype html><script type="module">
 import createQuillmereEngine from "/engine.mjs";
 import { runHerbloreBenchmarks } from "/cases.mjs";
-runHerbloreBenchmarks(await createQuillmereEngine(), (line) => console.log("BENCH " + line));
+const bankExport = await (await fetch("/bank.tsv")).text();
+runHerbloreBenchmarks(await createQuillmereEngine(), (line) => console.log("BENCH " + line), bankExport);
 console.log("BENCH-DONE");
 </script>`,
 };
 const server = createServer((request, response) => {
   const body = files[request.url];
   response.writeHead(body ? 200 : 404, {
-    "content-type": request.url.endsWith(".mjs") ? "text/javascript" : "text/html",
+    "content-type": request.url.endsWith(".mjs")
+      ? "text/javascript"
+      : request.url.endsWith(".tsv")
+        ? "text/plain; charset=utf-8"
+        : "text/html",
   });
   response.end(body ?? "");
 });
