@@ -31,8 +31,14 @@ function recognisedRowsOf(engine, bankExport) {
   return [lines[0], ...lines.filter((line) => recognised.has(line.split("\t")[0]))].join("\r\n");
 }
 
-// bankExport: the text of engine/bench/bank_export_2000.tsv.
-export function runHerbloreBenchmarks(engine, log, bankExport) {
+function shown(ms) {
+  return ms < 1 ? `${(ms * 1000).toFixed(1)} µs` : `${ms.toFixed(2)} ms`;
+}
+
+// bankExport: the text of engine/bench/bank_export_2000.tsv. cpuTime, when
+// given, reads the CPU time of the thread that runs the engine, in ms: on a
+// machine shared with other work it moves far less than wall time.
+export async function runHerbloreBenchmarks(engine, log, bankExport, cpuTime) {
   const settings = {
     farmingLevel: 99,
     compost: "ultracompost",
@@ -94,7 +100,16 @@ export function runHerbloreBenchmarks(engine, log, bankExport) {
     const deadline = performance.now() + 1000;
     while (performance.now() < deadline || samples.length < 10) samples.push(timeBatch() / batch);
     const ms = median(samples);
-    const shown = ms < 1 ? `${(ms * 1000).toFixed(1)} µs` : `${ms.toFixed(2)} ms`;
-    log(`${name.padEnd(50)} ${shown.padStart(12)}  (${samples.length} batches of ${batch})`);
+    let cpu = "";
+    if (cpuTime) {
+      const cpuSamples = [];
+      for (let i = 0; i < 5; ++i) {
+        const start = await cpuTime();
+        for (let j = 0; j < batch * 20; ++j) run();
+        cpuSamples.push((await cpuTime() - start) / (batch * 20));
+      }
+      cpu = `${shown(median(cpuSamples)).padStart(10)} CPU`;
+    }
+    log(`${name.padEnd(50)} ${shown(ms).padStart(10)} wall ${cpu}  (${samples.length} batches of ${batch})`);
   }
 }
