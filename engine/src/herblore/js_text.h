@@ -33,6 +33,16 @@ inline std::size_t whitespaceBefore(std::string_view text, std::size_t end) {
 // line feeds never reach here.
 bool hasLineTerminator(std::string_view text);
 
-std::string_view trim(std::string_view text);
+inline std::string_view trim(std::string_view text) {
+  std::size_t begin = 0;
+  while (std::size_t length = whitespaceAt(text, begin)) begin += length;
+  std::size_t end = text.size();
+  while (end > begin) {
+    const std::size_t length = whitespaceBefore(text, end);
+    if (length == 0) break;
+    end -= length;
+  }
+  return text.substr(begin, end - begin);
+}
 
 }  // namespace quillmere::js_text

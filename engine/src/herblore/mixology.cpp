@@ -71,12 +71,12 @@ double valueOf(const Subset& subset, const std::array<double, 3>& counts) {
 //   TOLERANCE_POOL, largest colour / TOLERANCE_POOL beyond), any solution
 //   that survives the checks, once its small negative counts are clamped,
 //   uses per colour at most pool + 1e-5 s (the constraint tolerance)
-//   + 3 * 30 * 1e-7 s (the clamped counts) plus rounding, a few units in the
-//   last place of the largest colour, so below 1e-6 s; the bound allows
-//   1e-4 s and a relative 1e-12 instead. With a price y of the subset (see SystemTable)
-//   its value is at most y . paste used <= y . that allowance. A skipped
-//   subset could not have replaced the best, so every later comparison sees
-//   the same best as the full search.
+//   + 3 * 30 * 1e-7 s (the clamped counts) plus rounding (a few units in the
+//   last place of the largest colour, below 1e-6 s); the bound allows 1e-4 s
+//   and a relative 1e-12 instead. With a price y of the subset (see
+//   SystemTable) its value is at most y . paste used <= y . that allowance.
+//   A skipped subset could not have replaced the best, so every later
+//   comparison sees the same best as the full search.
 Mix bestMix(const std::array<double, 3>& pool, std::uint16_t availableMask, const Tolerances& tolerances) {
   Mix best;
   if (pool[0] == 0 && pool[1] == 0 && pool[2] == 0) return best;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "item_id_map.h"
@@ -18,6 +19,22 @@ struct Row {
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The next line feed at or after `at`, else the end. Eight bytes at a time:
+// bank lines are short, and WebAssembly's memchr costs more per call than it
+// saves on them.
+std::size_t lineEnd(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t ONES = 0x0101010101010101u;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080u;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, 8);
+    const std::uint64_t x = word ^ (ONES * '\n');
+    if (((x - ONES) & ~x & HIGHS) != 0) break;  // some byte of x is zero
+  }
+  while (at < text.size() && text[at] != '\n') ++at;
+  return at;
+}
 
 double decimalValue(std::string_view digits) {
   // Up to 15 digits the integer is exact in a double, as the parse would give.
@@ -80,8 +97,7 @@ ParseResult parseBank(std::string_view text) {
 
   std::size_t start = 0;
   while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
+    const std::size_t end = lineEnd(text, start);
     const std::string_view line = js_text::trim(text.substr(start, end - start));
     start = end + 1;
     if (line.empty()) continue;
