@@ -38,7 +38,9 @@ function shown(ms) {
 // bankExport: the text of engine/bench/bank_export_2000.tsv. cpuTime, when
 // given, reads the CPU time of the thread that runs the engine, in ms: on a
 // machine shared with other work it moves far less than wall time.
-export async function runHerbloreBenchmarks(engine, log, bankExport, cpuTime) {
+export async function runHerbloreBenchmarks(quillmere, log, bankExport, cpuTime) {
+  // Builds before the areas had their own members bound everything at the top.
+  const engine = quillmere.herblore ?? quillmere;
   const settings = {
     farmingLevel: 99,
     compost: "ultracompost",

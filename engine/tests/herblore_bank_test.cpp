@@ -8,7 +8,7 @@
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 TEST(HerbloreParseBank, LinesThatAreRowsAndLinesThatAreNot) {
@@ -148,4 +148,4 @@ TEST(HerbloreParseBank, HugeNumbersAreSkippedOrKeptAsTheyRead) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

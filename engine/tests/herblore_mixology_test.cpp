@@ -13,7 +13,7 @@
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 std::vector<std::string> mixNames(const MixologyResult& result) {
@@ -295,4 +295,4 @@ TEST(HerbloreMixology, HugePoolsScaleLikeOrdinaryOnes) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -6,7 +6,7 @@
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool isHerbLikeName(std::string_view name) {
   return false;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 // Item id -> int, open addressing: one allocation for a whole bank export
 // instead of a tree node per id. Ids are finite numbers; equal ids have equal
@@ -54,4 +54,4 @@ class ItemIdMap {
   std::size_t count_ = 0;
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quillmere::js_text {
+namespace quillmere::herblore::js_text {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool hasLineTerminator(std::string_view text) {
   return false;
 }
 
-}  // namespace quillmere::js_text
+}  // namespace quillmere::herblore::js_text

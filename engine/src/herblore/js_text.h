@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quillmere::js_text {
+namespace quillmere::herblore::js_text {
 
 inline bool isAsciiWhitespace(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 
@@ -45,4 +45,4 @@ inline std::string_view trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-}  // namespace quillmere::js_text
+}  // namespace quillmere::herblore::js_text
