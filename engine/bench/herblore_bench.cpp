@@ -13,6 +13,12 @@ void BM_ComputeExampleBank(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeExampleBank);
 
+void BM_ParseBank2000Lines(benchmark::State& state) {
+  const std::string text = bench::largeBank();
+  for (auto _ : state) benchmark::DoNotOptimize(parseBank(text));
+}
+BENCHMARK(BM_ParseBank2000Lines);
+
 void BM_Compute2000LineBank(benchmark::State& state) {
   const std::string text = bench::largeBank();
   const BankSettings settings{FarmingSetup{}, bench::defaultBankSetup()};

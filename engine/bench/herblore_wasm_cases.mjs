@@ -23,22 +23,22 @@ const EXAMPLE_BANK = [
   "995\tCoins\t1499195",
 ].join("\n");
 
-// The same 2,000-line export as engine/bench/herblore_inputs.h.
-function largeBank() {
-  const herbIds = [
-    199, 201, 203, 205, 207, 3049, 209, 211, 213, 3051, 215, 2485, 217, 219, 5291, 5295, 5300, 5304, 97, 111,
-    30005, 30007, 30009,
-  ];
-  let text = "Item id\tItem name\tItem quantity\r\n";
-  for (let line = 1; line < 2000; ++line) {
-    if (line % 97 === 0) text += "not a row at all\r\n";
-    else if (line % 5 === 0) text += `${herbIds[line % 23]}\tSome herb item\t${line * 7}\r\n`;
-    else text += `${1000 + line}\tOther item ${line}\t1,234\r\n`;
-  }
-  return text;
+// The lines of an export whose item ids the engine recognises, with the
+// header: the same result objects as the whole export, almost no parsing.
+function recognisedRowsOf(engine, bankExport) {
+  const recognised = new Set(engine.parseBank(bankExport).items.map((item) => String(item.id)));
+  const lines = bankExport.split("\r\n");
+  return [lines[0], ...lines.filter((line) => recognised.has(line.split("\t")[0]))].join("\r\n");
 }
 
-export function runHerbloreBenchmarks(quillmere, log) {
+function shown(ms) {
+  return ms < 1 ? `${(ms * 1000).toFixed(1)} µs` : `${ms.toFixed(2)} ms`;
+}
+
+// bankExport: the text of engine/bench/bank_export_2000.tsv. cpuTime, when
+// given, reads the CPU time of the thread that runs the engine, in ms: on a
+// machine shared with other work it moves far less than wall time.
+export async function runHerbloreBenchmarks(quillmere, log, bankExport, cpuTime) {
   // Builds before the areas had their own members bound everything at the top.
   const engine = quillmere.herblore ?? quillmere;
   const settings = {
@@ -51,7 +51,8 @@ export function runHerbloreBenchmarks(quillmere, log) {
     overrides: new Map(),
   };
   const noPotions = { ...settings, enabledPotionIds: new Set() };
-  const large = largeBank();
+  const recognisedRows = recognisedRowsOf(engine, bankExport);
+  const notARow = "x".repeat(bankExport.length);
   const fullPool = new Map([
     ["guam", 300],
     ["irit", 200],
@@ -70,7 +71,13 @@ export function runHerbloreBenchmarks(quillmere, log) {
 
   const cases = [
     ["compute, example export", () => engine.compute(EXAMPLE_BANK, settings)],
-    ["compute, 2,000-line export", () => engine.compute(large, settings)],
+    ["compute, 2,000-line export", () => engine.compute(bankExport, settings)],
+    // compute(export) - compute(recognised rows) is the parsing of the other
+    // rows; parseBank of one unparsable line as long as the export is the cost
+    // of handing the text to the engine.
+    ["compute, the export's 26 recognised rows only", () => engine.compute(recognisedRows, settings)],
+    ["parseBank, 2,000-line export", () => engine.parseBank(bankExport)],
+    ["parseBank, one line as long as the export", () => engine.parseBank(notARow)],
     [
       "computeMixology, full pool",
       () => engine.computeMixology(fullPool, { mox: 1500, aga: 9276, lye: 6410 }, settings),
@@ -95,7 +102,16 @@ export function runHerbloreBenchmarks(quillmere, log) {
     const deadline = performance.now() + 1000;
     while (performance.now() < deadline || samples.length < 10) samples.push(timeBatch() / batch);
     const ms = median(samples);
-    const shown = ms < 1 ? `${(ms * 1000).toFixed(1)} µs` : `${ms.toFixed(2)} ms`;
-    log(`${name.padEnd(50)} ${shown.padStart(12)}  (${samples.length} batches of ${batch})`);
+    let cpu = "";
+    if (cpuTime) {
+      const cpuSamples = [];
+      for (let i = 0; i < 5; ++i) {
+        const start = await cpuTime();
+        for (let j = 0; j < batch * 20; ++j) run();
+        cpuSamples.push((await cpuTime() - start) / (batch * 20));
+      }
+      cpu = `${shown(median(cpuSamples)).padStart(10)} CPU`;
+    }
+    log(`${name.padEnd(50)} ${shown(ms).padStart(10)} wall ${cpu}  (${samples.length} batches of ${batch})`);
   }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "quillmere/herblore/bank.h"
+#include "quillmere/herblore/data.h"
 
 namespace quillmere::herblore {
 namespace {
@@ -80,6 +84,58 @@ TEST(HerbloreParseBank, MergesIdsAndClassifiesByIdOnly) {
   EXPECT_EQ(result.unrecognizedHerbish[3].name, "Kwuarm");
   // "Dwarf weed seed" (two words), 5281 (classed ignore) and "ranarr  seed".
   EXPECT_EQ(result.ignoredCount, 3);
+}
+
+TEST(HerbloreParseBank, MergesAcrossAWholeBank) {
+  // Thousands of distinct ids, each listed twice, with the rows that are kept
+  // scattered among them: merging must hold however many ids came before.
+  std::string text;
+  double grimyRanarr = 0;
+  int herbishRows = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < 6000; ++i) {
+      text += std::to_string(100000 + i * 7) + "\tSome long item name (" + std::to_string(i) + ")\t1\r\n";
+      if (i % 997 == 0) {
+        text += "207\tGrimy ranarr weed\t" + std::to_string(i) + "\r\n";
+        text += "99999999\tRanarr seed\t1\r\n";
+        grimyRanarr += i;
+        ++herbishRows;
+      }
+    }
+    text += "5281\tGrimy guam leaf\t3\r\n";
+  }
+  const ParseResult result = parseBank(text);
+  ASSERT_EQ(result.items.size(), 1u);
+  EXPECT_EQ(result.items[0].qty, grimyRanarr);
+  ASSERT_EQ(result.unrecognizedHerbish.size(), 1u);
+  EXPECT_EQ(result.unrecognizedHerbish[0].qty, herbishRows);
+  EXPECT_EQ(result.ignoredCount, 6001);
+  EXPECT_EQ(result.skippedCount, 0);
+}
+
+TEST(HerbloreParseBank, ClassifiesTheKnownIdsAndNothingElse) {
+  for (const Herb& herb : HERBS) {
+    const std::pair<int, ItemKind> forms[] = {{herb.seedId, ItemKind::Seed},
+                                              {herb.grimyId, ItemKind::Grimy},
+                                              {herb.cleanId, ItemKind::Clean},
+                                              {herb.unfPotionId, ItemKind::Unf}};
+    for (const auto& [id, kind] : forms) {
+      const ItemClass* cls = classifyItem(id);
+      ASSERT_NE(cls, nullptr) << id;
+      EXPECT_EQ(cls->kind, kind) << id;
+      EXPECT_EQ(cls->herbId, herb.id) << id;
+    }
+  }
+  EXPECT_EQ(classifyItem(30005)->kind, ItemKind::Mox);
+  EXPECT_EQ(classifyItem(30007)->kind, ItemKind::Aga);
+  EXPECT_EQ(classifyItem(30009)->kind, ItemKind::Lye);
+  for (int id : {5281, 22881, 5106, 22879, 22873}) EXPECT_EQ(classifyItem(id)->kind, ItemKind::Ignore);
+  int known = 0;
+  for (int id = 0; id < 100000; ++id) known += classifyItem(id) != nullptr ? 1 : 0;
+  EXPECT_EQ(known, 68);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double id : {207.5, -207.0, 207 + 1e-12, 1e300, inf, std::nan("")})
+    EXPECT_EQ(classifyItem(id), nullptr) << id;
 }
 
 TEST(HerbloreParseBank, HugeNumbersAreSkippedOrKeptAsTheyRead) {

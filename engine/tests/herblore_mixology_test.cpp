@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/monsters.h"
@@ -80,6 +82,12 @@ TEST(HerbloreMixology, LockedEmptyAndOddInputs) {
 }
 
 // The search written out plainly, with no precomputation and no shortcuts.
+// Its tolerances are fixed up to 1e8 paste units in the largest colour and
+// grow with the pool beyond.
+double toleranceScale(const std::array<double, 3>& pool) {
+  return std::max(1.0, std::max({pool[0], pool[1], pool[2]}) / 1e8);
+}
+
 struct ReferenceMix {
   std::vector<int> recipes;
   std::vector<double> counts;
@@ -88,6 +96,7 @@ struct ReferenceMix {
 
 ReferenceMix referenceSearch(const std::array<double, 3>& pool, const std::vector<int>& available) {
   ReferenceMix best;
+  const double scale = toleranceScale(pool);
   const int n = static_cast<int>(available.size());
   const auto costOf = [](int recipe, int colour) {
     const PasteAmounts& cost = REWARD_RECIPES[static_cast<std::size_t>(recipe)].cost;
@@ -151,13 +160,13 @@ ReferenceMix referenceSearch(const std::array<double, 3>& pool, const std::vecto
         bool drop = false;
         for (int i = 0; i < k; ++i) {
           x[static_cast<std::size_t>(i)] = b[i] / a[i][i];
-          if (x[static_cast<std::size_t>(i)] < -1e-7) drop = true;
+          if (x[static_cast<std::size_t>(i)] < -1e-7 * scale) drop = true;
         }
         for (int c = 0; c < 3 && !drop; ++c) {
           double used = 0;
           for (int i = 0; i < k; ++i)
             used += costOf(recipes[static_cast<std::size_t>(i)], c) * x[static_cast<std::size_t>(i)];
-          if (used - pool[static_cast<std::size_t>(c)] > 1e-5) drop = true;
+          if (used - pool[static_cast<std::size_t>(c)] > 1e-5 * scale) drop = true;
         }
         if (drop) continue;
         double value = 0;
@@ -166,12 +175,12 @@ ReferenceMix referenceSearch(const std::array<double, 3>& pool, const std::vecto
           value += (REWARD_RECIPES[static_cast<std::size_t>(recipes[static_cast<std::size_t>(i)])].xp + 14) *
                    x[static_cast<std::size_t>(i)];
         }
-        if (value > subsetValue + 1e-9) {
+        if (value > subsetValue + 1e-9 * scale) {
           subsetValue = value;
           subsetCounts = x;
         }
       }
-      if (subsetValue > best.value + 1e-9) best = {recipes, subsetCounts, subsetValue};
+      if (subsetValue > best.value + 1e-9 * scale) best = {recipes, subsetCounts, subsetValue};
     }
   }
   return best;
@@ -183,12 +192,13 @@ void expectSameAsReference(const PasteAmounts& pool, double level, bool gate) {
     if (!gate || !(REWARD_RECIPES[static_cast<std::size_t>(i)].level > level)) available.push_back(i);
   }
   const ReferenceMix reference = referenceSearch({pool.mox, pool.aga, pool.lye}, available);
+  const double scale = toleranceScale({pool.mox, pool.aga, pool.lye});
   const MixologyResult fast = computeMixology({}, pool, {level, gate});
   std::vector<const RewardRecipe*> expectedRecipes;
   std::vector<double> expectedCounts;
   double delivery = 0;
   for (std::size_t i = 0; i < reference.recipes.size(); ++i) {
-    if (!(reference.counts[i] > 1e-7)) continue;
+    if (!(reference.counts[i] > 1e-7 * scale)) continue;
     expectedRecipes.push_back(&REWARD_RECIPES[static_cast<std::size_t>(reference.recipes[i])]);
     expectedCounts.push_back(reference.counts[i]);
     delivery += expectedRecipes.back()->xp * reference.counts[i];
@@ -233,6 +243,54 @@ TEST(HerbloreMixology, MatchesThePlainSearchExactly) {
     const MixologyResult result =
         computeMixology(monsterHerbYield(monster, 1, FarmingSetup{}).herbUnits, {}, {});
     expectSameAsReference(result.paste, 99, false);
+  }
+}
+
+// With 1e10 paste units and more, one rounding step in a solution used to
+// exceed a fixed tolerance, every mix was dropped and Mixology gave nothing.
+TEST(HerbloreMixology, HugePoolsFromALegalBank) {
+  const BankSettings noPotions{FarmingSetup{}, AllocationOptions{{}, {}, 99, false}};
+  const struct {
+    const char* bank;
+    double mixologyXp;  // the exact optimum: only Mammoth-might mix can be made
+  } cases[] = {
+      // 1536/167 herbs per seed, 6 + 68 XP per herb: 954,341,613,482.2
+      {"5291\tGuam seed\t1402159430", 74.0 * 1402159430 * 1536 / 167},
+      // 204 XP per 30 units: 881,088,905,964.8
+      {"30005\tMox paste\t129571897936", 6.8 * 129571897936},
+  };
+  for (const auto& c : cases) {
+    const ComputeResult result = compute(c.bank, noPotions);
+    const MixologyResult& mixology = result.mixology;
+    EXPECT_NEAR(result.mixologyXp, c.mixologyXp, c.mixologyXp * 1e-13) << c.bank;
+    EXPECT_EQ(mixNames(mixology), (std::vector<std::string>{"Mammoth-might mix"})) << c.bank;
+    EXPECT_NEAR(mixology.leftoverPaste.mox, 0, mixology.paste.mox * 1e-13) << c.bank;
+  }
+}
+
+// The best mix grows in proportion to the pool, so a huge pool must give its
+// ordinary-sized counterpart's figures times the factor; and the search with
+// its shortcuts must still pick what the plain search picks.
+TEST(HerbloreMixology, HugePoolsScaleLikeOrdinaryOnes) {
+  std::mt19937_64 random(70000000000);
+  std::uniform_real_distribution<double> amount(0, 20000);
+  std::uniform_int_distribution<int> exponent(4, 8);
+  std::uniform_int_distribution<int> level(60, 90);
+  for (int round = 0; round < 60; ++round) {
+    const PasteAmounts pool{amount(random), amount(random), round % 4 == 0 ? 0 : amount(random)};
+    const double factor = std::pow(10.0, exponent(random));
+    const PasteAmounts huge{pool.mox * factor, pool.aga * factor, pool.lye * factor};
+    const MixologyOptions options{static_cast<double>(level(random)), round % 3 == 0};
+    const MixologyResult ordinary = computeMixology({}, pool, options);
+    const MixologyResult scaled = computeMixology({}, huge, options);
+    const double expected = ordinary.totalXp * factor;
+    ASSERT_GT(expected, 0);
+    EXPECT_NEAR(scaled.totalXp, expected, expected * 1e-12) << factor << " " << round;
+    const double largest = std::max({huge.mox, huge.aga, huge.lye});
+    for (double left : {scaled.leftoverPaste.mox, scaled.leftoverPaste.aga, scaled.leftoverPaste.lye}) {
+      EXPECT_GE(left, -largest * 1e-12);
+    }
+    expectSameAsReference(huge, options.herbloreLevel, options.gateByLevel);
   }
 }
 

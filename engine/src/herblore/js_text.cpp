@@ -32,21 +32,13 @@ std::size_t decode(std::string_view text, std::size_t at, std::uint32_t& cp) {
 
 }  // namespace
 
-bool isAsciiWhitespace(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
-
-std::size_t whitespaceAt(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return 0;
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return isAsciiWhitespace(lead) ? 1 : 0;
+std::size_t multiByteWhitespaceAt(std::string_view text, std::size_t at) {
   std::uint32_t cp = 0;
   const std::size_t length = decode(text, at, cp);
   return length > 0 && isWhitespaceCodePoint(cp) ? length : 0;
 }
 
-std::size_t whitespaceBefore(std::string_view text, std::size_t end) {
-  if (end == 0) return 0;
-  const auto last = static_cast<unsigned char>(text[end - 1]);
-  if (last < 0x80) return isAsciiWhitespace(last) ? 1 : 0;
+std::size_t multiByteWhitespaceBefore(std::string_view text, std::size_t end) {
   for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
     if (whitespaceAt(text, end - length) == length) return length;
   }
@@ -54,20 +46,13 @@ std::size_t whitespaceBefore(std::string_view text, std::size_t end) {
 }
 
 bool hasLineTerminator(std::string_view text) {
-  return text.find('\r') != std::string_view::npos || text.find("\u2028") != std::string_view::npos ||
-         text.find("\u2029") != std::string_view::npos;
-}
-
-std::string_view trim(std::string_view text) {
-  std::size_t begin = 0;
-  while (std::size_t length = whitespaceAt(text, begin)) begin += length;
-  std::size_t end = text.size();
-  while (end > begin) {
-    const std::size_t length = whitespaceBefore(text, end);
-    if (length == 0) break;
-    end -= length;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') return true;
+    if (text[i] != '\xE2') continue;
+    const std::string_view next = text.substr(i + 1, 2);  // U+2028 is E2 80 A8, U+2029 E2 80 A9
+    if (next == "\x80\xA8" || next == "\x80\xA9") return true;
   }
-  return text.substr(begin, end - begin);
+  return false;
 }
 
 }  // namespace quillmere::herblore::js_text

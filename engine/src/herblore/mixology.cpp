@@ -23,7 +23,7 @@ double sanitised(double amount) { return std::isfinite(amount) && amount > 0 ? a
 
 // Solves one system for the pool; false when the solution is dropped.
 bool solve(const System& system, const Subset& subset, const std::array<double, 3>& pool,
-           std::array<double, 3>& counts) {
+           const Tolerances& tolerances, std::array<double, 3>& counts) {
   const int k = subset.size;
   std::array<double, 3> rhs{};
   for (int row = 0; row < k; ++row) rhs[row] = system.rhsColour[row] < 0 ? 0.0 : pool[system.rhsColour[row]];
@@ -37,17 +37,17 @@ bool solve(const System& system, const Subset& subset, const std::array<double, 
   }
   for (int i = 0; i < k; ++i) {
     counts[i] = rhs[i] / system.divisor[i];
-    if (counts[i] < -NEGATIVE_TOLERANCE) return false;
+    if (counts[i] < -tolerances.negative()) return false;
   }
   static constexpr std::array<PasteColour, 3> COLOURS = {PasteColour::Mox, PasteColour::Aga,
                                                          PasteColour::Lye};
   for (int c = 0; c < 3; ++c) {
     double used = 0;
     for (int i = 0; i < k; ++i) used += REWARD_RECIPES[subset.recipes[i]].cost[COLOURS[c]] * counts[i];
-    if (used - pool[c] > CONSTRAINT_TOLERANCE) return false;
+    if (used - pool[c] > tolerances.constraint()) return false;
   }
   // The "count is not negative" limits cannot be exceeded by more than the
-  // tolerance once counts below -NEGATIVE_TOLERANCE are dropped.
+  // tolerance once counts below -tolerances.negative() are dropped.
   for (int i = 0; i < k; ++i) counts[i] = std::max(counts[i], 0.0);
   return true;
 }
@@ -67,19 +67,22 @@ double valueOf(const Subset& subset, const std::array<double, 3>& counts) {
 // - An empty pool makes every right-hand side 0, so every solution is exactly
 //   0 and none beats the empty mix.
 // - A subset is skipped when its bound cannot beat the best so far by more
-//   than IMPROVEMENT. Any solution that survives the checks, once its small
-//   negative counts are clamped, uses per colour at most pool + 1e-5 (the
-//   tolerance) + 3 * 30 * 1e-7 (the clamped counts) plus rounding; the bound
-//   allows 1e-4 and a relative 1e-12 instead. With a price y of the subset
-//   (see SystemTable) its value is at most y . paste used <= y . that
-//   allowance. A skipped subset could not have replaced the best, so every
-//   later comparison sees the same best as the full search.
-Mix bestMix(const std::array<double, 3>& pool, std::uint16_t availableMask) {
+//   than the improvement tolerance. With the tolerances scaled by s (1 up to
+//   TOLERANCE_POOL, largest colour / TOLERANCE_POOL beyond), any solution
+//   that survives the checks, once its small negative counts are clamped,
+//   uses per colour at most pool + 1e-5 s (the constraint tolerance)
+//   + 3 * 30 * 1e-7 s (the clamped counts) plus rounding (a few units in the
+//   last place of the largest colour, below 1e-6 s); the bound allows 1e-4 s
+//   and a relative 1e-12 instead. With a price y of the subset (see
+//   SystemTable) its value is at most y . paste used <= y . that allowance.
+//   A skipped subset could not have replaced the best, so every later
+//   comparison sees the same best as the full search.
+Mix bestMix(const std::array<double, 3>& pool, std::uint16_t availableMask, const Tolerances& tolerances) {
   Mix best;
   if (pool[0] == 0 && pool[1] == 0 && pool[2] == 0) return best;
   const SystemTable& table = systemTable();
   std::array<double, 3> allowance{};
-  for (int c = 0; c < 3; ++c) allowance[c] = pool[c] * (1 + 1e-12) + 1e-4;
+  for (int c = 0; c < 3; ++c) allowance[c] = pool[c] * (1 + 1e-12) + 1e-4 * tolerances.scale;
   std::vector<double> priceValues(table.prices.size());
   for (std::size_t i = 0; i < table.prices.size(); ++i) {
     const Price& price = table.prices[i];
@@ -91,19 +94,19 @@ Mix bestMix(const std::array<double, 3>& pool, std::uint16_t availableMask) {
     for (std::uint32_t i = 0; i < subset.priceCount; ++i) {
       bound = std::min(bound, priceValues[table.subsetPrices[subset.firstPrice + i]]);
     }
-    if (bound * (1 + 1e-12) <= best.value + IMPROVEMENT) continue;
+    if (bound * (1 + 1e-12) <= best.value + tolerances.improvement()) continue;
     double subsetValue = -std::numeric_limits<double>::infinity();
     std::array<double, 3> subsetCounts{};
     std::array<double, 3> counts{};
     for (std::uint32_t s = 0; s < subset.systemCount; ++s) {
-      if (!solve(table.systems[subset.firstSystem + s], subset, pool, counts)) continue;
+      if (!solve(table.systems[subset.firstSystem + s], subset, pool, tolerances, counts)) continue;
       const double value = valueOf(subset, counts);
-      if (value > subsetValue + IMPROVEMENT) {
+      if (value > subsetValue + tolerances.improvement()) {
         subsetValue = value;
         subsetCounts = counts;
       }
     }
-    if (subsetValue > best.value + IMPROVEMENT) best = {subsetValue, &subset, subsetCounts};
+    if (subsetValue > best.value + tolerances.improvement()) best = {subsetValue, &subset, subsetCounts};
   }
   return best;
 }
@@ -134,12 +137,14 @@ MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const Paste
   for (std::size_t i = 0; i < REWARD_RECIPES.size(); ++i) {
     if (!options.gateByLevel || !(REWARD_RECIPES[i].level > options.herbloreLevel)) available |= 1u << i;
   }
-  const Mix mix = bestMix({result.paste.mox, result.paste.aga, result.paste.lye}, available);
+  const std::array<double, 3> pool{result.paste.mox, result.paste.aga, result.paste.lye};
+  const Tolerances tolerances = tolerancesFor(pool);
+  const Mix mix = bestMix(pool, available, tolerances);
   double potions = 0;
   PasteAmounts used;
   if (mix.subset != nullptr) {
     for (int i = 0; i < mix.subset->size; ++i) {
-      if (!(mix.counts[i] > COUNT_EPSILON)) continue;
+      if (!(mix.counts[i] > tolerances.count())) continue;
       const RewardRecipe& recipe = REWARD_RECIPES[mix.subset->recipes[i]];
       result.recipeUsage.push_back({&recipe, mix.counts[i]});
       result.deliveryXp += recipe.xp * mix.counts[i];

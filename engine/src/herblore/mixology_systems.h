@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -9,11 +10,28 @@
 namespace quillmere::herblore::mixology {
 
 inline constexpr double PIVOT_EPSILON = 1e-7;
-inline constexpr double NEGATIVE_TOLERANCE = 1e-7;
-inline constexpr double CONSTRAINT_TOLERANCE = 1e-5;
-inline constexpr double IMPROVEMENT = 1e-9;
-// Counts not above this are left out of the reported mix.
-inline constexpr double COUNT_EPSILON = 1e-7;
+
+// The search's tolerances: fixed up to TOLERANCE_POOL paste units in the
+// largest colour, growing in proportion beyond. Solving a system misses its
+// limits by a few units in the last place of the largest colour (up to about
+// 1.5e-15 of it), so a fixed 1e-5 rejects every mix from some 1e10 units on,
+// which a bank can hold. Up to TOLERANCE_POOL the miss stays below 2e-7.
+inline constexpr double TOLERANCE_POOL = 1e8;
+
+struct Tolerances {
+  double scale = 1;
+  // A count below -negative() or a colour used beyond pool + constraint()
+  // drops a solution; a later solution wins only when better by more than
+  // improvement(); counts not above count() are left out of the reported mix.
+  double negative() const { return 1e-7 * scale; }
+  double constraint() const { return 1e-5 * scale; }
+  double improvement() const { return 1e-9 * scale; }
+  double count() const { return 1e-7 * scale; }
+};
+
+inline Tolerances tolerancesFor(const std::array<double, 3>& pool) {
+  return {std::max(1.0, std::max({pool[0], pool[1], pool[2]}) / TOLERANCE_POOL)};
+}
 
 // One step of Gauss-Jordan elimination as it acts on the right-hand side:
 // swap two rows, or subtract `factor` times the pivot row from a row.

@@ -1,9 +1,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <cstring>
 #include <string>
 
+#include "item_id_map.h"
 #include "js_text.h"
 #include "quillmere/herblore/bank.h"
 
@@ -18,6 +19,22 @@ struct Row {
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The next line feed at or after `at`, else the end. Eight bytes at a time:
+// bank lines are short, and WebAssembly's memchr costs more per call than it
+// saves on them.
+std::size_t lineEnd(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t ONES = 0x0101010101010101u;
+  constexpr std::uint64_t HIGHS = 0x8080808080808080u;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, 8);
+    const std::uint64_t x = word ^ (ONES * '\n');
+    if (((x - ONES) & ~x & HIGHS) != 0) break;  // some byte of x is zero
+  }
+  while (at < text.size() && text[at] != '\n') ++at;
+  return at;
+}
 
 double decimalValue(std::string_view digits) {
   // Up to 15 digits the integer is exact in a double, as the parse would give.
@@ -49,10 +66,11 @@ bool readRow(std::string_view line, Row& row) {
     nameBegin += length;
     ++gapChars;
   }
+  // The quantity is the last run of non-white-space, all digits and commas.
   std::size_t qtyBegin = line.size();
-  while (qtyBegin > 0 && js_text::whitespaceBefore(line, qtyBegin) == 0) --qtyBegin;
+  while (qtyBegin > 0 && (isDigit(line[qtyBegin - 1]) || line[qtyBegin - 1] == ',')) --qtyBegin;
+  if (qtyBegin == line.size() || js_text::whitespaceBefore(line, qtyBegin) == 0) return false;
   const std::string_view qty = line.substr(qtyBegin);
-  if (qty.empty() || qty.find_first_not_of("0123456789,") != std::string_view::npos) return false;
   std::size_t nameEnd = qtyBegin;
   while (std::size_t length = js_text::whitespaceBefore(line, nameEnd)) nameEnd -= length;
 
@@ -71,18 +89,15 @@ bool readRow(std::string_view line, Row& row) {
 
 ParseResult parseBank(std::string_view text) {
   ParseResult result;
-  struct Entry {
-    double id;
-    std::string name;
-    double qty;
-  };
-  std::vector<Entry> entries;
-  std::map<double, std::size_t> positionById;
+  // Where each id's first row went: an index into items, IGNORED, or
+  // HERBISH - index into unrecognizedHerbish. Later rows add to it.
+  constexpr int IGNORED = -1;
+  constexpr int HERBISH = -2;
+  ItemIdMap destinations;
 
   std::size_t start = 0;
   while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
+    const std::size_t end = lineEnd(text, start);
     const std::string_view line = js_text::trim(text.substr(start, end - start));
     start = end + 1;
     if (line.empty()) continue;
@@ -91,20 +106,24 @@ ParseResult parseBank(std::string_view text) {
       ++result.skippedCount;
       continue;
     }
-    const auto [found, inserted] = positionById.try_emplace(row.id, entries.size());
-    if (inserted) {
-      entries.push_back({row.id, std::string(row.name), row.qty});
-    } else {
-      entries[found->second].qty += row.qty;
+    const auto [destination, firstRow] = destinations.tryAdd(row.id, IGNORED);
+    if (!firstRow) {
+      if (*destination >= 0) {
+        result.items[static_cast<std::size_t>(*destination)].qty += row.qty;
+      } else if (*destination != IGNORED) {
+        result.unrecognizedHerbish[static_cast<std::size_t>(HERBISH - *destination)].qty += row.qty;
+      }
+      continue;
     }
-  }
-
-  for (Entry& entry : entries) {
-    const ItemClass* cls = classifyItem(entry.id);
+    // The id decides first: only an unknown id's name is tested (in place),
+    // and only the few rows that are kept copy their names.
+    const ItemClass* cls = classifyItem(row.id);
     if (cls != nullptr && cls->kind != ItemKind::Ignore) {
-      result.items.push_back({entry.id, std::move(entry.name), entry.qty, *cls});
-    } else if (cls == nullptr && isHerbLikeName(entry.name)) {
-      result.unrecognizedHerbish.push_back({entry.id, std::move(entry.name), entry.qty});
+      *destination = static_cast<int>(result.items.size());
+      result.items.push_back({row.id, std::string(row.name), row.qty, *cls});
+    } else if (cls == nullptr && isHerbLikeName(row.name)) {
+      *destination = HERBISH - static_cast<int>(result.unrecognizedHerbish.size());
+      result.unrecognizedHerbish.push_back({row.id, std::string(row.name), row.qty});
     } else {
       ++result.ignoredCount;
     }
