@@ -5,7 +5,8 @@ export default defineConfig({
   testDir: "e2e",
   globalSetup: "./e2e/serve-site.ts",
   workers: 2,
-  timeout: 30_000,
+  // Generous: CI machines are small and build in parallel with the browser.
+  timeout: 60_000,
   expect: { timeout: 10_000 },
   use: {
     // Only the offline test lets the worker install; elsewhere its precache

@@ -67,6 +67,8 @@ test("every pre-rendered page carries its head tags and hydrates without errors"
     ["/download", "Download Quillmere for Windows, macOS & Linux", "SoftwareApplication"],
     ...TOOL_PAGES.map(([path, title]) => [path, title, "WebApplication"] as const),
   ] as const;
+  // One test walks every page; its time limit grows with them.
+  test.setTimeout(15_000 * pages.length);
   for (const [path, title, type] of pages) {
     const html = await (await request.get(path)).text();
     const tags = head(html);
