@@ -7,17 +7,24 @@
 
 namespace quillmere::fletching {
 
-double fletchingXpBoxValue(const FletchingSettings& settings) {
-  if (settings.currentXp && std::isfinite(*settings.currentXp)) {
-    return clampInteger(*settings.currentXp, 0, XP_INPUT_MAX, 0);
-  }
+namespace {
+
+double currentLevelExperience(const FletchingSettings& settings) {
   const int level = clampInteger(settings.currentLevel, 1, MAX_LEVEL, FLETCHING_LEVEL_DEFAULT);
   return static_cast<double>(xpForLevel(level));
 }
 
+}  // namespace
+
+double fletchingXpBoxValue(const FletchingSettings& settings) {
+  if (settings.currentXp && std::isfinite(*settings.currentXp)) {
+    return clampInteger(*settings.currentXp, 0, XP_INPUT_MAX, 0);
+  }
+  return currentLevelExperience(settings);
+}
+
 double currentFletchingExperience(const FletchingSettings& settings) {
-  if (settings.xpMode) return fletchingXpBoxValue(settings);
-  return fletchingXpBoxValue({.currentLevel = settings.currentLevel});
+  return settings.xpMode ? fletchingXpBoxValue(settings) : currentLevelExperience(settings);
 }
 
 int currentFletchingLevel(const FletchingSettings& settings) {
