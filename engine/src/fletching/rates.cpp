@@ -5,6 +5,7 @@
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/numbers.h"
 #include "quillmere/core/xp.h"
+#include "quillmere/woodcutting/rates.h"
 
 namespace quillmere::fletching {
 namespace {

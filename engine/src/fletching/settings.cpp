@@ -4,6 +4,7 @@
 
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/xp.h"
+#include "quillmere/woodcutting/rates.h"
 
 namespace quillmere::fletching {
 

@@ -5,7 +5,7 @@
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/xp.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 double currentWoodcuttingExperience(const WoodcuttingSettings& settings) {
   if (settings.xpMode && settings.currentXp && std::isfinite(*settings.currentXp)) {
@@ -41,4 +41,4 @@ bool targetReached(const WoodcuttingSettings& settings) {
   return currentWoodcuttingLevel(settings) >= woodcuttingTargetLevel(settings);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "quillmere/fletching/woodcutting.h"
+#include "quillmere/woodcutting/data.h"
 
 namespace quillmere::fletching {
 
