@@ -84,6 +84,13 @@ std::string woodcuttingAxeOptionLabel(const woodcutting::WoodcuttingAxe& axe) {
   return label;
 }
 
+std::vector<FletchingAxeOption> fletchingAxeOptions() {
+  std::vector<FletchingAxeOption> options;
+  for (const woodcutting::WoodcuttingAxe& axe : woodcutting::WOODCUTTING_AXES)
+    options.push_back({axe.id, woodcuttingAxeOptionLabel(axe)});
+  return options;
+}
+
 std::string valeTotemLogFletchingLabel(const ValeTotemLog& log) {
   return "Fletching " + std::to_string(log.fletchingLevel);
 }

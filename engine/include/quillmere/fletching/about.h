@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/fletching/data.h"
 
 namespace quillmere::fletching {
@@ -44,6 +45,11 @@ inline constexpr std::string_view VALE_TOTEMS_FAQ_HEADING = "Frequently asked qu
 struct ValeTotemsQuestion {
   std::string_view question;
   std::string_view answer;
+
+  static constexpr auto fields() {
+    return fieldList(field("question", &ValeTotemsQuestion::question),
+                     field("answer", &ValeTotemsQuestion::answer));
+  }
 };
 
 inline constexpr std::array VALE_TOTEMS_FAQ = {

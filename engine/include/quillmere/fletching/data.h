@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/woodcutting/data.h"
 
 namespace quillmere::fletching {
@@ -18,6 +19,17 @@ struct ValeTotemLog {
   int woodcuttingLevel = 0;
   double woodcuttingXpPerLog = 0;
   bool choppableInValley = false;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &ValeTotemLog::id), field("name", &ValeTotemLog::name),
+                     field("fletchingLevel", &ValeTotemLog::fletchingLevel),
+                     field("xpPerTotem", &ValeTotemLog::xpPerTotem),
+                     field("decorationItemName", &ValeTotemLog::decorationItemName),
+                     field("decorationItemXp", &ValeTotemLog::decorationItemXp),
+                     field("woodcuttingLevel", &ValeTotemLog::woodcuttingLevel),
+                     field("woodcuttingXpPerLog", &ValeTotemLog::woodcuttingXpPerLog),
+                     field("choppableInValley", &ValeTotemLog::choppableInValley));
+  }
 };
 
 // The fixed oak to redwood order every view shows.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/fletching/data.h"
 #include "quillmere/fletching/settings.h"
 
@@ -26,6 +27,11 @@ inline constexpr std::string_view VALE_TOTEMS_CARD_DESCRIPTION =
 struct ValeTotemsSupplyModeOption {
   std::string_view id;
   std::string_view label;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &ValeTotemsSupplyModeOption::id),
+                     field("label", &ValeTotemsSupplyModeOption::label));
+  }
 };
 
 inline constexpr std::string_view SUPPLY_MODE_GROUP_LABEL = "Log supply mode";
@@ -39,6 +45,11 @@ struct ValeTotemsColumn {
   std::string_view id;
   std::string_view label;
   bool selfSufficientOnly = false;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &ValeTotemsColumn::id), field("label", &ValeTotemsColumn::label),
+                     field("selfSufficientOnly", &ValeTotemsColumn::selfSufficientOnly));
+  }
 };
 
 inline constexpr std::array VALE_TOTEMS_COLUMNS = {
@@ -117,6 +128,18 @@ std::optional<std::string> axeFallbackNote(const FletchingSettings& settings);
 
 // "Crystal axe (Woodcutting 71) — needs Song of the Elves + 50 Agility"
 std::string woodcuttingAxeOptionLabel(const woodcutting::WoodcuttingAxe& axe);
+
+// An entry of the dialog's axe list: every Woodcutting axe in table order.
+struct FletchingAxeOption {
+  std::string_view id;
+  std::string label;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &FletchingAxeOption::id), field("label", &FletchingAxeOption::label));
+  }
+};
+
+std::vector<FletchingAxeOption> fletchingAxeOptions();
 
 // "Fletching 20": a log's requirement, under its name and as its badge.
 std::string valeTotemLogFletchingLabel(const ValeTotemLog& log);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/fletching/data.h"
 #include "quillmere/fletching/rates.h"
 
@@ -23,6 +24,16 @@ struct FletchingSettings {
   bool logBasket = LOG_BASKET_DEFAULT;
   bool fletchingKnife = FLETCHING_KNIFE_DEFAULT;
   bool fletchDecorations = FLETCH_DECORATIONS_DEFAULT;
+
+  static constexpr auto fields() {
+    using S = FletchingSettings;
+    return fieldList(field("currentLevel", &S::currentLevel), field("currentXp", &S::currentXp),
+                     field("xpMode", &S::xpMode), field("targetLevel", &S::targetLevel),
+                     field("supplyMode", &S::supplyMode), field("woodcuttingLevel", &S::woodcuttingLevel),
+                     field("axe", &S::axe), field("logBasket", &S::logBasket),
+                     field("fletchingKnife", &S::fletchingKnife),
+                     field("fletchDecorations", &S::fletchDecorations));
+  }
 };
 
 // The XP the exact-XP box shows: the stored XP (floored, clamped to

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/core/xp.h"
 #include "quillmere/fletching/data.h"
 #include "quillmere/fletching/settings.h"
@@ -45,6 +46,17 @@ struct FletchingSettingsDialog {
   bool woodcuttingDimmed = false;        // banked: the group is dimmed but stays editable
   std::optional<std::string> axeFallbackNote;
   std::optional<std::string> chopDuringOnlyLine;
+
+  static constexpr auto fields() {
+    using D = FletchingSettingsDialog;
+    return fieldList(field("shownXp", &D::shownXp), field("shownXpLevelLabel", &D::shownXpLevelLabel),
+                     field("fletchingKnifeHint", &D::fletchingKnifeHint),
+                     field("fletchDecorationsHint", &D::fletchDecorationsHint),
+                     field("fletchDecorationsLocked", &D::fletchDecorationsLocked),
+                     field("woodcuttingDimmed", &D::woodcuttingDimmed),
+                     field("axeFallbackNote", &D::axeFallbackNote),
+                     field("chopDuringOnlyLine", &D::chopDuringOnlyLine));
+  }
 };
 
 // "Speeds the fletching actions only: the full run drops 270 s → 250 s. …"

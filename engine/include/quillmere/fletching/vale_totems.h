@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/fletching/data.h"
 #include "quillmere/fletching/rates.h"
 #include "quillmere/fletching/settings.h"
@@ -16,6 +17,11 @@ namespace quillmere::fletching {
 struct ValeTotemModeFigures {
   double banked = 0;
   std::optional<double> selfSufficient;
+
+  static constexpr auto fields() {
+    return fieldList(field("banked", &ValeTotemModeFigures::banked),
+                     field("selfSufficient", &ValeTotemModeFigures::selfSufficient));
+  }
 };
 
 // The eight figures a row shows in one supply mode; absent where nothing applies.
@@ -28,6 +34,16 @@ struct ValeTotemRowCells {
   std::optional<double> woodcuttingXpPerHour;
   std::optional<double> logsToTarget;
   std::optional<double> hoursToTarget;
+
+  static constexpr auto fields() {
+    using C = ValeTotemRowCells;
+    return fieldList(field("xpPerRun", &C::xpPerRun), field("cycleSeconds", &C::cycleSeconds),
+                     field("runsPerHour", &C::runsPerHour),
+                     field("fletchingXpPerHour", &C::fletchingXpPerHour),
+                     field("gatherSecondsPerRun", &C::gatherSecondsPerRun),
+                     field("woodcuttingXpPerHour", &C::woodcuttingXpPerHour),
+                     field("logsToTarget", &C::logsToTarget), field("hoursToTarget", &C::hoursToTarget));
+  }
 };
 
 // The row as printed: every figure formatted, "—" where nothing applies.
@@ -47,6 +63,20 @@ struct ValeTotemRowTexts {
   std::optional<std::string> bankedOnlyBadge;        // wide screens
   std::optional<std::string> bankedOnlyNarrowBadge;  // narrow screens
   std::optional<std::string> woodcuttingLevelBadge;  // outlined, while the tree cannot be cut
+
+  static constexpr auto fields() {
+    using T = ValeTotemRowTexts;
+    return fieldList(
+        field("requirement", &T::requirement), field("metricsSubLine", &T::metricsSubLine),
+        field("xpPerRun", &T::xpPerRun), field("cycle", &T::cycle), field("runsPerHour", &T::runsPerHour),
+        field("gatherPerRun", &T::gatherPerRun), field("fletchingXpPerHour", &T::fletchingXpPerHour),
+        field("woodcuttingXpPerHour", &T::woodcuttingXpPerHour),
+        field("woodcuttingXpPerHourSubLine", &T::woodcuttingXpPerHourSubLine), field("logs", &T::logs),
+        field("hours", &T::hours), field("fletchingLevelBadge", &T::fletchingLevelBadge),
+        field("bankedOnlyBadge", &T::bankedOnlyBadge),
+        field("bankedOnlyNarrowBadge", &T::bankedOnlyNarrowBadge),
+        field("woodcuttingLevelBadge", &T::woodcuttingLevelBadge));
+  }
 };
 
 struct ValeTotemsRow {
@@ -61,6 +91,15 @@ struct ValeTotemsRow {
   bool dimmed = false;
   ValeTotemRowCells cells;
   ValeTotemRowTexts texts;
+
+  static constexpr auto fields() {
+    using R = ValeTotemsRow;
+    return fieldList(field("totemLog", &R::totemLog), field("rates", &R::rates),
+                     field("hoursToTarget", &R::hoursToTarget), field("logsToTarget", &R::logsToTarget),
+                     field("fletchingEligible", &R::fletchingEligible), field("bankedOnly", &R::bankedOnly),
+                     field("woodcuttingLocked", &R::woodcuttingLocked), field("dimmed", &R::dimmed),
+                     field("cells", &R::cells), field("texts", &R::texts));
+  }
 };
 
 // Everything the Vale Totems table shows, from one settings record. The rows
@@ -79,6 +118,19 @@ struct ValeTotemsPlan {
   std::optional<std::string> targetReachedBanner;
   std::optional<std::string> fletchingRequirementBanner;
   std::vector<std::string> footnotes;
+
+  static constexpr auto fields() {
+    using P = ValeTotemsPlan;
+    return fieldList(field("rows", &P::rows), field("supplyMode", &P::supplyMode),
+                     field("selfSufficient", &P::selfSufficient), field("currentLevel", &P::currentLevel),
+                     field("targetLevel", &P::targetLevel), field("targetReached", &P::targetReached),
+                     field("runShapeChipLabel", &P::runShapeChipLabel), field("chipLabels", &P::chipLabels),
+                     field("axeChipLabel", &P::axeChipLabel),
+                     field("selfSufficientNote", &P::selfSufficientNote),
+                     field("targetReachedBanner", &P::targetReachedBanner),
+                     field("fletchingRequirementBanner", &P::fletchingRequirementBanner),
+                     field("footnotes", &P::footnotes));
+  }
 };
 
 ValeTotemRowCells valeTotemRowCellValues(const ValeTotemsRow& row, std::string_view supplyMode);
