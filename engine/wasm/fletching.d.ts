@@ -76,18 +76,6 @@ export interface ValeTotemModeFigures {
   selfSufficient: number | null;
 }
 
-/** The eight figures a row shows in the chosen supply mode; null where nothing applies. */
-export interface ValeTotemRowCells {
-  xpPerRun: number | null;
-  cycleSeconds: number | null;
-  runsPerHour: number | null;
-  fletchingXpPerHour: number | null;
-  gatherSecondsPerRun: number | null;
-  woodcuttingXpPerHour: number | null;
-  logsToTarget: number | null;
-  hoursToTarget: number | null;
-}
-
 /** A row as printed in the chosen supply mode: every figure formatted, "—" where nothing applies. */
 export interface ValeTotemRowTexts {
   /** "Fletching 20", under the log's name. */
@@ -127,7 +115,6 @@ export interface ValeTotemsRow {
   woodcuttingLocked: boolean;
   /** Drawn at 60% opacity: not Fletching-eligible, or Woodcutting-locked. */
   dimmed: boolean;
-  cells: ValeTotemRowCells;
   texts: ValeTotemRowTexts;
 }
 

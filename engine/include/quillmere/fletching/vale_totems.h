@@ -34,16 +34,6 @@ struct ValeTotemRowCells {
   std::optional<double> woodcuttingXpPerHour;
   std::optional<double> logsToTarget;
   std::optional<double> hoursToTarget;
-
-  static constexpr auto fields() {
-    using C = ValeTotemRowCells;
-    return fieldList(field("xpPerRun", &C::xpPerRun), field("cycleSeconds", &C::cycleSeconds),
-                     field("runsPerHour", &C::runsPerHour),
-                     field("fletchingXpPerHour", &C::fletchingXpPerHour),
-                     field("gatherSecondsPerRun", &C::gatherSecondsPerRun),
-                     field("woodcuttingXpPerHour", &C::woodcuttingXpPerHour),
-                     field("logsToTarget", &C::logsToTarget), field("hoursToTarget", &C::hoursToTarget));
-  }
 };
 
 // The row as printed: every figure formatted, "—" where nothing applies.
@@ -89,6 +79,7 @@ struct ValeTotemsRow {
   bool bankedOnly = false;         // chop-during mode, the tree does not grow in the valley
   bool woodcuttingLocked = false;  // chop-during mode, the Woodcutting level is too low
   bool dimmed = false;
+  // The figures the texts print; only the texts leave the engine.
   ValeTotemRowCells cells;
   ValeTotemRowTexts texts;
 
@@ -98,7 +89,7 @@ struct ValeTotemsRow {
                      field("hoursToTarget", &R::hoursToTarget), field("logsToTarget", &R::logsToTarget),
                      field("fletchingEligible", &R::fletchingEligible), field("bankedOnly", &R::bankedOnly),
                      field("woodcuttingLocked", &R::woodcuttingLocked), field("dimmed", &R::dimmed),
-                     field("cells", &R::cells), field("texts", &R::texts));
+                     field("texts", &R::texts));
   }
 };
 
