@@ -41,8 +41,8 @@ async function reachable(area: Locator, cell: Locator) {
 /**
  * Every figure of every row can be brought into view: a column's cell by
  * scrolling the table sideways, a folded column's figure in the tree's
- * sub-line. The tree's name and the answer stay in view wherever the table
- * is scrolled.
+ * sub-line. The row's name (the tree, the log) and the answer stay in view
+ * wherever the table is scrolled.
  */
 async function expectEveryFigureReachable(
   page: Page,
@@ -64,12 +64,11 @@ async function expectEveryFigureReachable(
     }
   }
 
-  const tree = await treeRows.first().getAttribute("data-tree");
-  const row = region.locator(`tr[data-tree="${tree}"]`);
+  const row = treeRows.first();
   for (const [column, header] of headers.slice(1).entries()) {
     const cell = row.locator("td").nth(column);
     if (await cell.isVisible()) {
-      expect(await reachable(region, cell), `${header} of ${tree}`).toBe(true);
+      expect(await reachable(region, cell), `${header} of the first row`).toBe(true);
     } else {
       expect(folded[header], `${header} is hidden yet has no sub-line`).toBeDefined();
       await expect(row.getByRole("rowheader")).toContainText(folded[header]);
@@ -79,6 +78,17 @@ async function expectEveryFigureReachable(
 
 const LOGS_TO_LEVEL_FOLDS = { "XP/log": "37.5 xp/log", "Logs/h": "1,500 logs/h" };
 const GATHER_TIME_FOLDS = { "XP gained": "187,500 xp gained", "Level after": "level 65 after" };
+const VALE_TOTEMS_FOLDS = { "XP/run": "2,038.4 xp/run", "Runs/h": "11.3 runs/h" };
+const VALE_TOTEMS_CHOPPING_FOLDS = { "XP/run": "2,566.4 xp/run", "Runs/h": "9.8 runs/h" };
+
+/** Both supply modes of the Vale Totems table; chopping adds two columns. */
+async function expectValeTotemsReachable(page: Page) {
+  await open(page, "/fletching/vale-totems");
+  await expectEveryFigureReachable(page, "Rate table", "Hours", VALE_TOTEMS_FOLDS);
+  await page.getByRole("button", { name: "Chop during the activity" }).click();
+  await expect(page.getByRole("columnheader", { name: "Gather/run" })).toBeAttached();
+  await expectEveryFigureReachable(page, "Rate table", "Hours", VALE_TOTEMS_CHOPPING_FOLDS);
+}
 
 test.describe("the figure tables", () => {
   test("at 768 px beside the sidebar every column's figure is reachable", async ({
@@ -91,6 +101,7 @@ test.describe("the figure tables", () => {
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    await expectValeTotemsReachable(page);
     expect(pageErrors).toEqual([]);
   });
 
@@ -102,6 +113,7 @@ test.describe("the figure tables", () => {
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    await expectValeTotemsReachable(page);
   });
 
   test("a table that scrolls says so: a shade on the hidden side and a keyboard stop", async ({

@@ -1,73 +1,42 @@
 // What a Woodcutting page pays per settings change in the browser: one plan
 // call into the WebAssembly engine, timed with performance.now over 1,000
-// changes in Debian's headless Chromium. Serves the built module from memory
-// under a made-up origin, so nothing touches the network.
+// changes in Debian's headless Chromium.
 // Usage (after scripts/build), from web/:
 //   node scripts/woodcutting-chromium-bench.mjs [path/to/quillmere-engine.mjs]
-import { readFile } from "node:fs/promises";
-import { chromium } from "playwright-core";
+import { DEFAULT_MODULE, inChromium } from "./engine-in-chromium.mjs";
 
-const modulePath =
-  process.argv[2] ?? new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
-const ORIGIN = "http://engine.bench";
 const CHANGES = 1000;
 
-const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  args: [
-    "--headless",
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
-});
-try {
-  const page = await browser.newPage();
-  const moduleText = await readFile(modulePath, "utf8");
-  await page.route(`${ORIGIN}/**`, (route) =>
-    route.request().url().endsWith(".mjs")
-      ? route.fulfill({ body: moduleText, contentType: "text/javascript" })
-      : route.fulfill({ body: "<!doctype html><title>bench</title>", contentType: "text/html" }),
+const results = await inChromium(
+  process.argv[2] ?? DEFAULT_MODULE,
+  (quillmere, changes) => {
+    // Builds before the areas had their own members bound everything at the top.
+    const woodcutting = quillmere.woodcutting ?? quillmere;
+    const settings = {
+      currentLevel: 60,
+      currentXp: null,
+      xpMode: false,
+      targetLevel: 99,
+      axe: "dragon",
+      inGuild: true,
+      lumberjackOutfit: false,
+      fellingAxeRations: true,
+      gatherQuantity: 5000,
+    };
+    const timings = {};
+    for (const name of ["calculateLogsToLevelPlan", "calculateGatherTimePlan"]) {
+      const change = (i) => woodcutting[name]({ ...settings, currentLevel: 1 + (i % 99) });
+      for (let i = 0; i < 100; i++) change(i);
+      const start = performance.now();
+      for (let i = 0; i < changes; i++) change(i);
+      timings[name] = (performance.now() - start) / changes;
+    }
+    return timings;
+  },
+  CHANGES,
+);
+for (const [name, ms] of Object.entries(results)) {
+  console.log(
+    `${name}: ${(ms * 1000).toFixed(0)} µs per settings change (${CHANGES} changes, Chromium)`,
   );
-  await page.goto(`${ORIGIN}/`);
-  const results = await page.evaluate(
-    async ({ origin, changes }) => {
-      const { default: createQuillmereEngine } = await import(`${origin}/quillmere-engine.mjs`);
-      const quillmere = await createQuillmereEngine();
-      // Builds before the areas had their own members bound everything at the top.
-      const woodcutting = quillmere.woodcutting ?? quillmere;
-      const settings = {
-        currentLevel: 60,
-        currentXp: null,
-        xpMode: false,
-        targetLevel: 99,
-        axe: "dragon",
-        inGuild: true,
-        lumberjackOutfit: false,
-        fellingAxeRations: true,
-        gatherQuantity: 5000,
-      };
-      const timings = {};
-      for (const name of ["calculateLogsToLevelPlan", "calculateGatherTimePlan"]) {
-        const change = (i) => woodcutting[name]({ ...settings, currentLevel: 1 + (i % 99) });
-        for (let i = 0; i < 100; i++) change(i);
-        const start = performance.now();
-        for (let i = 0; i < changes; i++) change(i);
-        timings[name] = (performance.now() - start) / changes;
-      }
-      return timings;
-    },
-    { origin: ORIGIN, changes: CHANGES },
-  );
-  for (const [name, ms] of Object.entries(results)) {
-    console.log(
-      `${name}: ${(ms * 1000).toFixed(0)} µs per settings change (${CHANGES} changes, Chromium)`,
-    );
-  }
-} finally {
-  await browser.close();
 }
