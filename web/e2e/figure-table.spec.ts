@@ -41,8 +41,8 @@ async function reachable(area: Locator, cell: Locator) {
 /**
  * Every figure of every row can be brought into view: a column's cell by
  * scrolling the table sideways, a folded column's figure in the tree's
- * sub-line. The row's name (the tree, the log) and the answer stay in view
- * wherever the table is scrolled.
+ * sub-line. The tree's name and the answer stay in view wherever the table
+ * is scrolled.
  */
 async function expectEveryFigureReachable(
   page: Page,
