@@ -78,16 +78,33 @@ async function expectEveryFigureReachable(
 
 const LOGS_TO_LEVEL_FOLDS = { "XP/log": "37.5 xp/log", "Logs/h": "1,500 logs/h" };
 const GATHER_TIME_FOLDS = { "XP gained": "187,500 xp gained", "Level after": "level 65 after" };
-const VALE_TOTEMS_FOLDS = { "XP/run": "2,038.4 xp/run", "Runs/h": "11.3 runs/h" };
-const VALE_TOTEMS_CHOPPING_FOLDS = { "XP/run": "2,566.4 xp/run", "Runs/h": "9.8 runs/h" };
 
-/** Both supply modes of the Vale Totems table; chopping adds two columns. */
-async function expectValeTotemsReachable(page: Page) {
-  await open(page, "/fletching/vale-totems");
-  await expectEveryFigureReachable(page, "Rate table", "Hours", VALE_TOTEMS_FOLDS);
-  await page.getByRole("button", { name: "Chop during the activity" }).click();
-  await expect(page.getByRole("columnheader", { name: "Gather/run" })).toBeAttached();
-  await expectEveryFigureReachable(page, "Rate table", "Hours", VALE_TOTEMS_CHOPPING_FOLDS);
+// Chopping during the activity adds two columns, so both supply modes are checked.
+const VALE_TOTEMS_MODES = [
+  ["Logs already banked", { "XP/run": "2,038.4 xp/run", "Runs/h": "11.3 runs/h" }],
+  ["Chop during the activity", { "XP/run": "2,566.4 xp/run", "Runs/h": "9.8 runs/h" }],
+] as const;
+
+for (const [width, height] of [
+  [768, 900],
+  [360, 600],
+]) {
+  for (const [mode, folds] of VALE_TOTEMS_MODES) {
+    test(`at ${width} px every figure of the Vale Totems table is reachable: ${mode}`, async ({
+      page,
+      pageErrors,
+    }) => {
+      await page.setViewportSize({ width, height });
+      await open(page, "/fletching/vale-totems");
+      await page.getByRole("button", { name: mode }).click();
+      await expect(page.getByRole("button", { name: mode })).toHaveAttribute(
+        "aria-pressed",
+        "true",
+      );
+      await expectEveryFigureReachable(page, "Rate table", "Hours", folds);
+      expect(pageErrors).toEqual([]);
+    });
+  }
 }
 
 test.describe("the figure tables", () => {
@@ -101,7 +118,6 @@ test.describe("the figure tables", () => {
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
-    await expectValeTotemsReachable(page);
     expect(pageErrors).toEqual([]);
   });
 
@@ -113,7 +129,6 @@ test.describe("the figure tables", () => {
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
-    await expectValeTotemsReachable(page);
   });
 
   test("a table that scrolls says so: a shade on the hidden side and a keyboard stop", async ({
