@@ -1,45 +1,16 @@
 // @vitest-environment happy-dom
-import { act, type ReactNode } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import {
-  type FletchingSettingsValue,
-  FletchingSettingsProvider,
-  useFletchingSettings,
-} from "./fletching-settings-provider";
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let root: Root | undefined;
-
-function renderInto(element: ReactNode) {
-  root = createRoot(document.createElement("div"));
-  act(() => root!.render(element));
-}
+import { act } from "react";
+import { beforeEach, describe, expect, it } from "vitest";
+import { mountHook, renderInto } from "~/lib/testing/mount";
+import { FletchingSettingsProvider, useFletchingSettings } from "./fletching-settings-provider";
 
 /** Mounts the provider and returns a live view of what it hands out. */
-function mountSettings() {
-  const seen: FletchingSettingsValue[] = [];
-  function Probe() {
-    seen.push(useFletchingSettings());
-    return null;
-  }
-  const tree = (
-    <FletchingSettingsProvider>
-      <Probe />
-    </FletchingSettingsProvider>
-  );
-  renderInto(tree);
-  return {
-    get current() {
-      return seen[seen.length - 1];
-    },
-    rerender: () => act(() => root!.render(tree)),
-  };
-}
+const mountSettings = () =>
+  mountHook(useFletchingSettings, (probe) => (
+    <FletchingSettingsProvider>{probe}</FletchingSettingsProvider>
+  ));
 
 beforeEach(() => localStorage.clear());
-afterEach(() => act(() => root?.unmount()));
 
 describe("FletchingSettingsProvider", () => {
   it("starts at the defaults and writes nothing until a setting changes", () => {

@@ -1,22 +1,13 @@
 // @vitest-environment happy-dom
-import { act, type ReactNode } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { act } from "react";
+import { beforeEach, describe, expect, it } from "vitest";
+import { renderInto } from "~/lib/testing/mount";
 import {
   type FletchingActions,
   FletchingSettingsProvider,
   useFletchingSettings,
 } from "./fletching-settings-provider";
 import { useValeTotemsPlan, ValeTotemsPlanProvider } from "./vale-totems-plan-provider";
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let root: Root | undefined;
-
-function renderInto(element: ReactNode) {
-  root = createRoot(document.createElement("div"));
-  act(() => root!.render(element));
-}
 
 function mountPlan() {
   const view = {} as { actions: FletchingActions; plan: ReturnType<typeof useValeTotemsPlan> };
@@ -36,10 +27,9 @@ function mountPlan() {
 }
 
 beforeEach(() => localStorage.clear());
-afterEach(() => act(() => root?.unmount()));
 
 describe("ValeTotemsPlanProvider", () => {
-  it("gives the defaults table, then the stored settings' once they load", () => {
+  it("reads the stored settings once they load", () => {
     localStorage.setItem("fletching:v1:supplyMode", '"selfSufficient"');
     localStorage.setItem("fletching:v1:woodcuttingLevel", "50");
     const { plan } = mountPlan();
