@@ -10,51 +10,15 @@ export interface ValeTotemsPlanValue {
 const ValeTotemsPlanContext = createContext<ValeTotemsPlanValue | null>(null);
 
 /**
- * The Vale Totems table: one engine call per change of a setting it reads.
- * The rows hold both supply modes' rates; the supply mode chooses which the
- * row texts, chips and notes print, so it is read too.
+ * The Vale Totems table: one engine call per settings change. It reads every
+ * field: the rows hold both supply modes' rates, and the supply mode chooses
+ * which the row texts, chips and notes print.
  */
 export function ValeTotemsPlanProvider({ children }: { children: ReactNode }) {
   const { state } = useFletchingSettings();
-  const {
-    currentLevel,
-    currentXp,
-    xpMode,
-    targetLevel,
-    supplyMode,
-    woodcuttingLevel,
-    axe,
-    logBasket,
-    fletchingKnife,
-    fletchDecorations,
-  } = state;
   const value = useMemo(
-    () => ({
-      result: engine.fletching.calculateValeTotemsPlan({
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        supplyMode,
-        woodcuttingLevel,
-        axe,
-        logBasket,
-        fletchingKnife,
-        fletchDecorations,
-      }),
-    }),
-    [
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      supplyMode,
-      woodcuttingLevel,
-      axe,
-      logBasket,
-      fletchingKnife,
-      fletchDecorations,
-    ],
+    () => ({ result: engine.fletching.calculateValeTotemsPlan(state) }),
+    [state],
   );
   return <ValeTotemsPlanContext.Provider value={value}>{children}</ValeTotemsPlanContext.Provider>;
 }
