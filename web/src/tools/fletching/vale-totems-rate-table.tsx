@@ -22,9 +22,9 @@ type FigureColumnId = Exclude<ValeTotemsColumn["id"], "log">;
 // Hours answers the page.
 const COLUMN_CELLS: Record<FigureColumnId, Omit<FigureColumn<ValeTotemsRow>, "id" | "header">> = {
   xpPerRun: { cell: (row) => row.texts.xpPerRun, folds: true },
-  cycleSeconds: { cell: (row) => row.texts.cycle },
+  cycleSeconds: { cell: (row) => <Seconds text={row.texts.cycle} /> },
   runsPerHour: { cell: (row) => row.texts.runsPerHour, folds: true },
-  gatherSecondsPerRun: { cell: (row) => row.texts.gatherPerRun },
+  gatherSecondsPerRun: { cell: (row) => <Seconds text={row.texts.gatherPerRun} /> },
   fletchingXpPerHour: { cell: (row) => row.texts.fletchingXpPerHour, bold: true },
   woodcuttingXpPerHour: { cell: (row) => <WoodcuttingXpCell row={row} /> },
   logsToTarget: { cell: (row) => row.texts.logs },
@@ -143,4 +143,9 @@ function WoodcuttingXpCell({ row }: { row: ValeTotemsRow }) {
       )}
     </>
   );
+}
+
+/** "1,563 s" keeps its unit on the figure's line. */
+function Seconds({ text }: { text: string }) {
+  return <span className="whitespace-nowrap">{text}</span>;
 }
