@@ -1,7 +1,7 @@
 // What a tool page pays per settings change in the browser: one plan call
 // into the WebAssembly engine, result objects built, in Debian's headless
 // Chromium. The plans take turns in rounds of 100 changes, so a burst of load
-// elsewhere falls on all of them; prints the median round and the mean per
+// elsewhere falls on all of them; prints the median and the best round per
 // call. Serves the built module from memory under a made-up origin, so
 // nothing touches the network. A new tool's plan is a new row of PLANS.
 // Usage (after scripts/build), from web/:
@@ -100,16 +100,16 @@ try {
         return {
           name: plan.case ? `${plan.call}, ${plan.case}` : plan.call,
           median: sorted[Math.floor(sorted.length / 2)],
-          mean: times.reduce((sum, time) => sum + time, 0) / times.length,
+          best: sorted[0],
         };
       });
     },
     { origin: ORIGIN, plans: PLANS, rounds: ROUNDS, changes: CHANGES_PER_ROUND },
   );
   const micro = (ms) => `${(ms * 1000).toFixed(0)} µs`;
-  for (const { name, median, mean } of results) {
+  for (const { name, median, best } of results) {
     console.log(
-      `${name}: median ${micro(median)}, mean ${micro(mean)} per settings change (${ROUNDS} rounds of ${CHANGES_PER_ROUND} changes, Chromium)`,
+      `${name}: median ${micro(median)}, best ${micro(best)} per settings change (${ROUNDS} rounds of ${CHANGES_PER_ROUND} changes, Chromium)`,
     );
   }
 } finally {
