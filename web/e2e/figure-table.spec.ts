@@ -94,6 +94,8 @@ for (const [width, height] of [
       page,
       pageErrors,
     }) => {
+      // Up to eight columns walked a few pixels at a time: longer than the Woodcutting tables.
+      test.slow();
       await page.setViewportSize({ width, height });
       await open(page, "/fletching/vale-totems");
       await page.getByRole("button", { name: mode }).click();
