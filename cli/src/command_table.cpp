@@ -11,12 +11,15 @@ Run defineHerbloreMonster(CLI::App& command);
 Run defineHerbloreRank(CLI::App& command);
 Run defineLogsToLevel(CLI::App& command);
 Run defineGatherTime(CLI::App& command);
+Run defineValeTotems(CLI::App& command);
 
 namespace {
 
 constexpr Tool TOOLS[] = {
     {"xp", "convert between levels and experience"},
     {"herblore", "banked Herblore XP from a bank export, monster drops and the farm ranking"},
+    {"fletching",
+     "Fletching XP per hour at Vale Totems per log, with banked logs or chopping them on the way"},
     {"woodcutting", "logs and hours to a target level, or to gather a number of logs, per tree"},
 };
 
@@ -30,6 +33,8 @@ constexpr Command COMMANDS[] = {
     {"herblore", "rank", "farmable monsters by Herblore XP per kill", defineHerbloreRank},
     {"woodcutting", "logs-to-level", "logs and hours to a target level on every tree", defineLogsToLevel},
     {"woodcutting", "gather-time", "hours to gather a number of logs on every tree", defineGatherTime},
+    {"fletching", "vale-totems", "XP per run and per hour, logs and hours to a target level, per log",
+     defineValeTotems},
 };
 
 }  // namespace

@@ -2,14 +2,17 @@
 // Each engine area declares its bindings in its own file and has its own
 // member of the engine object; the core sits at the top.
 import type { CoreBindings } from "./core";
+import type { FletchingBindings } from "./fletching";
 import type { HerbloreBindings } from "./herblore";
 import type { WoodcuttingBindings } from "./woodcutting";
 
 export type { CoreBindings } from "./core";
+export type * from "./fletching";
 export * from "./herblore";
 export type * from "./woodcutting";
 
 export interface QuillmereEngine extends CoreBindings {
+  readonly fletching: FletchingBindings;
   readonly herblore: HerbloreBindings;
   readonly woodcutting: WoodcuttingBindings;
 }

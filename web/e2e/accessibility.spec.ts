@@ -58,3 +58,24 @@ test("in the light theme the pages, the settings dialog and the command menu hav
   await expect(page.getByRole("dialog", { name: "Command menu" })).toBeVisible();
   await expectNoViolations(page, "light command menu");
 });
+
+for (const theme of ["dark", "light"]) {
+  for (const mode of ["Logs already banked", "Chop during the activity"]) {
+    test(`in the ${theme} theme the Vale Totems page and its dialog have no accessibility violations: ${mode}`, async ({
+      page,
+    }) => {
+      await page.addInitScript((chosen) => window.localStorage.setItem("theme", chosen), theme);
+      await open(page, "/fletching/vale-totems");
+      await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
+      await page.getByRole("button", { name: mode }).click();
+      // Checked at rest: the pointer would leave the button in its hover colour.
+      await page.mouse.move(0, 0);
+      await expectNoViolations(page, `${theme} Vale Totems, ${mode}`);
+      // The "Vale Totems" tab: its Woodcutting group is dimmed while banked, its
+      // decorations switch disabled while chopping.
+      await page.getByRole("button", { name: /^full run: / }).click();
+      await expect(page.getByRole("dialog", { name: "Fletching settings" })).toBeVisible();
+      await expectNoViolations(page, `${theme} Fletching settings, ${mode}`);
+    });
+  }
+}

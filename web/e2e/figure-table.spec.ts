@@ -64,12 +64,11 @@ async function expectEveryFigureReachable(
     }
   }
 
-  const tree = await treeRows.first().getAttribute("data-tree");
-  const row = region.locator(`tr[data-tree="${tree}"]`);
+  const row = treeRows.first();
   for (const [column, header] of headers.slice(1).entries()) {
     const cell = row.locator("td").nth(column);
     if (await cell.isVisible()) {
-      expect(await reachable(region, cell), `${header} of ${tree}`).toBe(true);
+      expect(await reachable(region, cell), `${header} of the first row`).toBe(true);
     } else {
       expect(folded[header], `${header} is hidden yet has no sub-line`).toBeDefined();
       await expect(row.getByRole("rowheader")).toContainText(folded[header]);
@@ -79,6 +78,36 @@ async function expectEveryFigureReachable(
 
 const LOGS_TO_LEVEL_FOLDS = { "XP/log": "37.5 xp/log", "Logs/h": "1,500 logs/h" };
 const GATHER_TIME_FOLDS = { "XP gained": "187,500 xp gained", "Level after": "level 65 after" };
+
+// Chopping during the activity adds two columns, so both supply modes are checked.
+const VALE_TOTEMS_MODES = [
+  ["Logs already banked", { "XP/run": "2,038.4 xp/run", "Runs/h": "11.3 runs/h" }],
+  ["Chop during the activity", { "XP/run": "2,566.4 xp/run", "Runs/h": "9.8 runs/h" }],
+] as const;
+
+for (const [width, height] of [
+  [768, 900],
+  [360, 600],
+]) {
+  for (const [mode, folds] of VALE_TOTEMS_MODES) {
+    test(`at ${width} px every figure of the Vale Totems table is reachable: ${mode}`, async ({
+      page,
+      pageErrors,
+    }) => {
+      // Up to eight columns walked a few pixels at a time: longer than the Woodcutting tables.
+      test.slow();
+      await page.setViewportSize({ width, height });
+      await open(page, "/fletching/vale-totems");
+      await page.getByRole("button", { name: mode }).click();
+      await expect(page.getByRole("button", { name: mode })).toHaveAttribute(
+        "aria-pressed",
+        "true",
+      );
+      await expectEveryFigureReachable(page, "Rate table", "Hours", folds);
+      expect(pageErrors).toEqual([]);
+    });
+  }
+}
 
 test.describe("the figure tables", () => {
   test("at 768 px beside the sidebar every column's figure is reachable", async ({

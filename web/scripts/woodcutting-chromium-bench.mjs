@@ -1,7 +1,9 @@
-// What a Woodcutting page pays per settings change in the browser: one plan
-// call into the WebAssembly engine, timed with performance.now over 1,000
-// changes in Debian's headless Chromium. Serves the built module from memory
-// under a made-up origin, so nothing touches the network.
+// What a tool page pays per settings change in the browser: one plan call
+// into the WebAssembly engine, result objects built, in Debian's headless
+// Chromium. The plans take turns in rounds of 100 changes, so a burst of load
+// elsewhere falls on all of them; prints the median and the best round per
+// call. Serves the built module from memory under a made-up origin, so
+// nothing touches the network. A new tool's plan is a new row of PLANS.
 // Usage (after scripts/build), from web/:
 //   node scripts/woodcutting-chromium-bench.mjs [path/to/quillmere-engine.mjs]
 import { readFile } from "node:fs/promises";
@@ -10,7 +12,45 @@ import { chromium } from "playwright-core";
 const modulePath =
   process.argv[2] ?? new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
 const ORIGIN = "http://engine.bench";
-const CHANGES = 1000;
+const ROUNDS = 10;
+const CHANGES_PER_ROUND = 100;
+
+const WOODCUTTING = {
+  currentLevel: 60,
+  currentXp: null,
+  xpMode: false,
+  targetLevel: 99,
+  axe: "dragon",
+  inGuild: true,
+  lumberjackOutfit: false,
+  fellingAxeRations: true,
+  gatherQuantity: 5000,
+};
+const FLETCHING = {
+  currentLevel: 20,
+  currentXp: null,
+  xpMode: false,
+  targetLevel: 90,
+  supplyMode: "banked",
+  woodcuttingLevel: 75,
+  axe: "dragon",
+  logBasket: true,
+  fletchingKnife: true,
+  fletchDecorations: false,
+};
+
+// Each settings change steps `currentLevel` through 1..99.
+const PLANS = [
+  { area: "woodcutting", call: "calculateLogsToLevelPlan", settings: WOODCUTTING },
+  { area: "woodcutting", call: "calculateGatherTimePlan", settings: WOODCUTTING },
+  { area: "fletching", call: "calculateValeTotemsPlan", case: "banked", settings: FLETCHING },
+  {
+    area: "fletching",
+    call: "calculateValeTotemsPlan",
+    case: "chopping during the activity",
+    settings: { ...FLETCHING, supplyMode: "selfSufficient" },
+  },
+];
 
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
@@ -35,37 +75,41 @@ try {
   );
   await page.goto(`${ORIGIN}/`);
   const results = await page.evaluate(
-    async ({ origin, changes }) => {
+    async ({ origin, plans, rounds, changes }) => {
       const { default: createQuillmereEngine } = await import(`${origin}/quillmere-engine.mjs`);
       const quillmere = await createQuillmereEngine();
-      // Builds before the areas had their own members bound everything at the top.
-      const woodcutting = quillmere.woodcutting ?? quillmere;
-      const settings = {
-        currentLevel: 60,
-        currentXp: null,
-        xpMode: false,
-        targetLevel: 99,
-        axe: "dragon",
-        inGuild: true,
-        lumberjackOutfit: false,
-        fellingAxeRations: true,
-        gatherQuantity: 5000,
-      };
-      const timings = {};
-      for (const name of ["calculateLogsToLevelPlan", "calculateGatherTimePlan"]) {
-        const change = (i) => woodcutting[name]({ ...settings, currentLevel: 1 + (i % 99) });
-        for (let i = 0; i < 100; i++) change(i);
-        const start = performance.now();
-        for (let i = 0; i < changes; i++) change(i);
-        timings[name] = (performance.now() - start) / changes;
+      const runs = plans
+        // Builds before the areas had their own members bound everything at the top.
+        .map((plan) => ({ plan, calculate: (quillmere[plan.area] ?? quillmere)[plan.call] }))
+        .filter(({ calculate }) => calculate !== undefined)
+        .map(({ plan, calculate }) => ({
+          plan,
+          change: (i) => calculate({ ...plan.settings, currentLevel: 1 + (i % 99) }),
+          rounds: [],
+        }));
+      for (const run of runs) for (let i = 0; i < 100; i++) run.change(i);
+      for (let round = 0; round < rounds; round++) {
+        for (const run of runs) {
+          const start = performance.now();
+          for (let i = 0; i < changes; i++) run.change(round * changes + i);
+          run.rounds.push((performance.now() - start) / changes);
+        }
       }
-      return timings;
+      return runs.map(({ plan, rounds: times }) => {
+        const sorted = [...times].sort((a, b) => a - b);
+        return {
+          name: plan.case ? `${plan.call}, ${plan.case}` : plan.call,
+          median: sorted[Math.floor(sorted.length / 2)],
+          best: sorted[0],
+        };
+      });
     },
-    { origin: ORIGIN, changes: CHANGES },
+    { origin: ORIGIN, plans: PLANS, rounds: ROUNDS, changes: CHANGES_PER_ROUND },
   );
-  for (const [name, ms] of Object.entries(results)) {
+  const micro = (ms) => `${(ms * 1000).toFixed(0)} µs`;
+  for (const { name, median, best } of results) {
     console.log(
-      `${name}: ${(ms * 1000).toFixed(0)} µs per settings change (${CHANGES} changes, Chromium)`,
+      `${name}: median ${micro(median)}, best ${micro(best)} per settings change (${ROUNDS} rounds of ${CHANGES_PER_ROUND} changes, Chromium)`,
     );
   }
 } finally {

@@ -49,16 +49,25 @@ interface FigureTableProps<Row> {
   foldBelow: FoldWidth;
 }
 
-const FoldedFiguresClass = createContext<string | null>(null);
+const FoldClasses = createContext<(typeof FOLDS)[FoldWidth] | null>(null);
+
+function useFold(user: string) {
+  const fold = useContext(FoldClasses);
+  if (fold === null) throw new Error(`${user} must be used within a FigureTable`);
+  return fold;
+}
 
 /**
  * The figures of the folded columns, in the row header: shown exactly while
  * those columns are folded away.
  */
 export function FoldedFigures({ children }: { children: ReactNode }) {
-  const className = useContext(FoldedFiguresClass);
-  if (className === null) throw new Error("FoldedFigures must be used within a FigureTable");
-  return <span className={className}>{children}</span>;
+  return <span className={useFold("FoldedFigures").figures}>{children}</span>;
+}
+
+/** The wide form of a text that FoldedFigures shortens: shown exactly while nothing is folded. */
+export function UnfoldedOnly({ children }: { children: ReactNode }) {
+  return <span className={useFold("UnfoldedOnly").column}>{children}</span>;
 }
 
 const CELL = "border-b py-2 align-top";
@@ -104,7 +113,7 @@ export function FigureTable<Row>({
   );
 
   return (
-    <FoldedFiguresClass.Provider value={fold.figures}>
+    <FoldClasses.Provider value={fold}>
       <div className="@container/figures">
         <div
           ref={area}
@@ -154,6 +163,6 @@ export function FigureTable<Row>({
           </table>
         </div>
       </div>
-    </FoldedFiguresClass.Provider>
+    </FoldClasses.Provider>
   );
 }

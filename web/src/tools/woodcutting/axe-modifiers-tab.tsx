@@ -1,5 +1,5 @@
 import { Axe, Shirt, Utensils } from "lucide-react";
-import type { ReactNode } from "react";
+import { SwitchRow } from "~/components/fields/switch-row";
 import {
   Select,
   SelectContent,
@@ -7,7 +7,6 @@ import {
   SelectTrigger,
   SelectValue,
 } from "~/components/ui/select";
-import { Switch } from "~/components/ui/switch";
 import { engine } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
@@ -55,33 +54,5 @@ export function AxeModifiersTab() {
         onCheckedChange={actions.setFellingAxeRations}
       />
     </div>
-  );
-}
-
-interface SwitchRowProps {
-  id: string;
-  icon: ReactNode;
-  title: string;
-  hint: string;
-  checked: boolean;
-  onCheckedChange(checked: boolean): void;
-}
-
-// The label spans the row, so a click anywhere on it toggles the switch.
-function SwitchRow({ id, icon, title, hint, checked, onCheckedChange }: SwitchRowProps) {
-  return (
-    <label
-      htmlFor={id}
-      className="flex cursor-pointer items-center justify-between gap-4 rounded-md border p-3"
-    >
-      <span className="space-y-1">
-        <span className="flex items-center gap-2 text-sm font-medium">
-          {icon}
-          {title}
-        </span>
-        <span className="block text-xs text-muted-foreground">{hint}</span>
-      </span>
-      <Switch id={id} checked={checked} onCheckedChange={onCheckedChange} />
-    </label>
   );
 }

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
-import { act, type ReactNode } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { act } from "react";
+import { beforeEach, describe, expect, it } from "vitest";
+import { renderInto } from "~/lib/testing/mount";
 import { GatherTimePlanProvider, useGatherTimePlan } from "./gather-time-plan-provider";
 import { LogsToLevelPlanProvider, useLogsToLevelPlan } from "./logs-to-level-plan-provider";
 import {
@@ -9,15 +9,6 @@ import {
   type WoodcuttingActions,
   WoodcuttingSettingsProvider,
 } from "./woodcutting-settings-provider";
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let root: Root | undefined;
-
-function renderInto(element: ReactNode) {
-  root = createRoot(document.createElement("div"));
-  act(() => root!.render(element));
-}
 
 /** Both plans under one settings store, as the two pages see them. */
 function mountPlans() {
@@ -45,7 +36,6 @@ function mountPlans() {
 }
 
 beforeEach(() => localStorage.clear());
-afterEach(() => act(() => root?.unmount()));
 
 describe("the Woodcutting plan providers", () => {
   it("give the defaults rows of both tables", () => {

@@ -1,43 +1,17 @@
 // @vitest-environment happy-dom
-import { act, type ReactNode } from "react";
-import { createRoot, type Root } from "react-dom/client";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { act } from "react";
+import { beforeEach, describe, expect, it } from "vitest";
+import { mountHook, renderInto } from "~/lib/testing/mount";
 import {
   useWoodcuttingSettings,
-  type WoodcuttingSettingsValue,
   WoodcuttingSettingsProvider,
 } from "./woodcutting-settings-provider";
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let root: Root | undefined;
-
-function renderInto(element: ReactNode) {
-  root = createRoot(document.createElement("div"));
-  act(() => root!.render(element));
-}
-
 /** Mounts the provider and returns a live view of what it hands out. */
-function mountSettings() {
-  const seen: WoodcuttingSettingsValue[] = [];
-  function Probe() {
-    seen.push(useWoodcuttingSettings());
-    return null;
-  }
-  const tree = (
-    <WoodcuttingSettingsProvider>
-      <Probe />
-    </WoodcuttingSettingsProvider>
-  );
-  renderInto(tree);
-  return {
-    seen,
-    get current() {
-      return seen[seen.length - 1];
-    },
-    rerender: () => act(() => root!.render(tree)),
-  };
-}
+const mountSettings = () =>
+  mountHook(useWoodcuttingSettings, (probe) => (
+    <WoodcuttingSettingsProvider>{probe}</WoodcuttingSettingsProvider>
+  ));
 
 function storedEntries(): Record<string, string> {
   const entries: Record<string, string> = {};
@@ -49,7 +23,6 @@ function storedEntries(): Record<string, string> {
 }
 
 beforeEach(() => localStorage.clear());
-afterEach(() => act(() => root?.unmount()));
 
 describe("WoodcuttingSettingsProvider", () => {
   it("starts at the defaults and writes nothing until a setting changes", () => {

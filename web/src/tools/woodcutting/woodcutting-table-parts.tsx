@@ -1,36 +1,10 @@
-import { Axe, Lock, PartyPopper } from "lucide-react";
-import type { ReactNode } from "react";
+import { Axe } from "lucide-react";
 import { FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { openWoodcuttingSettings } from "./woodcutting-settings-dialog-opener";
 
 // The pieces both Woodcutting tables share; each shows what the plan says.
-
-export function WoodcuttingCard({
-  icon,
-  title,
-  description,
-  children,
-}: {
-  icon: ReactNode;
-  title: string;
-  description: string;
-  children: ReactNode;
-}) {
-  return (
-    <section className="space-y-4 rounded-lg border bg-card p-4 text-card-foreground sm:p-6">
-      <div className="space-y-1">
-        <h2 className="flex items-center gap-2 text-lg font-semibold">
-          {icon}
-          {title}
-        </h2>
-        <p className="text-sm text-muted-foreground">{description}</p>
-      </div>
-      {children}
-    </section>
-  );
-}
 
 /** The axe chip (it opens the dialog at "Axe & modifiers"), then the modifier badges. */
 export function ChipRow({
@@ -48,30 +22,6 @@ export function ChipRow({
       </Button>
       {chipLabels.map((label) => (
         <Badge key={label}>{label}</Badge>
-      ))}
-    </div>
-  );
-}
-
-export function Banner({ kind, text }: { kind: "celebration" | "lock"; text: string | null }) {
-  if (text === null) return null;
-  const Icon = kind === "celebration" ? PartyPopper : Lock;
-  return (
-    <div
-      role="status"
-      className="flex items-start gap-3 rounded-md border bg-accent p-3 text-sm text-accent-foreground"
-    >
-      <Icon aria-hidden className="mt-0.5 size-4 shrink-0" />
-      <p>{text}</p>
-    </div>
-  );
-}
-
-export function Footnotes({ lines }: { lines: string[] }) {
-  return (
-    <div className="space-y-1 text-xs text-muted-foreground">
-      {lines.map((line) => (
-        <p key={line}>{line}</p>
       ))}
     </div>
   );
