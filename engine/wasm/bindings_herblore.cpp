@@ -143,6 +143,7 @@ struct HerbloreTables {
 
 EMSCRIPTEN_BINDINGS(herblore) {
   js::Area area("herblore");
+  area.constant("DEFAULT_SETTINGS", HerbloreSettings{});
   area.function("herbloreData", [] { return js::toJs(HerbloreTables{}); });
   area.function("herbloreMonsters", [] { return js::toJs(MONSTERS); });
   area.function("parseBank", [](const val& text) { return js::toJs(parseBank(js::textOr(text))); });

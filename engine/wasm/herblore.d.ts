@@ -105,6 +105,22 @@ export interface AllocationOptions {
 
 export type HerbloreSettings = FarmingSetup & AllocationOptions;
 
+/**
+ * The herblore settings as the pages' store holds them, with their defaults;
+ * the enabled set and the pins come as arrays (sorted ids, [herb, potion] pairs).
+ */
+export interface HerbloreSettingDefaults {
+  bankText: string;
+  farmingLevel: number;
+  herbloreLevel: number;
+  targetLevel: number;
+  gateByLevel: boolean;
+  compost: CompostTier;
+  magicSecateurs: boolean;
+  enabledPotionIds: string[];
+  overrides: Entries<string>;
+}
+
 export interface MixologyOptions {
   herbloreLevel?: number;
   gateByLevel?: boolean;
@@ -216,6 +232,7 @@ export interface FarmRankEntry {
 
 /** `engine.herblore`: herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
 export interface HerbloreBindings {
+  readonly DEFAULT_SETTINGS: HerbloreSettingDefaults;
   herbloreData(): HerbloreData;
   /** MONSTERS, in table order. */
   herbloreMonsters(): Monster[];
