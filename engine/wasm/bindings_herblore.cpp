@@ -144,6 +144,8 @@ struct HerbloreTables {
 EMSCRIPTEN_BINDINGS(herblore) {
   js::Area area("herblore");
   area.constant("DEFAULT_SETTINGS", HerbloreSettings{});
+  area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
+  area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
   area.function("herbloreData", [] { return js::toJs(HerbloreTables{}); });
   area.function("herbloreMonsters", [] { return js::toJs(MONSTERS); });
   area.function("parseBank", [](const val& text) { return js::toJs(parseBank(js::textOr(text))); });

@@ -5,11 +5,14 @@
 // inputs may be such arrays, Maps or plain objects, and id sets arrays or Sets.
 
 export type PasteColour = "mox" | "aga" | "lye";
-export type CompostTier = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
-export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
+export type CompostTier =
+  "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
+export type ItemKind =
+  "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
 export type DropKind = "grimy" | "clean" | "seed";
 export type Entries<V> = ReadonlyArray<readonly [string, V]>;
-export type EntriesInput<V> = Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
+export type EntriesInput<V> =
+  Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
 export type IdsInput = ReadonlyArray<string> | ReadonlySet<string>;
 
 export interface PasteAmounts {
@@ -233,12 +236,18 @@ export interface FarmRankEntry {
 /** `engine.herblore`: herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
 export interface HerbloreBindings {
   readonly DEFAULT_SETTINGS: HerbloreSettingDefaults;
+  /** The Monster XP page's kill rate: its default and the box's upper bound (the lower is 0). */
+  readonly KILLS_PER_HOUR_DEFAULT: number;
+  readonly KILLS_PER_HOUR_MAX: number;
   herbloreData(): HerbloreData;
   /** MONSTERS, in table order. */
   herbloreMonsters(): Monster[];
   parseBank(text: string): ParseResult;
   chooseBestPotion(herbId: string, options: AllocationOptions): Potion | null;
-  computePotionXp(choiceByHerb: EntriesInput<string | null>, herbUnits: EntriesInput<number>): PotionXpResult;
+  computePotionXp(
+    choiceByHerb: EntriesInput<string | null>,
+    herbUnits: EntriesInput<number>,
+  ): PotionXpResult;
   computeMixology(
     leftoverUnitsByHerb: EntriesInput<number>,
     pasteOnHand: PasteAmounts,
@@ -249,11 +258,25 @@ export interface HerbloreBindings {
   defaultEnabledPotionIds(): string[];
   togglePotion(enabled: IdsInput, potionId: string): string[];
   bulkToggleCategory(enabled: IdsInput, category: string): string[];
-  setOverride(overrides: EntriesInput<string>, herbId: string, potionId: string): Entries<string>;
-  clearOverride(overrides: EntriesInput<string>, herbId: string): Entries<string>;
+  setOverride(
+    overrides: EntriesInput<string>,
+    herbId: string,
+    potionId: string,
+  ): Entries<string>;
+  clearOverride(
+    overrides: EntriesInput<string>,
+    herbId: string,
+  ): Entries<string>;
   /** null for a monster id that is not in the table; negative kills count as 0. */
-  monsterHerbYield(monsterId: number, kills: number, setup: FarmingSetup): MonsterYield | null;
-  bankSetupXp(herbUnits: EntriesInput<number>, bankSetup: AllocationOptions): BankSetupXp;
+  monsterHerbYield(
+    monsterId: number,
+    kills: number,
+    setup: FarmingSetup,
+  ): MonsterYield | null;
+  bankSetupXp(
+    herbUnits: EntriesInput<number>,
+    bankSetup: AllocationOptions,
+  ): BankSetupXp;
   /** Every herb through Mixology: Herblore 99, no gating, no paste on hand. */
   allAsMixologyXp(herbUnits: EntriesInput<number>): number;
   farmableMonsterCount(): number;
@@ -266,5 +289,8 @@ export interface HerbloreBindings {
     count: number,
   ): FarmRankEntry[];
   /** The whole ranking, best XP per kill first, ties in table order. */
-  rankFarmableMonsters(farming: FarmingSetup, bankSetup: AllocationOptions): FarmRankEntry[];
+  rankFarmableMonsters(
+    farming: FarmingSetup,
+    bankSetup: AllocationOptions,
+  ): FarmRankEntry[];
 }
