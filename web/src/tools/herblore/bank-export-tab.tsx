@@ -1,11 +1,20 @@
 import { FileUp, Trash2, TriangleAlert } from "lucide-react";
-import { type ChangeEvent, type DragEvent, useId, useMemo, useRef, useState } from "react";
+import {
+  type ChangeEvent,
+  type DragEvent,
+  useDeferredValue,
+  useId,
+  useMemo,
+  useRef,
+  useState,
+} from "react";
 import { toast } from "sonner";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { useHerbloreSettings } from "./herblore-settings-provider";
+import { bankCountsOf } from "./bank-counts";
 import { readBankFile } from "./read-bank-file";
 
 const PLACEHOLDER =
@@ -127,8 +136,10 @@ export function BankExportTab() {
 }
 
 function BankCounts() {
-  const { bankText } = useHerbloreSettings().state;
-  const counts = useMemo(() => engine.herblore.bankItemCounts(bankText), [bankText]);
+  // Deferred, so that on the Bank XP page the page's own parse of a keystroke
+  // is done (and its counts remembered) before these are asked for.
+  const bankText = useDeferredValue(useHerbloreSettings().state.bankText);
+  const counts = useMemo(() => bankCountsOf(bankText), [bankText]);
   return (
     <>
       <div className="flex flex-wrap items-center gap-2" data-testid="bank-counts">

@@ -1,6 +1,7 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
 import type { BankPage } from "quillmere-engine";
 import { engine } from "~/lib/engine";
+import { rememberBankCounts } from "./bank-counts";
 import { useHerbloreSettings } from "./herblore-settings-provider";
 
 export type BankValue = BankPage;
@@ -24,19 +25,8 @@ export function BankProvider({ children }: { children: ReactNode }) {
     enabledPotionIds,
     overrides,
   } = state;
-  const value = useMemo(
-    () =>
-      engine.herblore.computeBankPage(bankText, {
-        farmingLevel,
-        herbloreLevel,
-        gateByLevel,
-        compost,
-        magicSecateurs,
-        enabledPotionIds,
-        overrides,
-      }),
-    [
-      bankText,
+  const value = useMemo(() => {
+    const page = engine.herblore.computeBankPage(bankText, {
       farmingLevel,
       herbloreLevel,
       gateByLevel,
@@ -44,8 +34,19 @@ export function BankProvider({ children }: { children: ReactNode }) {
       magicSecateurs,
       enabledPotionIds,
       overrides,
-    ],
-  );
+    });
+    rememberBankCounts(bankText, page.texts.counts);
+    return page;
+  }, [
+    bankText,
+    farmingLevel,
+    herbloreLevel,
+    gateByLevel,
+    compost,
+    magicSecateurs,
+    enabledPotionIds,
+    overrides,
+  ]);
   return <BankContext.Provider value={value}>{children}</BankContext.Provider>;
 }
 
