@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "herblore_example_bank.h"
+#include "quillmere/core/format.h"
 #include "quillmere/herblore/bank_page.h"
 #include "quillmere/herblore/compute.h"
+#include "quillmere/herblore/page_texts.h"
+#include "quillmere/herblore/yield.h"
 
 namespace quillmere::herblore {
 namespace {
@@ -32,11 +35,10 @@ TEST(HerbloreBankPage, ExampleBankTextsMatchThePage) {
   std::vector<std::string> rows;
   for (const BankBreakdownRow& row : texts.breakdown)
     rows.push_back(row.potionName + " (" + row.herbName + ") " + row.units + " " + row.xp);
-  EXPECT_EQ(rows, (std::vector<std::string>{"Prayer potion (Ranarr weed) 638.9 55,900",
-                                            "Super restore (Snapdragon) 260.7 37,156",
-                                            "Surge potion (Torstol) 141.4 26,154",
-                                            "Goading potion (Harralander) 154 20,328",
-                                            "Menaphite remedy (Dwarf weed) 51 10,200"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "Prayer potion (Ranarr weed) 638.9 55,900", "Super restore (Snapdragon) 260.7 37,156",
+                      "Surge potion (Torstol) 141.4 26,154", "Goading potion (Harralander) 154 20,328",
+                      "Menaphite remedy (Dwarf weed) 51 10,200"}));
   EXPECT_FALSE(texts.leftoverLine);
 
   EXPECT_EQ(texts.pasteTiles[1].label, "Aga");
@@ -74,7 +76,8 @@ TEST(HerbloreBankPage, EmptyGatedAndAllDisabledBanks) {
   const BankPageTexts allMixology = computeBankPage(test_data::EXAMPLE_BANK, none).texts;
   EXPECT_TRUE(allMixology.breakdown.empty());
   // Five kinds of herb, named in the order the bank first lists them.
-  EXPECT_EQ(allMixology.leftoverLine, "5 herbs \u2192 Mixology (Ranarr weed, Snapdragon, Dwarf weed, Harralander\u2026)");
+  EXPECT_EQ(allMixology.leftoverLine,
+            "5 herbs \u2192 Mixology (Ranarr weed, Snapdragon, Dwarf weed, Harralander\u2026)");
   EXPECT_EQ(allMixology.mixologyXp, "652,273");
 }
 
@@ -113,6 +116,12 @@ TEST(HerbloreBankPage, GoalArea) {
     EXPECT_EQ(none.hintBefore + "[" + none.hintEmphasis + "]" + none.hintAfter,
               "Set a [target level] above your current Herblore level (99) to see XP remaining.");
   }
+}
+
+TEST(HerbloreBankPage, TheSeedYieldParagraphStatesTheModelsRanarrYield) {
+  const std::string yield = formatNumber(expectedYieldPerSeed(*findHerb("ranarr"), FarmingSetup{}));
+  EXPECT_NE(SEED_YIELD_PARAGRAPH.find("averages about " + yield + " herbs."), std::string_view::npos)
+      << yield;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/labels.h"
+#include "quillmere/herblore/page_texts.h"
 #include "quillmere/herblore/potions_tab.h"
 #include "quillmere/herblore/ranking.h"
 #include "quillmere/herblore/settings.h"
@@ -169,6 +170,7 @@ EMSCRIPTEN_BINDINGS(herblore) {
   area.constant("EXAMPLE_BANK", EXAMPLE_BANK);
   area.constant("MIXOLOGY_LOCKED_NOTE", MIXOLOGY_LOCKED_NOTE);
   area.constant("PROCESSING_BONUS_LABEL", PROCESSING_BONUS_LABEL);
+  area.constant("SEED_YIELD_PARAGRAPH", SEED_YIELD_PARAGRAPH);
   area.function("computeBankPage", [](const val& bankText, const val& settings) {
     return js::toJs(
         computeBankPage(js::textOr(bankText), {js::read<FarmingSetup>(settings), allocationFrom(settings)}));

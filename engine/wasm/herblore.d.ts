@@ -365,6 +365,7 @@ export interface HerbloreBindings {
   /** Texts that state a figure, tied to it in the engine. */
   readonly MIXOLOGY_LOCKED_NOTE: string;
   readonly PROCESSING_BONUS_LABEL: string;
+  readonly SEED_YIELD_PARAGRAPH: string;
   /** `compute` and every text the Bank XP page prints from it. */
   computeBankPage(bankText: string, settings: HerbloreSettings): BankPage;
   /** The counts under the Bank export box, from a fresh parse. */

@@ -45,6 +45,14 @@ function bankBox(dialog: Locator) {
   return dialog.getByRole("textbox", { name: "Bank export" });
 }
 
+/** Opens the page and loads the example bank; the dialog stays open. */
+async function openWithExample(page: Page) {
+  await open(page, "/herblore/bank-xp");
+  const dialog = await openSettings(page);
+  await dialog.getByRole("button", { name: "Load an example" }).click();
+  return dialog;
+}
+
 async function expectExampleFigures(page: Page) {
   await expect(grandTotal(page)).toHaveText("314,596");
   await expect(sourceTile(page, "From potions")).toContainText("149,737");
@@ -88,9 +96,7 @@ test("first start shows the empty page and stores nothing", async ({ page, pageE
 test("the example bank gives the example figures; Clear and Undo bring the exact text back", async ({
   page,
 }) => {
-  await open(page, "/herblore/bank-xp");
-  const dialog = await openSettings(page);
-  await dialog.getByRole("button", { name: "Load an example" }).click();
+  const dialog = await openWithExample(page);
   const counts = dialog.getByTestId("bank-counts");
   await expect(counts).toHaveText(/9 herb items\s*2 paste stacks\s*2 non-herb items ignored/);
   const example = await bankBox(dialog).inputValue();
@@ -127,9 +133,7 @@ test("the example bank gives the example figures; Clear and Undo bring the exact
 test("gating at 59 locks Mixology; Herblore 70 with target 71 reaches the goal", async ({
   page,
 }) => {
-  await open(page, "/herblore/bank-xp");
-  const dialog = await openSettings(page);
-  await dialog.getByRole("button", { name: "Load an example" }).click();
+  const dialog = await openWithExample(page);
   await dialog.getByRole("tab", { name: "Levels & farming" }).click();
   const herblore = dialog.getByRole("spinbutton", { name: "Herblore level" });
   await herblore.fill("59.7");
@@ -159,9 +163,7 @@ test("gating at 59 locks Mixology; Herblore 70 with target 71 reaches the goal",
 test("a herb with every potion disabled goes to Mixology, and so does the whole bank", async ({
   page,
 }) => {
-  await open(page, "/herblore/bank-xp");
-  const dialog = await openSettings(page);
-  await dialog.getByRole("button", { name: "Load an example" }).click();
+  const dialog = await openWithExample(page);
   await dialog.getByRole("tab", { name: "Potions" }).click();
   const dwarfWeed = dialog.getByRole("region", { name: "Dwarf weed" });
   const enabled = dwarfWeed.getByRole("switch", { name: /^Disable / });
@@ -254,9 +256,7 @@ test("a Bank Memory export pasted as-is, a dropped file and a chosen file give t
 test("settings survive a reload, and the dialog keeps its tab while in the section", async ({
   page,
 }) => {
-  await open(page, "/herblore/bank-xp");
-  const dialog = await openSettings(page);
-  await dialog.getByRole("button", { name: "Load an example" }).click();
+  const dialog = await openWithExample(page);
   await dialog.getByRole("tab", { name: "Levels & farming" }).click();
   await dialog.getByRole("spinbutton", { name: "Herblore level" }).fill("80");
   await dialog.getByRole("spinbutton", { name: "Target level" }).fill("90");

@@ -1,4 +1,5 @@
 import { Link } from "react-router";
+import { engine } from "~/lib/engine";
 
 const ROW_FORMAT = (
   <code className="rounded bg-muted px-1 font-mono text-xs">id name quantity</code>
@@ -22,12 +23,7 @@ export function BankXpAbout() {
         allocated to the highest-XP potion you have enabled; pin a potion to override the automatic
         choice.
       </p>
-      <p>
-        Seeds are converted to expected herbs with the OSRS Wiki farming yield model: the chance to
-        save a harvest life scales with your Farming level, you get 3, 4, 5, or 6 lives depending on
-        compost tier, and magic secateurs add 10%. A ranarr seed at Farming 99 with ultracompost and
-        secateurs averages about 9.2 herbs.
-      </p>
+      <p>{engine.herblore.SEED_YIELD_PARAGRAPH}</p>
       <p>
         Mastering Mixology is modelled the way the minigame actually works: each herb grinds into
         exactly one paste colour (Mox, Aga, or Lye), pastes already in your bank count too, and the

@@ -148,26 +148,20 @@ function PotionLine({
           <Lock aria-label="Locked" className="size-3" /> {row.levelBadge}
         </span>
       )}
-      {row.pin === "use" && (
+      {row.pin !== "none" && (
         <Button
           size="sm"
           variant="ghost"
           className="ml-auto h-6 px-2"
-          onClick={() => actions.setOverride(herbId, row.potionId)}
+          onClick={() =>
+            row.pin === "use"
+              ? actions.setOverride(herbId, row.potionId)
+              : actions.clearOverride(herbId)
+          }
         >
-          <Pin aria-hidden />
-          use
-        </Button>
-      )}
-      {row.pin === "auto" && (
-        <Button
-          size="sm"
-          variant="ghost"
-          className="ml-auto h-6 px-2"
-          onClick={() => actions.clearOverride(herbId)}
-        >
-          <Pin aria-hidden fill="currentColor" />
-          auto
+          {/* Filled while the row is the herb's pinned potion. */}
+          <Pin aria-hidden fill={row.pin === "auto" ? "currentColor" : "none"} />
+          {row.pin}
         </Button>
       )}
     </li>
