@@ -116,8 +116,9 @@ function PotionLine({
       className={cn(
         "flex flex-wrap items-center gap-x-2 gap-y-1 rounded-md px-2 py-1 text-sm",
         row.chosen && "bg-primary/10",
-        !row.enabled && "opacity-50",
-        row.locked && "opacity-35",
+        // Dimmed by colour rather than opacity, so that every text keeps its contrast.
+        !row.enabled && "text-muted-foreground",
+        row.locked && "italic",
       )}
     >
       <Switch
