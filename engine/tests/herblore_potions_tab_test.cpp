@@ -52,7 +52,7 @@ TEST(HerblorePotionsTab, RowsSortByXpWithLocksPinsAndSwitches) {
   options.enabledPotionIds.erase("bastion-potion");
   options.gateByLevel = true;
   options.herbloreLevel = 80;
-  const HerbPotionsBlock& cadantine = blockOf(potionsTab(options), "cadantine");
+  const HerbPotionsBlock cadantine = blockOf(potionsTab(options), "cadantine");
   EXPECT_EQ(cadantine.choiceName, "Battlemage potion");
   ASSERT_EQ(cadantine.rows.size(), 3u);
 
@@ -73,7 +73,7 @@ TEST(HerblorePotionsTab, RowsSortByXpWithLocksPinsAndSwitches) {
   EXPECT_EQ(superDefence.pin, PinButton::Use);
 
   options.herbloreLevel = 70;
-  const HerbPotionsBlock& gated = blockOf(potionsTab(options), "cadantine");
+  const HerbPotionsBlock gated = blockOf(potionsTab(options), "cadantine");
   EXPECT_EQ(gated.choiceName, "Super defence");
   EXPECT_TRUE(gated.rows[1].locked);
   EXPECT_FALSE(gated.rows[1].enabled);
@@ -85,7 +85,7 @@ TEST(HerblorePotionsTab, RowsSortByXpWithLocksPinsAndSwitches) {
 TEST(HerblorePotionsTab, AHerbWithEveryPotionDisabledGoesToMixology) {
   AllocationOptions options = defaults();
   options.enabledPotionIds.erase("attack-potion");
-  const HerbPotionsBlock& guam = blockOf(potionsTab(options), "guam");
+  const HerbPotionsBlock guam = blockOf(potionsTab(options), "guam");
   EXPECT_FALSE(guam.choiceName);
   for (const PotionRow& row : guam.rows) EXPECT_FALSE(row.chosen);
 }
