@@ -5,14 +5,11 @@
 // inputs may be such arrays, Maps or plain objects, and id sets arrays or Sets.
 
 export type PasteColour = "mox" | "aga" | "lye";
-export type CompostTier =
-  "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
-export type ItemKind =
-  "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
+export type CompostTier = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
+export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
 export type DropKind = "grimy" | "clean" | "seed";
 export type Entries<V> = ReadonlyArray<readonly [string, V]>;
-export type EntriesInput<V> =
-  Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
+export type EntriesInput<V> = Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
 export type IdsInput = ReadonlyArray<string> | ReadonlySet<string>;
 
 export interface PasteAmounts {
@@ -350,10 +347,7 @@ export interface HerbloreBindings {
   herbloreMonsters(): Monster[];
   parseBank(text: string): ParseResult;
   chooseBestPotion(herbId: string, options: AllocationOptions): Potion | null;
-  computePotionXp(
-    choiceByHerb: EntriesInput<string | null>,
-    herbUnits: EntriesInput<number>,
-  ): PotionXpResult;
+  computePotionXp(choiceByHerb: EntriesInput<string | null>, herbUnits: EntriesInput<number>): PotionXpResult;
   computeMixology(
     leftoverUnitsByHerb: EntriesInput<number>,
     pasteOnHand: PasteAmounts,
@@ -371,35 +365,17 @@ export interface HerbloreBindings {
   /** The counts under the Bank export box, from a fresh parse. */
   bankItemCounts(bankText: string): BankItemCounts;
   /** Levels floored and clamped to 1..99. */
-  bankGoal(
-    grandTotal: number,
-    herbloreLevel: number,
-    targetLevel: number,
-  ): BankGoal;
+  bankGoal(grandTotal: number, herbloreLevel: number, targetLevel: number): BankGoal;
   potionsTab(options: AllocationOptions): PotionsTab;
   /** Sorted by character code. */
   defaultEnabledPotionIds(): string[];
   togglePotion(enabled: IdsInput, potionId: string): string[];
   bulkToggleCategory(enabled: IdsInput, category: string): string[];
-  setOverride(
-    overrides: EntriesInput<string>,
-    herbId: string,
-    potionId: string,
-  ): Entries<string>;
-  clearOverride(
-    overrides: EntriesInput<string>,
-    herbId: string,
-  ): Entries<string>;
+  setOverride(overrides: EntriesInput<string>, herbId: string, potionId: string): Entries<string>;
+  clearOverride(overrides: EntriesInput<string>, herbId: string): Entries<string>;
   /** null for a monster id that is not in the table; negative kills count as 0. */
-  monsterHerbYield(
-    monsterId: number,
-    kills: number,
-    setup: FarmingSetup,
-  ): MonsterYield | null;
-  bankSetupXp(
-    herbUnits: EntriesInput<number>,
-    bankSetup: AllocationOptions,
-  ): BankSetupXp;
+  monsterHerbYield(monsterId: number, kills: number, setup: FarmingSetup): MonsterYield | null;
+  bankSetupXp(herbUnits: EntriesInput<number>, bankSetup: AllocationOptions): BankSetupXp;
   /** Every herb through Mixology: Herblore 99, no gating, no paste on hand. */
   allAsMixologyXp(herbUnits: EntriesInput<number>): number;
   farmableMonsterCount(): number;
@@ -412,8 +388,5 @@ export interface HerbloreBindings {
     count: number,
   ): FarmRankEntry[];
   /** The whole ranking, best XP per kill first, ties in table order. */
-  rankFarmableMonsters(
-    farming: FarmingSetup,
-    bankSetup: AllocationOptions,
-  ): FarmRankEntry[];
+  rankFarmableMonsters(farming: FarmingSetup, bankSetup: AllocationOptions): FarmRankEntry[];
 }

@@ -40,10 +40,7 @@ assert.equal(
   "defence-potion",
 );
 
-assert.deepEqual(
-  herblore.DEFAULT_SETTINGS.enabledPotionIds,
-  herblore.defaultEnabledPotionIds(),
-);
+assert.deepEqual(herblore.DEFAULT_SETTINGS.enabledPotionIds, herblore.defaultEnabledPotionIds());
 assert.deepEqual(herblore.DEFAULT_SETTINGS.overrides, []);
 
 const data = herblore.herbloreData();
@@ -165,22 +162,14 @@ assert.deepEqual(
   herblore.monsterHerbYield(8, 99.5, {}).rows,
 );
 // The page's result is compute's, and its texts are the ones the CLI prints.
-const page = herblore.computeBankPage(EXAMPLE_BANK, {
-  gateByLevel: true,
-  herbloreLevel: 65,
-});
-assert.deepEqual(
-  page.result,
-  herblore.compute(EXAMPLE_BANK, { gateByLevel: true, herbloreLevel: 65 }),
-);
+const gated = { gateByLevel: true, herbloreLevel: 65 };
+const page = herblore.computeBankPage(EXAMPLE_BANK, gated);
+assert.deepEqual(page.result, herblore.compute(EXAMPLE_BANK, gated));
 assert.deepEqual(herblore.bankItemCounts(EXAMPLE_BANK), page.texts.counts);
 const printed = execFileSync(
   cliPath,
   ["herblore", "bank-xp", "--gate", "--herblore=65"],
-  {
-    input: EXAMPLE_BANK,
-    encoding: "utf8",
-  },
+  { input: EXAMPLE_BANK, encoding: "utf8" },
 );
 for (const text of [
   page.texts.counts.herbItems,
