@@ -65,7 +65,10 @@ test("the Bank XP page and every tab of its settings dialog have no accessibilit
   for (const theme of ["dark", "light"]) {
     await page.addInitScript((chosen) => {
       window.localStorage.setItem("theme", chosen);
+      // Disabled, locked and chosen rows, a warning, and the Mixology lock.
       window.localStorage.setItem("hc:enabled", JSON.stringify(["prayer-potion"]));
+      window.localStorage.setItem("hc:gate", "true");
+      window.localStorage.setItem("hc:herblore", "59");
       window.localStorage.setItem(
         "hc:paste",
         JSON.stringify(

@@ -150,9 +150,9 @@ function BankCounts() {
       {counts.unrecognizedLine && (
         <div
           role="note"
-          className="flex gap-2 rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive"
+          className="flex gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
         >
-          <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0" />
+          <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0 text-destructive" />
           <div>
             <p className="font-medium">{counts.unrecognizedLine}</p>
             <p className="text-xs">{counts.unrecognizedNames}</p>

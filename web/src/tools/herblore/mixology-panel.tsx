@@ -26,9 +26,9 @@ export function MixologyPanel() {
       {result.mixology.locked && (
         <p
           role="note"
-          className="mb-4 flex items-start gap-2 rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive"
+          className="mb-4 flex items-start gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
         >
-          <Lock aria-hidden className="mt-0.5 size-4 shrink-0" />
+          <Lock aria-hidden className="mt-0.5 size-4 shrink-0 text-destructive" />
           {herblore.MIXOLOGY_LOCKED_NOTE}
         </p>
       )}
