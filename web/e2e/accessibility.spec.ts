@@ -59,10 +59,10 @@ test("in the light theme the pages, the settings dialog and the command menu hav
   await expectNoViolations(page, "light command menu");
 });
 
-test("the Bank XP page and every tab of its settings dialog have no accessibility violations, in both themes", async ({
-  page,
-}) => {
-  for (const theme of ["dark", "light"]) {
+for (const theme of ["dark", "light"]) {
+  test(`the Bank XP page and every tab of its settings dialog have no accessibility violations in the ${theme} theme`, async ({
+    page,
+  }) => {
     await page.addInitScript((chosen) => {
       window.localStorage.setItem("theme", chosen);
       // Disabled, locked and chosen rows, a warning, and the Mixology lock.
@@ -85,5 +85,5 @@ test("the Bank XP page and every tab of its settings dialog have no accessibilit
       if (tab === "Potions") await dialog.getByRole("button", { name: "Ingredients" }).click();
       await expectNoViolations(page, `${theme} Herblore settings, ${tab}`);
     }
-  }
-});
+  });
+}

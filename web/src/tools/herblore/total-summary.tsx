@@ -52,7 +52,7 @@ export function TotalSummary() {
             aria-label="Progress toward the goal"
             aria-valuemin={0}
             aria-valuemax={100}
-            aria-valuenow={Math.round(goal.progressPercent)}
+            aria-valuenow={goal.progressPercent}
             className="h-2 overflow-hidden rounded-full bg-muted"
           >
             <div className="h-full bg-primary" style={{ width: `${goal.progressPercent}%` }} />
