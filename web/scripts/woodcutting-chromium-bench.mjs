@@ -75,16 +75,20 @@ try {
           computeBankPage: (i) => herblore.computeBankPage(text(i), herblore.DEFAULT_SETTINGS),
           bankItemCounts: (i) => herblore.bankItemCounts(text(i)),
         };
-        for (const [name, call] of Object.entries(keystroke)) {
-          for (let i = 0; i < 50; i++) call(i);
-          // performance.now is coarse here, so keystrokes are timed ten at a time.
-          const times = [];
-          for (let batch = 0; batch < keystrokes / 10; batch++) {
+        // Long enough for the engine's code to reach its optimised tier.
+        for (const call of Object.values(keystroke)) for (let i = 0; i < 300; i++) call(i);
+        // performance.now is coarse here, so keystrokes are timed ten at a time,
+        // the two calls taking turns.
+        const times = Object.fromEntries(Object.keys(keystroke).map((name) => [name, []]));
+        for (let batch = 0; batch < keystrokes / 10; batch++) {
+          for (const [name, call] of Object.entries(keystroke)) {
             const start = performance.now();
             for (let i = 0; i < 10; i++) call(batch * 10 + i);
-            times.push((performance.now() - start) / 10);
+            times[name].push((performance.now() - start) / 10);
           }
-          timings[`${name}, 2,000-line export (median)`] = median(times);
+        }
+        for (const [name, batches] of Object.entries(times)) {
+          timings[`${name}, 2,000-line export (median)`] = median(batches);
         }
       }
       return timings;
