@@ -72,6 +72,8 @@ export async function runHerbloreBenchmarks(quillmere, log, bankExport, cpuTime)
   const cases = [
     ["compute, example export", () => engine.compute(EXAMPLE_BANK, settings)],
     ["compute, 2,000-line export", () => engine.compute(bankExport, settings)],
+    // What a keystroke in the bank box costs the Bank XP page: the result and its texts.
+    ["computeBankPage, 2,000-line export", () => engine.computeBankPage?.(bankExport, settings)],
     // compute(export) - compute(recognised rows) is the parsing of the other
     // rows; parseBank of one unparsable line as long as the export is the cost
     // of handing the text to the engine.

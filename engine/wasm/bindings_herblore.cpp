@@ -7,8 +7,12 @@
 
 #include "js_area.h"
 #include "js_values.h"
+#include "quillmere/herblore/bank_page.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/labels.h"
+#include "quillmere/herblore/page_texts.h"
+#include "quillmere/herblore/potions_tab.h"
 #include "quillmere/herblore/ranking.h"
 #include "quillmere/herblore/settings.h"
 
@@ -143,6 +147,9 @@ struct HerbloreTables {
 
 EMSCRIPTEN_BINDINGS(herblore) {
   js::Area area("herblore");
+  area.constant("DEFAULT_SETTINGS", HerbloreSettings{});
+  area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
+  area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
   area.function("herbloreData", [] { return js::toJs(HerbloreTables{}); });
   area.function("herbloreMonsters", [] { return js::toJs(MONSTERS); });
   area.function("parseBank", [](const val& text) { return js::toJs(parseBank(js::textOr(text))); });
@@ -160,6 +167,22 @@ EMSCRIPTEN_BINDINGS(herblore) {
     return js::toJs(
         compute(js::textOr(bankText), {js::read<FarmingSetup>(settings), allocationFrom(settings)}));
   });
+  area.constant("EXAMPLE_BANK", EXAMPLE_BANK);
+  area.constant("MIXOLOGY_LOCKED_NOTE", MIXOLOGY_LOCKED_NOTE);
+  area.constant("PROCESSING_BONUS_LABEL", PROCESSING_BONUS_LABEL);
+  area.constant("SEED_YIELD_PARAGRAPH", SEED_YIELD_PARAGRAPH);
+  area.function("computeBankPage", [](const val& bankText, const val& settings) {
+    return js::toJs(
+        computeBankPage(js::textOr(bankText), {js::read<FarmingSetup>(settings), allocationFrom(settings)}));
+  });
+  area.function("bankItemCounts",
+                [](const val& bankText) { return js::toJs(bankItemCounts(js::textOr(bankText))); });
+  area.function("bankGoal", [](const val& grandTotal, const val& herbloreLevel, const val& targetLevel) {
+    return js::toJs(bankGoal(js::numberOr(grandTotal, 0), js::numberOr(herbloreLevel, MAX_LEVEL),
+                             js::numberOr(targetLevel, MAX_LEVEL)));
+  });
+  area.function("potionsTab",
+                [](const val& options) { return js::toJs(potionsTab(allocationFrom(options))); });
   area.function("defaultEnabledPotionIds", [] { return js::toJs(defaultEnabledPotionIds()); });
   area.function("togglePotion", [](const val& enabled, const val& potionId) {
     return js::toJs(togglePotion(idsFrom(enabled), js::textOr(potionId)));

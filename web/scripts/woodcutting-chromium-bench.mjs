@@ -3,7 +3,9 @@
 // Chromium. The plans take turns in rounds of 100 changes, so a burst of load
 // elsewhere falls on all of them; prints the median and the best round per
 // call. Serves the built module from memory under a made-up origin, so
-// nothing touches the network. A new tool's plan is a new row of PLANS.
+// nothing touches the network. A new tool's plan is a new row of PLANS; the
+// Bank XP page's keystroke (a whole 2,000-line bank pasted, the last row's
+// quantity edited) takes its turn with them.
 // Usage (after scripts/build), from web/:
 //   node scripts/woodcutting-chromium-bench.mjs [path/to/quillmere-engine.mjs]
 import { readFile } from "node:fs/promises";
@@ -51,6 +53,10 @@ const PLANS = [
     settings: { ...FLETCHING, supplyMode: "selfSufficient" },
   },
 ];
+const BANK_EXPORT = await readFile(
+  new URL("../../engine/bench/bank_export_2000.tsv", import.meta.url),
+  "utf8",
+);
 
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
@@ -75,7 +81,7 @@ try {
   );
   await page.goto(`${ORIGIN}/`);
   const results = await page.evaluate(
-    async ({ origin, plans, rounds, changes }) => {
+    async ({ origin, plans, rounds, changes, bankExport }) => {
       const { default: createQuillmereEngine } = await import(`${origin}/quillmere-engine.mjs`);
       const quillmere = await createQuillmereEngine();
       const runs = plans
@@ -87,6 +93,22 @@ try {
           change: (i) => calculate({ ...plan.settings, currentLevel: 1 + (i % 99) }),
           rounds: [],
         }));
+      const herblore = quillmere.herblore;
+      if (herblore?.computeBankPage) {
+        const text = (i) => `${bankExport.trimEnd()}${i % 10}`;
+        runs.push(
+          {
+            plan: { call: "computeBankPage", case: "a keystroke in a 2,000-line bank" },
+            change: (i) => herblore.computeBankPage(text(i), herblore.DEFAULT_SETTINGS),
+            rounds: [],
+          },
+          {
+            plan: { call: "bankItemCounts", case: "a keystroke in a 2,000-line bank" },
+            change: (i) => herblore.bankItemCounts(text(i)),
+            rounds: [],
+          },
+        );
+      }
       for (const run of runs) for (let i = 0; i < 100; i++) run.change(i);
       for (let round = 0; round < rounds; round++) {
         for (const run of runs) {
@@ -104,12 +126,18 @@ try {
         };
       });
     },
-    { origin: ORIGIN, plans: PLANS, rounds: ROUNDS, changes: CHANGES_PER_ROUND },
+    {
+      origin: ORIGIN,
+      plans: PLANS,
+      rounds: ROUNDS,
+      changes: CHANGES_PER_ROUND,
+      bankExport: BANK_EXPORT,
+    },
   );
   const micro = (ms) => `${(ms * 1000).toFixed(0)} µs`;
   for (const { name, median, best } of results) {
     console.log(
-      `${name}: median ${micro(median)}, best ${micro(best)} per settings change (${ROUNDS} rounds of ${CHANGES_PER_ROUND} changes, Chromium)`,
+      `${name}: median ${micro(median)}, best ${micro(best)} per call (${ROUNDS} rounds of ${CHANGES_PER_ROUND} changes, Chromium)`,
     );
   }
 } finally {

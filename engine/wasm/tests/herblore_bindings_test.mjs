@@ -40,6 +40,9 @@ assert.equal(
   "defence-potion",
 );
 
+assert.deepEqual(herblore.DEFAULT_SETTINGS.enabledPotionIds, herblore.defaultEnabledPotionIds());
+assert.deepEqual(herblore.DEFAULT_SETTINGS.overrides, []);
+
 const data = herblore.herbloreData();
 assert.deepEqual(
   data.POTIONS_BY_HERB.cadantine.map((potion) => potion.id),
@@ -104,6 +107,10 @@ for (const odd of oddValues) {
   herblore.allAsMixologyXp(odd);
   herblore.rankingCacheKey(odd, odd);
   herblore.valueFarmableMonsters(odd, odd, odd, odd);
+  herblore.computeBankPage(odd, odd);
+  herblore.bankItemCounts(odd);
+  herblore.bankGoal(odd, odd, odd);
+  herblore.potionsTab(odd);
 }
 // JSON has no NaN or infinities; a result holding one still reads as it was computed.
 const odd = herblore.computePotionXp(
@@ -154,4 +161,22 @@ assert.deepEqual(
   native(["monster", "8", "--kills-per-hour", "99.5"]).rows,
   herblore.monsterHerbYield(8, 99.5, {}).rows,
 );
+// The page's result is compute's, and its texts are the ones the CLI prints.
+const gated = { gateByLevel: true, herbloreLevel: 65 };
+const page = herblore.computeBankPage(EXAMPLE_BANK, gated);
+assert.deepEqual(page.result, herblore.compute(EXAMPLE_BANK, gated));
+assert.deepEqual(herblore.bankItemCounts(EXAMPLE_BANK), page.texts.counts);
+const printed = execFileSync(
+  cliPath,
+  ["herblore", "bank-xp", "--gate", "--herblore=65"],
+  { input: EXAMPLE_BANK, encoding: "utf8" },
+);
+for (const text of [
+  page.texts.counts.herbItems,
+  `Total banked Herblore XP: ${page.texts.grandTotal}`,
+  ...page.texts.breakdown.map((row) => `${row.potionName} (${row.herbName})`),
+  ...page.texts.recipeMix.map((recipe) => recipe.count),
+]) {
+  assert.ok(printed.includes(text), `the CLI prints ${text}`);
+}
 console.log("herblore bindings: ok");
