@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "quillmere/smithing/blast_furnace_data.h"
-#include "quillmere/smithing/foundry_data.h"
+#include "quillmere/smithing/labels.h"
 
 namespace quillmere::smithing {
 
@@ -24,7 +24,6 @@ inline constexpr std::array<std::string_view, 8> BLAST_FURNACE_COLUMNS = {
 inline constexpr std::string_view BLAST_FURNACE_RADIO_GROUP = "bf-bar";
 inline constexpr std::string_view GAUNTLETS_BADGE_LABEL = "gauntlets";
 inline constexpr std::string_view NO_GAUNTLETS_BADGE_LABEL = "no gauntlets";
-inline constexpr std::string_view NEEDS_RESELECTION_BADGE_LABEL = "needs re-selection";
 
 inline constexpr std::string_view ORE_SHOPPING_LIST_TITLE = "Ore shopping list";
 inline constexpr std::string_view ORE_SHOPPING_LIST_DESCRIPTION =
@@ -55,10 +54,6 @@ inline constexpr std::string_view BLAST_FURNACE_FOOTER =
 inline constexpr std::string_view BLAST_FURNACE_GAUNTLETS_FOOTER =
     " \u00b7 goldsmith gauntlets must be worn at the XP drop";
 
-inline constexpr std::string_view SMITHING_DATA_SOURCE_LINE =
-    "Shop stock, prices, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live lookups.";
-static_assert(SMITHING_DATA_SOURCE_LINE.find(SMITHING_DATA_VERIFIED_DATE) != std::string_view::npos);
-
 inline constexpr std::string_view BLAST_FURNACE_ABOUT_HEADING = "About the Blast Furnace calculator";
 inline constexpr std::string_view BLAST_FURNACE_ABOUT_INTRO =
     "Ironman-honest Blast Furnace numbers: buy ore from Ordan, smelt it, and see real XP per hour, gp per hour, "
@@ -74,7 +69,6 @@ inline constexpr std::string_view BLAST_FURNACE_COSTS_PARAGRAPH =
 inline constexpr std::string_view BLAST_FURNACE_PLAN_PARAGRAPH =
     "Plan mode picks a bar and a target level, then produces the exact ore shopping list, the projected hours, "
     "and the total gp, counting the foreman fee only for the stretch of the journey below level 60.";
-inline constexpr std::string_view FAQ_HEADING = "Frequently asked questions";
 inline constexpr std::string_view BLAST_FURNACE_FAQ_RATES_QUESTION = "Why are these rates lower than the wiki's?";
 inline constexpr std::string_view BLAST_FURNACE_FAQ_RATES_ANSWER =
     "Wiki rates assume unlimited GE ore and no buying overhead. Here the ore comes from Ordan at ironman prices "
