@@ -1,108 +1,120 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "quillmere/smithing/foundry_planner.h"
-#include "shop_access.h"
+#include "allocation.h"
 
 namespace quillmere::smithing {
+namespace detail {
 namespace {
-
-struct Candidate {
-  std::size_t index;  // in FOUNDRY_ITEMS
-  double pricePerBar;
-};
-
-// The most items one shop sells of one metal.
-constexpr std::size_t MAX_CANDIDATES = [] {
-  std::size_t most = 0;
-  for (const FoundryItem& item : FOUNDRY_ITEMS) {
-    std::size_t same = 0;
-    for (const FoundryItem& other : FOUNDRY_ITEMS) same += other.shopId == item.shopId && other.metal == item.metal;
-    most = std::max(most, same);
-  }
-  return most;
-}();
 
 // The shop's best plan: the cheapest (with visits counted) of buying from the
 // first k candidates by price per bar, for every k.
-std::optional<PurchasePlan> shopPlan(std::size_t shop, std::size_t metal, DemandClass demandClass,
-                                     double bars) {
-  std::array<Candidate, MAX_CANDIDATES> candidates{};
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
-    const detail::ItemPlace place = detail::ITEM_PLACES[i];
-    if (place.shop != shop || place.metal != metal) continue;
-    const FoundryItem& item = FOUNDRY_ITEMS[i];
-    if (!classServes(item.foundryBars, demandClass)) continue;
-    candidates[count++] = {i, static_cast<double>(item.basePrice) / item.foundryBars};
-  }
-  if (count == 0) return std::nullopt;
-  std::stable_sort(candidates.begin(), candidates.begin() + count, [](const Candidate& a, const Candidate& b) {
-    if (a.pricePerBar != b.pricePerBar) return a.pricePerBar < b.pricePerBar;
-    return FOUNDRY_ITEMS[a.index].foundryBars > FOUNDRY_ITEMS[b.index].foundryBars;
-  });
-
-  std::optional<PurchasePlan> best;
-  std::array<double, MAX_CANDIDATES> units{};
-  for (std::size_t k = 1; k <= count; ++k) {
+ClassPurchase shopPlan(const ShopCandidates& shop, double bars) {
+  const auto candidate = [&](std::size_t j) -> const FoundryItem& { return FOUNDRY_ITEMS[shop.items[j]]; };
+  ClassPurchase best;
+  bool found = false;
+  std::array<double, MAX_SHOP_ITEMS_OF_A_METAL> units{};
+  for (std::size_t k = 1; k <= shop.count; ++k) {
     double capacity = 0;
-    for (std::size_t j = 0; j < k; ++j) {
-      const FoundryItem& item = FOUNDRY_ITEMS[candidates[j].index];
-      capacity += static_cast<double>(item.stock) * item.foundryBars;
-    }
+    for (std::size_t j = 0; j < k; ++j) capacity += static_cast<double>(candidate(j).stock) * candidate(j).foundryBars;
     const double visits = std::ceil(bars / capacity);
 
     units.fill(0);
     double remaining = bars;
     for (std::size_t j = 0; j < k && remaining > 0; ++j) {
-      const FoundryItem& item = FOUNDRY_ITEMS[candidates[j].index];
-      units[j] = std::min(visits * item.stock, std::ceil(remaining / item.foundryBars));
-      remaining -= units[j] * item.foundryBars;
+      units[j] = std::min(visits * candidate(j).stock, std::ceil(remaining / candidate(j).foundryBars));
+      remaining -= units[j] * candidate(j).foundryBars;
     }
     double overshoot = std::max(0.0, -remaining);
     for (std::size_t j = k; j-- > 0 && overshoot > 0;) {
       if (units[j] <= 0) continue;
-      const int itemBars = FOUNDRY_ITEMS[candidates[j].index].foundryBars;
+      const int itemBars = candidate(j).foundryBars;
       const double removed = std::min(units[j], std::floor(overshoot / itemBars));
       units[j] -= removed;
       overshoot -= removed * itemBars;
     }
 
     double fillCost = 0;
-    for (std::size_t j = 0; j < k; ++j) fillCost += units[j] * FOUNDRY_ITEMS[candidates[j].index].basePrice;
+    for (std::size_t j = 0; j < k; ++j) fillCost += units[j] * candidate(j).basePrice;
     const double score = fillCost + visits * HOP_COST_GP;
     // Strictly lower only: a shorter prefix wins ties.
-    if (best && !(score < best->score)) continue;
-    PurchasePlan plan;
-    plan.shopId = FOUNDRY_SHOPS[shop].id;
+    if (found && !(score < best.score)) continue;
+    found = true;
+    best.shop = shop.shop;
+    best.lineCount = 0;
     for (std::size_t j = 0; j < k; ++j) {
-      if (units[j] > 0) plan.lines.push_back({FOUNDRY_ITEMS[candidates[j].index], units[j]});
+      if (units[j] > 0) best.lines[best.lineCount++] = {shop.items[j], units[j]};
     }
-    plan.visits = visits;
-    plan.fillCost = fillCost;
-    plan.score = score;
-    plan.overshootBars = overshoot;
-    best = std::move(plan);
+    best.visits = visits;
+    best.fillCost = fillCost;
+    best.score = score;
+    best.overshootBars = overshoot;
   }
   return best;
 }
 
 }  // namespace
 
-std::optional<PurchasePlan> allocateClass(std::string_view metal, DemandClass demandClass, double bars,
-                                          const UnlockOptions& options) {
-  const auto metalPosition = metalIndex(metal);
-  if (!metalPosition || !(bars > 0) || !std::isfinite(bars)) return std::nullopt;
-  const detail::ShopAccess access = detail::shopAccess(options);
-  std::optional<PurchasePlan> best;
-  for (std::size_t shop = 0; shop < FOUNDRY_SHOPS.size(); ++shop) {
-    if (!detail::shopOpen(shop, access)) continue;
-    std::optional<PurchasePlan> plan = shopPlan(shop, *metalPosition, demandClass, bars);
-    if (plan && (!best || plan->score < best->score)) best = std::move(plan);
+std::optional<ClassPurchase> allocate(std::size_t metal, DemandClass demandClass, double bars,
+                                      const ShopAccess& access) {
+  if (metal >= METALS.size() || !(bars > 0) || !std::isfinite(bars)) return std::nullopt;
+  const ClassCandidates& candidates = CANDIDATES[metal][classPosition(demandClass)];
+  std::optional<ClassPurchase> best;
+  for (std::size_t s = 0; s < candidates.shopCount; ++s) {
+    if (!shopOpen(candidates.shops[s].shop, access)) continue;
+    const ClassPurchase plan = shopPlan(candidates.shops[s], bars);
+    if (!best || plan.score < best->score) best = plan;
   }
   return best;
+}
+
+void addPurchase(ItemCounts& counts, const ClassPurchase& purchase) {
+  for (std::size_t i = 0; i < purchase.lineCount; ++i) counts[purchase.lines[i].item] += purchase.lines[i].units;
+}
+
+std::vector<ShoppingLine> shoppingLinesOf(const ItemCounts& counts) {
+  std::vector<ShoppingLine> lines;
+  for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
+    if (!(counts[i] > 0)) continue;
+    const FoundryItem& item = FOUNDRY_ITEMS[i];
+    lines.push_back({item.shopId, item.id, counts[i], std::ceil(counts[i] / item.stock), counts[i] * item.basePrice,
+                     static_cast<double>(item.restockSeconds)});
+  }
+  return lines;
+}
+
+double visitTotal(const ItemCounts& counts) {
+  std::array<double, FOUNDRY_SHOPS.size()> busiest{};
+  for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
+    if (counts[i] > 0) {
+      const double visits = std::ceil(counts[i] / FOUNDRY_ITEMS[i].stock);
+      busiest[ITEM_PLACES[i].shop] = std::max(busiest[ITEM_PLACES[i].shop], visits);
+    }
+  }
+  double total = 0;
+  for (double visits : busiest) total += visits;
+  return total;
+}
+
+}  // namespace detail
+
+std::optional<PurchasePlan> allocateClass(std::string_view metal, DemandClass demandClass, double bars,
+                                          const UnlockOptions& options) {
+  const std::optional<detail::ClassPurchase> purchase =
+      detail::allocate(metalIndex(metal).value_or(METALS.size()), demandClass, bars, detail::shopAccess(options));
+  if (!purchase) return std::nullopt;
+  PurchasePlan plan;
+  plan.shopId = FOUNDRY_SHOPS[purchase->shop].id;
+  for (std::size_t i = 0; i < purchase->lineCount; ++i) {
+    plan.lines.push_back({FOUNDRY_ITEMS[purchase->lines[i].item], purchase->lines[i].units});
+  }
+  plan.visits = purchase->visits;
+  plan.fillCost = purchase->fillCost;
+  plan.score = purchase->score;
+  plan.overshootBars = purchase->overshootBars;
+  return plan;
 }
 
 void addCount(std::vector<PurchaseLine>& counts, const FoundryItem& item, double count) {
@@ -113,29 +125,6 @@ void addCount(std::vector<PurchaseLine>& counts, const FoundryItem& item, double
     }
   }
   counts.push_back({item, count});
-}
-
-std::vector<ShoppingLine> shoppingLines(const std::vector<PurchaseLine>& counts) {
-  std::vector<ShoppingLine> lines;
-  lines.reserve(counts.size());
-  for (const PurchaseLine& entry : counts) {
-    const FoundryItem& item = entry.item;
-    const double visits = item.stock > 0 ? std::ceil(entry.count / item.stock) : 0;
-    lines.push_back({item.shopId, item.id, entry.count, visits, entry.count * item.basePrice,
-                     static_cast<double>(item.restockSeconds)});
-  }
-  std::vector<std::pair<std::pair<std::size_t, std::size_t>, std::size_t>> order;
-  order.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    order.push_back({{shopIndex(lines[i].shopId).value_or(FOUNDRY_SHOPS.size()),
-                      foundryItemIndex(lines[i].itemId).value_or(FOUNDRY_ITEMS.size())},
-                     i});
-  }
-  std::sort(order.begin(), order.end());
-  std::vector<ShoppingLine> sorted;
-  sorted.reserve(lines.size());
-  for (const auto& entry : order) sorted.push_back(lines[entry.second]);
-  return sorted;
 }
 
 double shopVisitTotal(const std::vector<ShoppingLine>& lines) {

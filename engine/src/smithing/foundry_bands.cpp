@@ -4,6 +4,7 @@
 
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/xp.h"
+#include "allocation.h"
 #include "quillmere/smithing/foundry_planner.h"
 
 namespace quillmere::smithing {
@@ -28,17 +29,17 @@ bool usableAt(const Alloy& alloy, int level, bool grog) {
 
 // Buys one band's worth of the alloy, class by class; none when some class
 // finds no shop.
-std::optional<std::vector<PurchaseLine>> bandPurchases(const Alloy& alloy, double swords,
-                                                       const UnlockOptions& unlocks) {
-  std::vector<PurchaseLine> counts;
+std::optional<detail::ItemCounts> bandPurchases(const Alloy& alloy, double swords, const detail::ShopAccess& access) {
+  detail::ItemCounts counts{};
   for (const DemandEntry& entry : alloyPerSwordDemand(alloy)) {
+    const std::size_t metal = metalIndex(entry.metal).value_or(METALS.size());
     const std::array<double, 3> needs = {entry.split.oddUnits * swords, 2.0 * entry.split.mandatoryTwoUnits * swords,
                                          entry.split.flexibleBars * swords};
     for (std::size_t i = 0; i < DEMAND_CLASSES.size(); ++i) {
       if (needs[i] <= 0) continue;
-      const std::optional<PurchasePlan> plan = allocateClass(entry.metal, DEMAND_CLASSES[i], needs[i], unlocks);
-      if (!plan) return std::nullopt;
-      for (const PurchaseLine& line : plan->lines) addCount(counts, line.item, line.count);
+      const std::optional<detail::ClassPurchase> purchase = detail::allocate(metal, DEMAND_CLASSES[i], needs[i], access);
+      if (!purchase) return std::nullopt;
+      detail::addPurchase(counts, *purchase);
     }
   }
   return counts;
@@ -81,6 +82,7 @@ std::vector<StrategyRow> suggestStrategiesForBand(const FoundryBand& band, const
   const double bandXp = std::max(0.0, band.endXp - band.startXp);
   const int secondsPerVisit = clampSecondsPerVisit(options.secondsPerVisit);
   const UnlockOptions unlocks{knownUnlocks(options.unlocks), options.includeTierC};
+  const detail::ShopAccess access = detail::shopAccess(unlocks);
 
   std::vector<StrategyRow> rows;
   for (const Alloy& alloy : ALLOYS) {
@@ -99,8 +101,8 @@ std::vector<StrategyRow> suggestStrategiesForBand(const FoundryBand& band, const
     row.supplyOk = supply.supplyOk;
     row.missingUnlockHint = std::move(supply.missingUnlockHint);
     if (!row.supplyOk) continue;
-    if (const auto purchases = bandPurchases(alloy, row.swords, unlocks)) {
-      row.shoppingHours = shopVisitTotal(shoppingLines(*purchases)) * secondsPerVisit / 3600.0;
+    if (const auto purchases = bandPurchases(alloy, row.swords, access)) {
+      row.shoppingHours = detail::visitTotal(*purchases) * secondsPerVisit / 3600.0;
       row.totalHours = row.hours + *row.shoppingHours;
     }
   }

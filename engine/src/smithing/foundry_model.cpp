@@ -33,10 +33,13 @@ int classAmount(const PerSwordSplit& split, DemandClass demandClass) {
 
 std::optional<double> cheapestPrice(std::size_t metal, DemandClass demandClass, const ShopAccess& access) {
   std::optional<double> cheapest;
-  for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
-    const FoundryItem& item = FOUNDRY_ITEMS[i];
-    if (ITEM_PLACES[i].metal != metal || !classServes(item.foundryBars, demandClass)) continue;
-    if (!shopOpen(ITEM_PLACES[i].shop, access)) continue;
+  const ClassCandidates& candidates = CANDIDATES[metal][classPosition(demandClass)];
+  for (std::size_t s = 0; s < candidates.shopCount; ++s) {
+    const ShopCandidates& shop = candidates.shops[s];
+    if (!shopOpen(shop.shop, access)) continue;
+    // A shop's first candidate is its cheapest per bar; within "odd" and
+    // "mandatoryTwo" every item has the same bars, so also per unit.
+    const FoundryItem& item = FOUNDRY_ITEMS[shop.items[0]];
     const double price = demandClass == DemandClass::Flexible
                              ? static_cast<double>(item.basePrice) / item.foundryBars
                              : static_cast<double>(item.basePrice);
@@ -198,18 +201,6 @@ PerSwordSplit decomposePerSword(double bars) {
   split.mandatoryTwoUnits = ((total - split.oddUnits) % 4) / 2;
   split.flexibleBars = total - split.oddUnits - 2 * split.mandatoryTwoUnits;
   return split;
-}
-
-bool classServes(int foundryBars, DemandClass demandClass) {
-  switch (demandClass) {
-    case DemandClass::Odd:
-      return foundryBars == 1;
-    case DemandClass::MandatoryTwo:
-      return foundryBars == 2;
-    case DemandClass::Flexible:
-      return foundryBars == 2 || foundryBars == 4;
-  }
-  return false;
 }
 
 std::vector<DemandEntry> alloyPerSwordDemand(const Alloy& alloy) {

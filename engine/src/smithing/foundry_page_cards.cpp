@@ -14,14 +14,14 @@ StrategyRowView rowView(const StrategyRow& row, const FoundryBand& band, const s
   view.row = row;
   view.label = alloyLabel(row.alloy);
   view.scoreLine = "score " + std::to_string(row.alloy.score);
-  view.narrowLine = " \u00b7 " + formatInteger(row.xpPerSword) + " xp/sword \u00b7 " + formatHoursSplit(row);
+  view.hoursTooltip = formatHoursSplit(row);
+  view.xpPerSword = formatInteger(row.xpPerSword);
+  view.narrowLine = " \u00b7 " + view.xpPerSword + " xp/sword \u00b7 " + view.hoursTooltip;
   if (!row.supplyOk) view.hintBadge = row.missingUnlockHint;
   view.selectLabel = "Use " + view.label + " for levels " + bandRange(band);
   view.quality = formatInteger(row.quality);
-  view.xpPerSword = formatInteger(row.xpPerSword);
   view.swords = formatInteger(row.swords);
   view.hours = formatTotalHours(row);
-  view.hoursTooltip = formatHoursSplit(row);
   view.materialGp = formatInteger(row.materialGp);
   view.commissionGp = formatInteger(row.commissionGp);
   view.netGp = formatSignedGp(row.netGp);
@@ -87,7 +87,7 @@ std::vector<ShopBlock> shopBlocks(const std::vector<ShoppingLine>& lines) {
     for (const ShoppingLine& line : group.lines) {
       visits = std::max(visits, line.visits);
       const FoundryItem* item = findFoundryItem(line.itemId);
-      block.lines.push_back({line, std::string(item ? item->name : line.itemId), formatInteger(line.count),
+      block.lines.push_back({line.itemId, std::string(item ? item->name : line.itemId), formatInteger(line.count),
                              formatInteger(line.visits), formatInteger(line.gp), formatDuration(line.restockSeconds)});
     }
     block.visits = countLabel(visits, "visit", "visits");

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "allocation.h"
 #include "foundry_plan_detail.h"
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/numbers.h"
@@ -95,7 +96,8 @@ FoundryPlanContext chainPickedBands(const FoundryInputs& inputs, const std::vect
   FoundryPlanResult& result = context.result;
   FoundryTotals& totals = result.totals;
   std::array<double, METALS.size()> pool = inputs.ownedBars;
-  std::vector<PurchaseLine> allCounts;
+  const ShopAccess access = shopAccess(inputs.unlocks);
+  ItemCounts allCounts{};
   for (std::size_t i = 0; i < bands.size(); ++i) {
     FoundryBand& band = result.bands.emplace_back(bands[i]);
     const auto index = bandIndex(band.key);
@@ -114,30 +116,27 @@ FoundryPlanContext chainPickedBands(const FoundryInputs& inputs, const std::vect
     totals.commissionGp += row.swords * row.commissionGp;
     totals.reputation += row.swords * row.quality;
 
-    std::vector<PurchaseLine> bandCounts;
+    ItemCounts bandCounts{};
     for (const DemandEntry& entry : alloyPerSwordDemand(row.alloy)) {
       const auto metal = metalIndex(entry.metal);
       if (!metal) continue;
       for (const ClassNeed& need : afterOwnedBars(entry.split, row.swords, pool[*metal])) {
         if (!(need.bars > 0)) continue;
-        const std::optional<PurchasePlan> plan =
-            allocateClass(entry.metal, need.demandClass, need.bars, inputs.unlocks);
-        if (!plan) continue;
-        for (const PurchaseLine& line : plan->lines) addCount(bandCounts, line.item, line.count);
-        addToLeftovers(result.leftovers, *metal, plan->overshootBars);
+        const std::optional<ClassPurchase> purchase = allocate(*metal, need.demandClass, need.bars, access);
+        if (!purchase) continue;
+        addPurchase(bandCounts, *purchase);
+        addToLeftovers(result.leftovers, *metal, purchase->overshootBars);
       }
     }
-    std::vector<ShoppingLine> lines = shoppingLines(bandCounts);
-    for (const ShoppingLine& line : lines) {
-      totals.materialGp += line.gp;
-      if (const FoundryItem* item = findFoundryItem(line.itemId)) addCount(allCounts, *item, line.count);
-    }
+    std::vector<ShoppingLine> lines = shoppingLinesOf(bandCounts);
+    for (const ShoppingLine& line : lines) totals.materialGp += line.gp;
+    for (std::size_t item = 0; item < allCounts.size(); ++item) allCounts[item] += bandCounts[item];
     bandEntry(result.shoppingByBand, *index) = std::move(lines);
     band.suggestion = std::move(row);
   }
   for (std::size_t metal = 0; metal < METALS.size(); ++metal) addToLeftovers(result.leftovers, metal, pool[metal]);
 
-  result.shoppingTotal = shoppingLines(allCounts);
+  result.shoppingTotal = shoppingLinesOf(allCounts);
   totals.shoppingVisits = shopVisitTotal(result.shoppingTotal);
   totals.shoppingHours = totals.shoppingVisits * inputs.options.secondsPerVisit / 3600;
   totals.totalHours = totals.hours + totals.shoppingHours;

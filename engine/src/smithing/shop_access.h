@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -67,6 +68,69 @@ inline constexpr std::array<ItemPlace, FOUNDRY_ITEMS.size()> ITEM_PLACES = [] {
   }
   return places;
 }();
+
+// The most items one shop sells of one metal.
+inline constexpr std::size_t MAX_SHOP_ITEMS_OF_A_METAL = [] {
+  std::size_t most = 0;
+  for (const FoundryItem& item : FOUNDRY_ITEMS) {
+    std::size_t same = 0;
+    for (const FoundryItem& other : FOUNDRY_ITEMS) same += other.shopId == item.shopId && other.metal == item.metal;
+    most = std::max(most, same);
+  }
+  return most;
+}();
+
+// The items of one shop that serve one class of one metal, cheapest per bar
+// first; equal prices put more bars first, then table order.
+struct ShopCandidates {
+  std::size_t shop = 0;
+  std::size_t count = 0;
+  std::array<std::size_t, MAX_SHOP_ITEMS_OF_A_METAL> items{};  // positions in FOUNDRY_ITEMS
+};
+
+// Per metal and class: the shops that sell a serving item, in FOUNDRY_SHOPS order.
+struct ClassCandidates {
+  std::size_t shopCount = 0;
+  std::array<ShopCandidates, FOUNDRY_SHOPS.size()> shops{};
+};
+
+constexpr bool cheaperPerBar(std::size_t a, std::size_t b) {
+  const FoundryItem& x = FOUNDRY_ITEMS[a];
+  const FoundryItem& y = FOUNDRY_ITEMS[b];
+  const long lhs = static_cast<long>(x.basePrice) * y.foundryBars;
+  const long rhs = static_cast<long>(y.basePrice) * x.foundryBars;
+  if (lhs != rhs) return lhs < rhs;
+  if (x.foundryBars != y.foundryBars) return x.foundryBars > y.foundryBars;
+  return a < b;
+}
+
+inline constexpr std::array<std::array<ClassCandidates, DEMAND_CLASSES.size()>, METALS.size()> CANDIDATES = [] {
+  std::array<std::array<ClassCandidates, DEMAND_CLASSES.size()>, METALS.size()> table{};
+  for (std::size_t metal = 0; metal < METALS.size(); ++metal) {
+    for (std::size_t c = 0; c < DEMAND_CLASSES.size(); ++c) {
+      ClassCandidates& entry = table[metal][c];
+      for (std::size_t shop = 0; shop < FOUNDRY_SHOPS.size(); ++shop) {
+        ShopCandidates candidates;
+        candidates.shop = shop;
+        for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
+          if (ITEM_PLACES[i].shop != shop || ITEM_PLACES[i].metal != metal) continue;
+          if (!classServes(FOUNDRY_ITEMS[i].foundryBars, DEMAND_CLASSES[c])) continue;
+          // Insertion keeps the order total and stable.
+          std::size_t at = candidates.count++;
+          while (at > 0 && cheaperPerBar(i, candidates.items[at - 1])) {
+            candidates.items[at] = candidates.items[at - 1];
+            --at;
+          }
+          candidates.items[at] = i;
+        }
+        if (candidates.count > 0) entry.shops[entry.shopCount++] = candidates;
+      }
+    }
+  }
+  return table;
+}();
+
+constexpr std::size_t classPosition(DemandClass demandClass) { return static_cast<std::size_t>(demandClass); }
 
 // The amount of one class in a per-sword split: units for "odd" and
 // "mandatoryTwo", bars for "flexible".

@@ -37,7 +37,17 @@ struct PerSwordSplit {
 // The bars are floored; negatives and non-numbers count as 0.
 PerSwordSplit decomposePerSword(double bars);
 
-bool classServes(int foundryBars, DemandClass demandClass);
+constexpr bool classServes(int foundryBars, DemandClass demandClass) {
+  switch (demandClass) {
+    case DemandClass::Odd:
+      return foundryBars == 1;
+    case DemandClass::MandatoryTwo:
+      return foundryBars == 2;
+    case DemandClass::Flexible:
+      return foundryBars == 2 || foundryBars == 4;
+  }
+  return false;
+}
 
 struct DemandEntry {
   std::string_view metal;

@@ -71,8 +71,9 @@ struct StrategyCard {
   std::vector<StrategyBandView> bands;
 };
 
+// A shopping line as printed; its figures are in the plan's shopping lines.
 struct ShopLineView {
-  ShoppingLine line;
+  std::string_view itemId;
   std::string item;  // the item's name
   std::string count;
   std::string visits;

@@ -101,9 +101,6 @@ struct ShoppingLine {
   double restockSeconds = 0;
 };
 
-// Item counts as shopping lines, by shop position, then item position.
-std::vector<ShoppingLine> shoppingLines(const std::vector<PurchaseLine>& counts);
-
 // The sum over shops of the largest visits among that shop's lines: one
 // visit clears every line at a shop.
 double shopVisitTotal(const std::vector<ShoppingLine>& lines);
