@@ -49,25 +49,3 @@ BENCHMARK(GiantsFoundryPagePlan);
 BENCHMARK(GiantsFoundryDefaultPagePlan);
 
 }  // namespace
-namespace {
-void FoundryPlanOnly(benchmark::State& state) {
-  SmithingSettings settings;
-  settings.targetLevel = 99;
-  settings.unlocks = {"members", "ds1", "qp32", "sote", "cots", "giantDwarf", "warriorsGuild"};
-  settings.includeTierC = true;
-  settings.ownedBars.steel = 500;
-  settings.ownedBars.rune = 40;
-  settings.selections = {"bronze-iron-9-19", "steel-mithril-14-14", "mithril-adamant-14-14",
-                         "adamant-rune-18-10", "adamant-rune-14-14"};
-  for (auto _ : state) benchmark::DoNotOptimize(computeFoundryPlan(settings));
-}
-void FoundryRowsOnly(benchmark::State& state) {
-  StrategyOptions options;
-  options.unlocks = {"members", "ds1", "qp32", "sote", "cots", "giantDwarf", "warriorsGuild"};
-  options.includeTierC = true;
-  const auto bands = planBands(0, 99, false);
-  for (auto _ : state) for (const auto& band : bands) benchmark::DoNotOptimize(suggestStrategiesForBand(band, options));
-}
-BENCHMARK(FoundryPlanOnly);
-BENCHMARK(FoundryRowsOnly);
-}

@@ -89,7 +89,10 @@ std::string longHandFormat(double value, int digits) {
   if (text[point + 1 + static_cast<std::size_t>(digits)] >= '5') {
     std::size_t i = kept.size();
     while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-    if (i == 0) kept.insert(kept.begin(), '1'); else ++kept[i - 1];
+    if (i == 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[i - 1];
   }
   std::string whole = kept.substr(0, kept.size() - static_cast<std::size_t>(digits));
   std::string fraction = kept.substr(kept.size() - static_cast<std::size_t>(digits));

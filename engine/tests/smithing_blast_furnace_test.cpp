@@ -23,7 +23,8 @@ const BlastFurnaceBar& bar(std::string_view id) { return *findBlastFurnaceBar(id
 // Bar, Bars/h, XP/h, Total gp/h, gp/XP, Hours, Total gp, as the table prints them.
 Strings printedRow(const BlastFurnaceRow& row) {
   const BlastFurnaceRowTexts& t = row.texts;
-  return {std::string(row.bar.name), t.barsPerHour, t.xpPerHour, t.totalGpPerHour, t.gpPerXp, t.hours, t.totalGp};
+  return {
+      std::string(row.bar.name), t.barsPerHour, t.xpPerHour, t.totalGpPerHour, t.gpPerXp, t.hours, t.totalGp};
 }
 
 const BlastFurnaceRow& rowOf(const BlastFurnacePagePlan& plan, std::string_view id) {
@@ -83,19 +84,22 @@ TEST(SmithingBlastFurnace, IronPlanWithWorldsToHop) {
   EXPECT_EQ(iron.plan.totalGp, 3042474);
 
   const BlastFurnaceDetail& detail = page.detail;
-  EXPECT_EQ(detail.baseLine,
-            "base 6,325 bars/h smelt \u00b7 8,500 ores/h buy \u00b7 both \u00d70.80 \u2192 hour split 43% buying / "
-            "57% smelting");
+  EXPECT_EQ(
+      detail.baseLine,
+      "base 6,325 bars/h smelt \u00b7 8,500 ores/h buy \u00b7 both \u00d70.80 \u2192 hour split 43% buying / "
+      "57% smelting");
   ASSERT_TRUE(detail.shoppingList);
   const BlastFurnaceShoppingList& list = *detail.shoppingList;
   EXPECT_EQ(list.heading, "Iron bar");
   EXPECT_EQ(list.summary, "58,818 bars \u00b7 20.3 h \u2192 level 70");
   ASSERT_EQ(list.ores.size(), 1u);
-  EXPECT_EQ((Strings{std::string(list.ores[0].ore.name), list.ores[0].buy, list.ores[0].worldsText, list.ores[0].gp}),
+  EXPECT_EQ((Strings{std::string(list.ores[0].ore.name), list.ores[0].buy, list.ores[0].worldsText,
+                     list.ores[0].gp}),
             (Strings{"Iron ore", "58,818", "589", "1,470,450"}));
   EXPECT_EQ(list.stockLine, "Worlds = fresh-stock hops. Ordan stocks 100 of each ore per world.");
   Strings costs;
-  for (const CostLine& line : list.costLines) costs.push_back(line.label + " " + line.note.value_or("") + " " + line.amount);
+  for (const CostLine& line : list.costLines)
+    costs.push_back(line.label + " " + line.note.value_or("") + " " + line.amount);
   EXPECT_EQ(costs, (Strings{"Ore gp  1,470,450 gp", "Coffer gp (20.3 h \u00d7 72,000 gp/h) 1,459,788 gp",
                             "Foreman gp below level 60 112,236 gp", "Total  3,042,474 gp"}));
   EXPECT_TRUE(list.costLines.back().total);
@@ -109,7 +113,8 @@ TEST(SmithingBlastFurnace, GoldWithAndWithoutGauntlets) {
     double barsPerHour;
     double xpPerBar;
   };
-  const Case cases[] = {{0, false, 3626, 22.5}, {0, true, 3551, 56.2}, {20, false, 2901, 22.5}, {20, true, 2841, 56.2}};
+  const Case cases[] = {
+      {0, false, 3626, 22.5}, {0, true, 3551, 56.2}, {20, false, 2901, 22.5}, {20, true, 2841, 56.2}};
   for (const Case& c : cases) {
     const BlastFurnaceRates rates =
         computeBlastFurnaceRates(bar("gold"), {.penaltyPercent = c.penalty, .gauntlets = c.gauntlets});
@@ -118,9 +123,11 @@ TEST(SmithingBlastFurnace, GoldWithAndWithoutGauntlets) {
     EXPECT_DOUBLE_EQ(rates.buyShare + rates.smeltShare, 1);
   }
   // The rates paragraph quotes what the model gives for the setting on screen.
-  EXPECT_NE(blastFurnacePenaltyParagraph(false).find("from about 3,626 bars per hour at 0% to 2,901 at the default 20%."),
+  EXPECT_NE(blastFurnacePenaltyParagraph(false).find(
+                "from about 3,626 bars per hour at 0% to 2,901 at the default 20%."),
             std::string::npos);
-  EXPECT_NE(blastFurnacePenaltyParagraph(true).find("from about 3,551 bars per hour at 0% to 2,841 at the default 20%."),
+  EXPECT_NE(blastFurnacePenaltyParagraph(true).find(
+                "from about 3,551 bars per hour at 0% to 2,841 at the default 20%."),
             std::string::npos);
 
   SmithingSettings settings;
@@ -140,7 +147,8 @@ TEST(SmithingBlastFurnace, CoalBagAndGauntletsChangeOnlyTheirBars) {
   for (const BlastFurnaceBar& entry : BLAST_FURNACE_BARS) {
     const BlastFurnaceRates plain = computeBlastFurnaceRates(entry, {.penaltyPercent = 0});
     const BlastFurnaceRates coal = computeBlastFurnaceRates(entry, {.penaltyPercent = 0, .coalBag = true});
-    const BlastFurnaceRates gloves = computeBlastFurnaceRates(entry, {.penaltyPercent = 0, .gauntlets = true});
+    const BlastFurnaceRates gloves =
+        computeBlastFurnaceRates(entry, {.penaltyPercent = 0, .gauntlets = true});
     const double coalRate = entry.id == "steel" ? 5050 : entry.id == "mithril" ? 3425 : entry.smeltRate;
     EXPECT_EQ(coal.effectiveSmeltRate, coalRate) << entry.id;
     EXPECT_EQ(gloves.effectiveSmeltRate, entry.id == "gold" ? 6100 : entry.smeltRate) << entry.id;
@@ -156,7 +164,8 @@ TEST(SmithingBlastFurnace, CoalBagAndGauntletsChangeOnlyTheirBars) {
 }
 
 TEST(SmithingBlastFurnace, MithrilWithCoalBagAndRing) {
-  const BlastFurnaceOptions options{.penaltyPercent = 0, .coalBag = true, .charos = true, .currentLevelForForeman = 50};
+  const BlastFurnaceOptions options{
+      .penaltyPercent = 0, .coalBag = true, .charos = true, .currentLevelForForeman = 50};
   const BlastFurnacePlan plan = computeBlastFurnacePlan(bar("mithril"), options, xpForLevel(50), 70);
   EXPECT_EQ(plan.rates.barsPerHour, 1550);
   EXPECT_EQ(plan.rates.xpPerHour, 46500);
@@ -172,8 +181,8 @@ TEST(SmithingBlastFurnace, MithrilWithCoalBagAndRing) {
 }
 
 TEST(SmithingBlastFurnace, ForemanFee) {
-  const std::tuple<int, bool, int> perHour[] = {{59, false, 15000}, {59, true, 7500}, {60, false, 0}, {60, true, 0},
-                                                {15, false, 15000}};
+  const std::tuple<int, bool, int> perHour[] = {
+      {59, false, 15000}, {59, true, 7500}, {60, false, 0}, {60, true, 0}, {15, false, 15000}};
   for (const auto& [level, charos, fee] : perHour) {
     SmithingSettings settings;
     settings.currentLevel = level;
@@ -194,7 +203,8 @@ TEST(SmithingBlastFurnace, ForemanFee) {
   settings.blastFurnaceBar = "iron";
   const BlastFurnacePagePlan page = calculateBlastFurnacePagePlan(settings);
   EXPECT_EQ(rowOf(page, "iron").plan.foremanGp, 56118);
-  EXPECT_EQ(page.detail.shoppingList->costLines[2].note, "below level 60 \u00b7 halved by ring of charos (a)");
+  EXPECT_EQ(page.detail.shoppingList->costLines[2].note,
+            "below level 60 \u00b7 halved by ring of charos (a)");
   EXPECT_EQ(rowOf(page, "iron").texts.totalGpPerHour, "152,025");
 }
 
@@ -205,9 +215,10 @@ TEST(SmithingBlastFurnace, TargetReachedKeepsThePerHourColumns) {
   settings.blastFurnaceBar = "mithril";
   const BlastFurnacePagePlan page = calculateBlastFurnacePagePlan(settings);
   ASSERT_TRUE(page.targetReachedBanner);
-  EXPECT_EQ(*page.targetReachedBanner,
-            "You're already there: level 80 meets a target of 70. The per-hour columns still apply; raise the "
-            "target in Settings \u2192 Levels & target to plan a push.");
+  EXPECT_EQ(
+      *page.targetReachedBanner,
+      "You're already there: level 80 meets a target of 70. The per-hour columns still apply; raise the "
+      "target in Settings \u2192 Levels & target to plan a push.");
   for (const BlastFurnaceRow& row : page.rows) {
     EXPECT_TRUE(row.reached);
     EXPECT_EQ(row.texts.hours, DASH);
@@ -226,9 +237,10 @@ TEST(SmithingBlastFurnace, LockedAndUnknownPicks) {
   const BlastFurnaceRow& gold = rowOf(page, "gold");
   EXPECT_TRUE(gold.selected && gold.locked && gold.stale);
   EXPECT_EQ(gold.texts.reselectionBadge, "needs re-selection");
-  EXPECT_EQ(page.detail.lockedWarning,
-            "Your saved pick (Gold bar) needs level 40 Smithing, and you're level 15. The shopping list leaves it "
-            "out until you pick another bar (or reach the level; your pick is kept).");
+  EXPECT_EQ(
+      page.detail.lockedWarning,
+      "Your saved pick (Gold bar) needs level 40 Smithing, and you're level 15. The shopping list leaves it "
+      "out until you pick another bar (or reach the level; your pick is kept).");
   EXPECT_FALSE(page.detail.shoppingList || page.detail.baseLine || page.detail.noPickText);
 
   settings.blastFurnaceBar = "adamant";

@@ -39,8 +39,8 @@ TEST(SmithingFoundryData, TablesHoldTheirShape) {
     for (const FoundryItem& item : foundryItemsOfShop(shop)) out.emplace_back(item.id);
     return out;
   };
-  EXPECT_EQ(ids("cassies"),
-            (Strings{"cassies-bronze-square-shield", "cassies-bronze-kiteshield", "cassies-iron-square-shield"}));
+  EXPECT_EQ(ids("cassies"), (Strings{"cassies-bronze-square-shield", "cassies-bronze-kiteshield",
+                                     "cassies-iron-square-shield"}));
   const Strings aneirins = ids("aneirins");
   ASSERT_EQ(aneirins.size(), 12u);
   EXPECT_EQ(aneirins[3], "aneirins-mithril-full-helm");
@@ -66,7 +66,7 @@ TEST(SmithingFoundryModel, HandInXpAndSwordRates) {
 
   const std::pair<double, int> sections[] = {{19, 3}, {20, 4}, {59, 4}, {60, 5}, {89, 5}, {90, 6}, {120, 7}};
   for (const auto& [score, count] : sections) EXPECT_EQ(sectionsForMetalScore(score), count) << score;
-  const std::pair<double, int> swords[] = {{21, 16}, {30, 16}, {40, 16}, {65, 14}, {89, 14},
+  const std::pair<double, int> swords[] = {{21, 16}, {30, 16},  {40, 16},  {65, 14}, {89, 14},
                                            {95, 12}, {118, 12}, {122, 11}, {130, 11}};
   for (const auto& [score, perHour] : swords) EXPECT_EQ(swordsPerHourForScore(score), perHour) << score;
 }
@@ -112,7 +112,7 @@ TEST(SmithingFoundryModel, ShopsOpenByUnlocksAndTier) {
 TEST(SmithingFoundryModel, MaterialCostPerSword) {
   const UnlockOptions none;
   const UnlockOptions everything{{UNLOCK_IDS.begin(), UNLOCK_IDS.end()}, true};
-  EXPECT_EQ(materialGpPerSword(alloy("steel-pure"), none), 9100);  // Brian's, 325 per bar
+  EXPECT_EQ(materialGpPerSword(alloy("steel-pure"), none), 9100);        // Brian's, 325 per bar
   EXPECT_EQ(materialGpPerSword(alloy("steel-pure"), everything), 8960);  // Cam Torum, 320 per bar
   EXPECT_EQ(materialGpPerSword(alloy("steel-pure"), std::nullopt), 8960);
   // Bronze: 1 scimitar (32) + 8 bars at 26; iron: 1 scimitar (112) + 1 battleaxe (182) + 16 bars at 91.
@@ -120,7 +120,8 @@ TEST(SmithingFoundryModel, MaterialCostPerSword) {
   // Rune no open shop sells is priced as if every shop were open: a Scavvo's
   // longsword and 8 bars at Oziach's 21,125 per bar; the adamant comes from
   // Peksa's helm, Brian's battleaxe and 16 bars at Brian's 2,080.
-  EXPECT_EQ(materialGpPerSword(alloy("adamant-rune-19-9"), none), (3520 + 4160 + 16 * 2080) + (32000 + 8 * 21125));
+  EXPECT_EQ(materialGpPerSword(alloy("adamant-rune-19-9"), none),
+            (3520 + 4160 + 16 * 2080) + (32000 + 8 * 21125));
 }
 
 TEST(SmithingFoundryModel, SupplyHintsNameTheFix) {
@@ -134,7 +135,9 @@ TEST(SmithingFoundryModel, SupplyHintsNameTheFix) {
       {{"qp32"}, false, "enable tier-C shops (Scavvo's Rune Store)"},
       {{"members"}, false, "unlock Song of the Elves"},
       {{}, true, "unlock 32 quest points"},
-      {{"members", "qp32"}, false, "unlock Song of the Elves (or enable tier-C shops for Scavvo's Rune Store)"},
+      {{"members", "qp32"},
+       false,
+       "unlock Song of the Elves (or enable tier-C shops for Scavvo's Rune Store)"},
   };
   for (const Case& c : cases) {
     const UnlockOptions options{c.unlocks, c.tierC};

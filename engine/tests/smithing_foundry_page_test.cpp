@@ -14,7 +14,8 @@ using Strings = std::vector<std::string>;
 
 Strings tiles(const FoundrySummary& summary) {
   Strings out;
-  for (const SummaryTile& tile : summary.tiles) out.push_back(tile.label + " " + tile.value + " " + tile.hint.value_or(""));
+  for (const SummaryTile& tile : summary.tiles)
+    out.push_back(tile.label + " " + tile.value + " " + tile.hint.value_or(""));
   return out;
 }
 
@@ -48,7 +49,8 @@ TEST(SmithingFoundryPage, FreshSettingsAskForPicks) {
   EXPECT_EQ(page.summary.xpLine, "Smithing XP from selected strategies \u00b7 735,216 XP needed");
   ASSERT_TRUE(page.summary.noPickFooter);
   EXPECT_EQ(joined(*page.summary.noPickFooter),
-            "Totals appear once you pick a strategy for each level band below; the tool never auto-selects an alloy.");
+            "Totals appear once you pick a strategy for each level band below; the tool never auto-selects "
+            "an alloy.");
   EXPECT_EQ(page.summary.noPickFooter->emphasis, "pick a strategy for each level band");
   EXPECT_FALSE(page.summary.minimumLevelFooter || page.summary.reselectionFooter);
 
@@ -63,16 +65,17 @@ TEST(SmithingFoundryPage, FreshSettingsAskForPicks) {
   EXPECT_EQ(page.shopping->emptyText, SHOPPING_LIST_EMPTY);
   EXPECT_TRUE(page.shopping->bands.empty() && page.shopping->totals.empty());
   EXPECT_EQ(page.explanatory.sections[1].paragraphs[1],
-            std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH) + " Play time assumes 11 to 16 swords per hour, depending on the alloy.");
+            std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH) +
+                " Play time assumes 11 to 16 swords per hour, depending on the alloy.");
 }
 
 TEST(SmithingFoundryPage, FifteenToThirtyAsPrinted) {
   const FoundryPagePlan page = calculateFoundryPagePlan(bronzeIronFrom15(30));
   EXPECT_EQ(page.summary.xp, "12,240");
-  EXPECT_EQ(tiles(page.summary), (Strings{"Swords 3 ", "Hours 0.2 0.2 play + 0.1 shopping",
-                                          "To spend 7,618 gp \u00b7 after owned bars",
-                                          "Gp back 24,480 commissions, auto-banked", "Net gp +16,862 ",
-                                          "Reputation 177 free by-product"}));
+  EXPECT_EQ(tiles(page.summary),
+            (Strings{"Swords 3 ", "Hours 0.2 0.2 play + 0.1 shopping",
+                     "To spend 7,618 gp \u00b7 after owned bars", "Gp back 24,480 commissions, auto-banked",
+                     "Net gp +16,862 ", "Reputation 177 free by-product"}));
   EXPECT_FALSE(page.summary.netNegative);
   EXPECT_FALSE(page.summary.noPickFooter);
 
@@ -84,8 +87,8 @@ TEST(SmithingFoundryPage, FifteenToThirtyAsPrinted) {
   EXPECT_EQ(row.selectLabel, "Use Bronze + Iron 9:19 for levels 15 to 30");
   EXPECT_EQ(row.scoreLine, "score 21");
   EXPECT_EQ(row.narrowLine, " \u00b7 4,080 xp/sword \u00b7 0.2h play + 0.1h shop");
-  EXPECT_EQ((Strings{row.quality, row.xpPerSword, row.swords, row.hours, row.materialGp, row.commissionGp, row.netGp,
-                     row.netGpPerXp}),
+  EXPECT_EQ((Strings{row.quality, row.xpPerSword, row.swords, row.hours, row.materialGp, row.commissionGp,
+                     row.netGp, row.netGpPerXp}),
             (Strings{"59", "4,080", "3", "0.2", "1,990", "8,160", "+6,170", "+1.51"}));
 
   ASSERT_TRUE(page.shopping);
@@ -94,16 +97,20 @@ TEST(SmithingFoundryPage, FifteenToThirtyAsPrinted) {
   EXPECT_EQ(shopping.bands[0].heading, "Level 15 to 30");
   EXPECT_EQ(shopping.bands[0].pickLine, "Bronze + Iron 9:19 \u00b7 3 swords");
   EXPECT_EQ(printed(shopping.bands[0].shops),
-            (Strings{"Zeke's Superior Scimitars (1 visit): Bronze scimitar 3 \u00d71 96 gp, Iron scimitar 3 \u00d71 336 gp,",
-                     "Horvik's Armour Shop (4 visits): Bronze chainbody 10 \u00d72 600 gp, Iron chainbody 12 \u00d74 2,520 "
-                     "gp, Bronze platebody 1 \u00d71 160 gp, Iron platebody 4 \u00d74 2,240 gp, Iron platelegs 4 \u00d74 "
+            (Strings{"Zeke's Superior Scimitars (1 visit): Bronze scimitar 3 \u00d71 96 gp, Iron scimitar 3 "
+                     "\u00d71 336 gp,",
+                     "Horvik's Armour Shop (4 visits): Bronze chainbody 10 \u00d72 600 gp, Iron chainbody 12 "
+                     "\u00d74 2,520 "
+                     "gp, Bronze platebody 1 \u00d71 160 gp, Iron platebody 4 \u00d74 2,240 gp, Iron "
+                     "platelegs 4 \u00d74 "
                      "1,120 gp,",
                      "Brian's Battleaxe Bazaar (1 visit): Iron battleaxe 3 \u00d71 546 gp,"}));
   const ShopBlock& zekes = shopping.bands[0].shops[0];
   EXPECT_EQ(zekes.location, "Al Kharid");
-  EXPECT_EQ(zekes.bankLine,
-            "Bank: Al Kharid bank (adjacent, just north-east of the bank) \u00b7 Amulet of glory \u2192 Al Kharid; "
-            "fairy ring to bank; Ring of dueling \u2192 Emir's Arena");
+  EXPECT_EQ(
+      zekes.bankLine,
+      "Bank: Al Kharid bank (adjacent, just north-east of the bank) \u00b7 Amulet of glory \u2192 Al Kharid; "
+      "fairy ring to bank; Ring of dueling \u2192 Emir's Arena");
   EXPECT_EQ(zekes.tierCBadge, std::nullopt);
   EXPECT_EQ(zekes.lines[0].restock, "1m");
   EXPECT_FALSE(shopping.aggregate);
@@ -113,7 +120,8 @@ TEST(SmithingFoundryPage, FifteenToThirtyAsPrinted) {
   EXPECT_EQ(totals, (Strings{"Total to spend: 7,618 gp", "Minigame pays back: +24,480 gp", "Net: +16,862 gp",
                              "Shopping time: \u2248 0.1h (at 30s/visit)"}));
   EXPECT_EQ(shopping.visitsNote,
-            "6 world visits (one per shop hop, and a visit clears every line at that shop) \u00b7 commission gp (2\u00d7 "
+            "6 world visits (one per shop hop, and a visit clears every line at that shop) \u00b7 commission "
+            "gp (2\u00d7 "
             "the XP of each sword) is deposited straight into your bank as you hand in.");
   EXPECT_NE(page.explanatory.sections[1].paragraphs[1].find(" Play time assumes roughly 16 swords per hour."),
             std::string::npos);
@@ -176,16 +184,19 @@ TEST(SmithingFoundryPage, UnsourceablePicksAskForReselection) {
   const FoundryPagePlan page = calculateFoundryPagePlan(settings);
   EXPECT_EQ(page.invalidSelections, Strings{"85"});
   ASSERT_TRUE(page.summary.reselectionFooter);
-  EXPECT_EQ(joined(*page.summary.reselectionFooter),
-            "A selected strategy needs re-selection because its unlock was removed; totals and the shopping list "
-            "exclude this band: 85 to 99.");
+  EXPECT_EQ(
+      joined(*page.summary.reselectionFooter),
+      "A selected strategy needs re-selection because its unlock was removed; totals and the shopping list "
+      "exclude this band: 85 to 99.");
 
   const StrategyBandView& band = page.strategy->bands.at(1);
   EXPECT_TRUE(band.needsReselection);
   EXPECT_FALSE(band.pickLabel);
   EXPECT_EQ(band.reselectionWarning,
-            "Your saved pick (Adamant + Rune 14:14) can't be sourced with the current unlocks: unlock 32 quest points "
-            "+ enable tier-C shops. Totals and the shopping list leave this band out until you pick another strategy "
+            "Your saved pick (Adamant + Rune 14:14) can't be sourced with the current unlocks: unlock 32 "
+            "quest points "
+            "+ enable tier-C shops. Totals and the shopping list leave this band out until you pick another "
+            "strategy "
             "(or restore the unlock; your pick is kept).");
   EXPECT_EQ(band.pickPrompt, "Pick a strategy for 85 to 99 to build your shopping list.");
   for (const StrategyRowView& row : band.rows) {
@@ -198,7 +209,8 @@ TEST(SmithingFoundryPage, UnsourceablePicksAskForReselection) {
   settings.selections.band70 = "adamant-rune-19-9";
   const FoundryPagePlan both = calculateFoundryPagePlan(settings);
   EXPECT_EQ(both.summary.reselectionFooter->after,
-            " because its unlock was removed; totals and the shopping list exclude these bands: 80 to 85, 85 to 99.");
+            " because its unlock was removed; totals and the shopping list exclude these bands: 80 to 85, 85 "
+            "to 99.");
   EXPECT_EQ(both.shopping->emptyText, SHOPPING_LIST_EMPTY);
 }
 
@@ -209,9 +221,10 @@ TEST(SmithingFoundryPage, DegenerateAssumptionsWarn) {
   settings.mistakes = 5;
   const FoundryPagePlan page = calculateFoundryPagePlan(settings);
   EXPECT_EQ(page.mouldScore, 0);
-  EXPECT_EQ(page.strategy->degenerateWarning,
-            "Current assumptions (mould score 0, 5 mistakes/sword) drop some rows to quality 0, ruined swords at "
-            "the 30 XP floor. The assumption is degenerate; raise the mould score or lower mistakes.");
+  EXPECT_EQ(
+      page.strategy->degenerateWarning,
+      "Current assumptions (mould score 0, 5 mistakes/sword) drop some rows to quality 0, ruined swords at "
+      "the 30 XP floor. The assumption is degenerate; raise the mould score or lower mistakes.");
   EXPECT_TRUE(page.strategy->bands[0].rows[0].degenerate);
 
   settings.mistakes = 1;
@@ -235,7 +248,8 @@ TEST(SmithingFoundryPage, SortOrdersAndBestNet) {
   for (std::size_t i = 1; i < byNet.size(); ++i) {
     EXPECT_GE(byNet[i - 1].row.netGp, byNet[i].row.netGp);
     EXPECT_GE(strategyXpPerHour(byXp[i - 1].row), strategyXpPerHour(byXp[i].row));
-    EXPECT_LE(byCost[i - 1].row.materialGp * byCost[i - 1].row.swords, byCost[i].row.materialGp * byCost[i].row.swords);
+    EXPECT_LE(byCost[i - 1].row.materialGp * byCost[i - 1].row.swords,
+              byCost[i].row.materialGp * byCost[i].row.swords);
   }
   EXPECT_EQ(byXp.front().row.alloy.id, "adamant-rune-14-14");  // 19,170 XP × 11 swords an hour
 
@@ -244,7 +258,8 @@ TEST(SmithingFoundryPage, SortOrdersAndBestNet) {
   const StrategyRow* best = nullptr;
   for (const Alloy& alloy : ALLOYS) {
     for (const StrategyRowView& view : band.rows) {
-      if (view.row.alloy.id == alloy.id && view.row.supplyOk && (!best || view.row.netGp > best->netGp)) best = &view.row;
+      if (view.row.alloy.id == alloy.id && view.row.supplyOk && (!best || view.row.netGp > best->netGp))
+        best = &view.row;
     }
   }
   ASSERT_TRUE(best);
@@ -257,9 +272,10 @@ TEST(SmithingFoundryPage, LowLevelAndGrogTexts) {
   settings.grog = true;
   const FoundryPagePlan page = calculateFoundryPagePlan(settings);
   ASSERT_TRUE(page.summary.minimumLevelFooter);
-  EXPECT_EQ(joined(*page.summary.minimumLevelFooter),
-            "Giants' Foundry requires the Sleeping Giants quest (15 Smithing), and the quest itself awards 6,000 "
-            "Smithing XP, which takes you past the requirement.");
+  EXPECT_EQ(
+      joined(*page.summary.minimumLevelFooter),
+      "Giants' Foundry requires the Sleeping Giants quest (15 Smithing), and the quest itself awards 6,000 "
+      "Smithing XP, which takes you past the requirement.");
   EXPECT_EQ(page.strategy->bands[0].range, "10 to 26");
   EXPECT_EQ(page.strategy->bands[0].grogBadge, "grog: \u22124 lvl");
 }

@@ -34,8 +34,8 @@ bool operator==(const BandShape& a, const BandShape& b) {
 }
 
 void PrintTo(const BandShape& band, std::ostream* out) {
-  *out << band.key << " " << band.fromLevel << "-" << band.toLevel << " (" << band.startXp << " to " << band.endXp
-       << ")";
+  *out << band.key << " " << band.fromLevel << "-" << band.toLevel << " (" << band.startXp << " to "
+       << band.endXp << ")";
 }
 
 // "horviks-steel-chainbody 122 ×41": item, count and visits of each line.
@@ -58,13 +58,13 @@ SmithingSettings bronzeIronFrom15(int target) {
 }
 
 TEST(SmithingFoundryPlanner, BandsFollowTheBracketsAndGrog) {
-  EXPECT_EQ(shapes(planBands(2411, 70, false)), (std::vector<BandShape>{{"1", 15, 30, 2411, 13363},
-                                                                         {"30", 30, 50, 13363, 101333},
-                                                                         {"50", 50, 70, 101333, 737627}}));
+  EXPECT_EQ(shapes(planBands(2411, 70, false)),
+            (std::vector<BandShape>{
+                {"1", 15, 30, 2411, 13363}, {"30", 30, 50, 13363, 101333}, {"50", 50, 70, 101333, 737627}}));
   EXPECT_EQ(shapes(planBands(xp(40), 99, true)), (std::vector<BandShape>{{"30", 40, 46, xp(40), xp(46)},
-                                                                          {"50", 46, 66, xp(46), xp(66)},
-                                                                          {"70", 66, 81, xp(66), xp(81)},
-                                                                          {"85", 81, 99, xp(81), xp(99)}}));
+                                                                         {"50", 46, 66, xp(46), xp(66)},
+                                                                         {"70", 66, 81, xp(66), xp(81)},
+                                                                         {"85", 81, 99, xp(81), xp(99)}}));
   // A start between brackets, a target inside the first band, and XP past 99.
   EXPECT_EQ(shapes(planBands(50000, 45, false)), (std::vector<BandShape>{{"30", 42, 45, 50000, xp(45)}}));
   EXPECT_EQ(shapes(planBands(0, 2, false)), (std::vector<BandShape>{{"1", 1, 2, 0, 83}}));
@@ -80,7 +80,8 @@ TEST(SmithingFoundryPlanner, RowsOfferTheAlloysTheBandCanUse) {
     return out;
   };
   const StrategyOptions defaults;
-  EXPECT_EQ(ids(suggestStrategiesForBand(planBands(2411, 70, false)[0], defaults)), Strings{"bronze-iron-9-19"});
+  EXPECT_EQ(ids(suggestStrategiesForBand(planBands(2411, 70, false)[0], defaults)),
+            Strings{"bronze-iron-9-19"});
   // From level 1 the band still starts at 1 and offers what level 15 allows.
   const FoundryBand fromOne = planBands(0, 70, false)[0];
   EXPECT_EQ(fromOne.fromLevel, 1);
@@ -195,10 +196,10 @@ TEST(SmithingFoundryPlanner, FifteenToThirtyWithBronzeIron) {
   EXPECT_EQ(band.endXp, 14651);
   EXPECT_EQ(band.suggestion->hours, 0.1875);
 
-  const Strings expected = {"zekes-bronze-scimitar 3 \u00d71",        "zekes-iron-scimitar 3 \u00d71",
-                            "horviks-bronze-chainbody 10 \u00d72",    "horviks-iron-chainbody 12 \u00d74",
-                            "horviks-bronze-platebody 1 \u00d71",     "horviks-iron-platebody 4 \u00d74",
-                            "horviks-iron-platelegs 4 \u00d74",       "brians-iron-battleaxe 3 \u00d71"};
+  const Strings expected = {"zekes-bronze-scimitar 3 \u00d71",     "zekes-iron-scimitar 3 \u00d71",
+                            "horviks-bronze-chainbody 10 \u00d72", "horviks-iron-chainbody 12 \u00d74",
+                            "horviks-bronze-platebody 1 \u00d71",  "horviks-iron-platebody 4 \u00d74",
+                            "horviks-iron-platelegs 4 \u00d74",    "brians-iron-battleaxe 3 \u00d71"};
   ASSERT_TRUE(result.shoppingByBand.band1);
   EXPECT_EQ(printed(*result.shoppingByBand.band1), expected);
   EXPECT_EQ(printed(result.shoppingTotal), expected);

@@ -23,9 +23,15 @@ TEST(SmithingSettings, CurrentLevelFromLevelOrExactXp) {
     int expected;
   };
   const Case cases[] = {
-      {15, std::nullopt, false, 15}, {15, std::nullopt, true, 15}, {15, 1000000, true, 73},
-      {15, 1000000, false, 15},      {42.9, std::nullopt, false, 42}, {120, std::nullopt, false, 99},
-      {std::nan(""), std::nullopt, false, 15}, {15, 3e8, true, 99}, {15, -40, true, 1},
+      {15, std::nullopt, false, 15},
+      {15, std::nullopt, true, 15},
+      {15, 1000000, true, 73},
+      {15, 1000000, false, 15},
+      {42.9, std::nullopt, false, 42},
+      {120, std::nullopt, false, 99},
+      {std::nan(""), std::nullopt, false, 15},
+      {15, 3e8, true, 99},
+      {15, -40, true, 1},
       {15, std::nan(""), true, 15},
   };
   for (const Case& c : cases) {
@@ -33,19 +39,23 @@ TEST(SmithingSettings, CurrentLevelFromLevelOrExactXp) {
     settings.currentLevel = c.level;
     settings.currentXp = c.xp;
     settings.xpMode = c.xpMode;
-    EXPECT_EQ(currentSmithingLevel(settings), c.expected) << c.level << " " << c.xp.value_or(-1) << " " << c.xpMode;
+    EXPECT_EQ(currentSmithingLevel(settings), c.expected)
+        << c.level << " " << c.xp.value_or(-1) << " " << c.xpMode;
   }
   SmithingSettings target;
   target.targetLevel = 150;
   EXPECT_EQ(smithingTargetLevel(target), 99);
   target.targetLevel = 0;
   EXPECT_EQ(smithingTargetLevel(target), 1);
+  target.targetLevel = std::nan("");
+  EXPECT_EQ(smithingTargetLevel(target), 1);
 }
 
 TEST(SmithingSettings, FoundryAssumptionsAreClamped) {
   const std::tuple<std::string, double, int> moulds[] = {
-      {"default", 60, 38}, {"all", 0, 59}, {"custom", 12.9, 12}, {"custom", 200, 69}, {"custom", -1, 0},
-      {"custom", std::nan(""), 0}, {"bogus", 50, 38},
+      {"default", 60, 38}, {"all", 0, 59},    {"custom", 12.9, 12},
+      {"custom", 200, 69}, {"custom", -1, 0}, {"custom", std::nan(""), 0},
+      {"bogus", 50, 38},
   };
   for (const auto& [preset, custom, score] : moulds) {
     SmithingSettings settings;
@@ -53,11 +63,13 @@ TEST(SmithingSettings, FoundryAssumptionsAreClamped) {
     settings.customMouldScore = custom;
     EXPECT_EQ(foundryMouldScore(settings), score) << preset << " " << custom;
   }
-  const std::pair<double, int> seconds[] = {{5, 10}, {500, 120}, {45.7, 45}, {std::nan(""), 30}, {INFINITY, 30}};
+  const std::pair<double, int> seconds[] = {
+      {5, 10}, {500, 120}, {45.7, 45}, {std::nan(""), 30}, {INFINITY, 30}};
   for (const auto& [given, used] : seconds) EXPECT_EQ(clampSecondsPerVisit(given), used) << given;
   EXPECT_EQ(knownUnlocks({"sote", "bogus", "members", "sote"}), (Strings{"members", "sote"}));
   EXPECT_EQ(foundryHoursNote(45),
-            "Hours = minigame time at base rates (\u224815% faster with full Smiths' Uniform) + shopping time at 45s "
+            "Hours = minigame time at base rates (\u224815% faster with full Smiths' Uniform) + shopping "
+            "time at 45s "
             "per world visit.");
   EXPECT_NE(foundryHoursNote(999).find(" at 120s per world visit."), std::string::npos);
 }
@@ -67,8 +79,8 @@ TEST(SmithingSettings, SharedFormatting) {
   EXPECT_EQ(alloyLabel(*findAlloy("mithril-adamant-18-10")), "Mithril + Adamant 18:10");
   EXPECT_EQ(alloyLabel(*findAlloy("steel-pure")), "Steel (pure)");
 
-  const std::pair<double, std::string> gpPerXp[] = {
-      {12.5, "12.50"}, {1234, "1,234.00"}, {4.3992, "4.40"}, {0, "0.00"}, {15.594, "15.59"}, {0.005, "0.01"}};
+  const std::pair<double, std::string> gpPerXp[] = {{12.5, "12.50"}, {1234, "1,234.00"}, {4.3992, "4.40"},
+                                                    {0, "0.00"},     {15.594, "15.59"},  {0.005, "0.01"}};
   for (const auto& [value, text] : gpPerXp) EXPECT_EQ(formatGpPerXp(value), text) << value;
   EXPECT_EQ(formatFixed(0.8, 2), "0.80");
   EXPECT_EQ(countLabel(1, "sword", "swords"), "1 sword");

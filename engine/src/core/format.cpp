@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdint>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -33,8 +33,9 @@ std::string exactDecimal(double magnitude) {
   // exactly as integers, without the long expansion.
   if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude)) {
     std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                   static_cast<std::uint64_t>(magnitude)).ptr;
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(magnitude))
+            .ptr;
     return std::string(digits.data(), end);
   }
   int exponent = 0;

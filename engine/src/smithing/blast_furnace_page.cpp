@@ -35,10 +35,12 @@ std::string baseLine(const BlastFurnaceRates& rates) {
   const double buying = std::floor(100 * rates.buyShare + 0.5);
   return "base " + formatInteger(rates.effectiveSmeltRate / factor) + " bars/h smelt \u00b7 " +
          formatInteger(ORE_BUY_RATE) + " ores/h buy \u00b7 both \u00d7" + formatFixed(factor, 2) +
-         " \u2192 hour split " + formatInteger(buying) + "% buying / " + formatInteger(100 - buying) + "% smelting";
+         " \u2192 hour split " + formatInteger(buying) + "% buying / " + formatInteger(100 - buying) +
+         "% smelting";
 }
 
-BlastFurnaceShoppingList shoppingList(const BlastFurnaceRow& row, int targetLevel, const SmithingSettings& settings) {
+BlastFurnaceShoppingList shoppingList(const BlastFurnaceRow& row, int targetLevel,
+                                      const SmithingSettings& settings) {
   const BlastFurnacePlan& plan = row.plan;
   BlastFurnaceShoppingList list;
   list.heading = std::string(row.bar.name);
@@ -46,15 +48,16 @@ BlastFurnaceShoppingList shoppingList(const BlastFurnaceRow& row, int targetLeve
                  " h \u2192 level " + std::to_string(targetLevel);
   for (const BlastFurnaceOreCount& ore : plan.ores) {
     const double worlds = std::ceil(ore.count / ORDAN_STOCK_PER_WORLD);
-    list.ores.push_back({ore, worlds, formatInteger(ore.count), formatInteger(worlds), formatInteger(ore.gp)});
+    list.ores.push_back(
+        {ore, worlds, formatInteger(ore.count), formatInteger(worlds), formatInteger(ore.gp)});
   }
   list.stockLine = "Worlds = fresh-stock hops. Ordan stocks " + formatInteger(ORDAN_STOCK_PER_WORLD) +
                    " of each ore per world.";
   list.costLines.push_back({std::string(ORE_GP_LABEL), std::nullopt, gp(plan.oreGp), false});
-  list.costLines.push_back({std::string(COFFER_GP_LABEL),
-                            "(" + formatNumber(plan.hours, 1) + " h \u00d7 " + formatInteger(COFFER_GP_PER_HOUR) +
-                                " gp/h)",
-                            gp(plan.cofferGp), false});
+  list.costLines.push_back(
+      {std::string(COFFER_GP_LABEL),
+       "(" + formatNumber(plan.hours, 1) + " h \u00d7 " + formatInteger(COFFER_GP_PER_HOUR) + " gp/h)",
+       gp(plan.cofferGp), false});
   if (plan.foremanGp > 0) {
     std::string note(FOREMAN_GP_NOTE);
     if (settings.blastFurnaceCharos) note += FOREMAN_CHAROS_NOTE;
@@ -62,24 +65,26 @@ BlastFurnaceShoppingList shoppingList(const BlastFurnaceRow& row, int targetLeve
   }
   list.costLines.push_back({std::string(TOTAL_GP_LABEL), std::nullopt, gp(plan.totalGp), true});
   list.footer = std::string(BLAST_FURNACE_FOOTER);
-  if (settings.blastFurnaceGauntlets && row.bar.xpWithGauntlets) list.footer += BLAST_FURNACE_GAUNTLETS_FOOTER;
+  if (settings.blastFurnaceGauntlets && row.bar.xpWithGauntlets)
+    list.footer += BLAST_FURNACE_GAUNTLETS_FOOTER;
   return list;
 }
 
 BlastFurnaceDetail detail(const std::vector<BlastFurnaceRow>& rows, int currentLevel, int targetLevel,
                           const SmithingSettings& settings) {
   BlastFurnaceDetail card;
-  const auto picked = std::find_if(rows.begin(), rows.end(), [](const BlastFurnaceRow& row) { return row.selected; });
+  const auto picked =
+      std::find_if(rows.begin(), rows.end(), [](const BlastFurnaceRow& row) { return row.selected; });
   if (picked == rows.end()) {
     card.noPickText = std::string(ORE_SHOPPING_LIST_NO_PICK);
     return card;
   }
   if (!picked->eligible) {
-    card.lockedWarning = "Your saved pick (" + std::string(picked->bar.name) + ") needs level " +
-                         std::to_string(picked->bar.level) + " Smithing, and you're level " +
-                         std::to_string(currentLevel) +
-                         ". The shopping list leaves it out until you pick another bar (or reach the level; your "
-                         "pick is kept).";
+    card.lockedWarning =
+        "Your saved pick (" + std::string(picked->bar.name) + ") needs level " +
+        std::to_string(picked->bar.level) + " Smithing, and you're level " + std::to_string(currentLevel) +
+        ". The shopping list leaves it out until you pick another bar (or reach the level; your "
+        "pick is kept).";
     return card;
   }
   card.baseLine = baseLine(picked->rates);
@@ -106,7 +111,8 @@ BlastFurnaceOptions blastFurnaceOptions(const SmithingSettings& settings) {
 BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& settings) {
   const double experience = currentSmithingExperience(settings);
   const BlastFurnaceOptions options = blastFurnaceOptions(settings);
-  const BlastFurnaceBar* picked = settings.blastFurnaceBar ? findBlastFurnaceBar(*settings.blastFurnaceBar) : nullptr;
+  const BlastFurnaceBar* picked =
+      settings.blastFurnaceBar ? findBlastFurnaceBar(*settings.blastFurnaceBar) : nullptr;
 
   BlastFurnacePagePlan page;
   page.currentLevel = currentSmithingLevel(settings);
@@ -127,16 +133,18 @@ BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& setti
     if (row.rates.xpPerHour > 0) row.gpPerXp = row.totalGpPerHour / row.rates.xpPerHour;
     row.texts = rowTexts(row, settings.blastFurnaceGauntlets);
   }
-  std::stable_sort(page.rows.begin(), page.rows.end(), [](const BlastFurnaceRow& a, const BlastFurnaceRow& b) {
-    return a.rates.xpPerHour > b.rates.xpPerHour;
-  });
+  std::stable_sort(page.rows.begin(), page.rows.end(),
+                   [](const BlastFurnaceRow& a, const BlastFurnaceRow& b) {
+                     return a.rates.xpPerHour > b.rates.xpPerHour;
+                   });
   page.penaltyPercent = page.rows.front().rates.penaltyPercent;
   page.penaltyLabel = penaltyButtonLabel(page.penaltyPercent);
   if (page.rows.front().reached) {
-    page.targetReachedBanner = "You're already there: level " + std::to_string(page.currentLevel) +
-                               " meets a target of " + std::to_string(page.targetLevel) +
-                               ". The per-hour columns still apply; raise the target in Settings \u2192 Levels & "
-                               "target to plan a push.";
+    page.targetReachedBanner =
+        "You're already there: level " + std::to_string(page.currentLevel) + " meets a target of " +
+        std::to_string(page.targetLevel) +
+        ". The per-hour columns still apply; raise the target in Settings \u2192 Levels & "
+        "target to plan a push.";
   }
   page.detail = detail(page.rows, page.currentLevel, page.targetLevel, settings);
   page.explanatory = blastFurnaceExplanatoryText(settings);
@@ -145,11 +153,13 @@ BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& setti
 
 ExplanatoryText blastFurnaceExplanatoryText(const SmithingSettings& settings) {
   ExplanatoryText text;
-  text.sections.push_back({std::string(BLAST_FURNACE_ABOUT_HEADING), {std::string(BLAST_FURNACE_ABOUT_INTRO)}, {}});
-  text.sections.push_back({std::string(BLAST_FURNACE_RATES_HEADING),
-                           {blastFurnacePenaltyParagraph(settings.blastFurnaceGauntlets),
-                            std::string(BLAST_FURNACE_COSTS_PARAGRAPH), std::string(BLAST_FURNACE_PLAN_PARAGRAPH)},
-                           {}});
+  text.sections.push_back(
+      {std::string(BLAST_FURNACE_ABOUT_HEADING), {std::string(BLAST_FURNACE_ABOUT_INTRO)}, {}});
+  text.sections.push_back(
+      {std::string(BLAST_FURNACE_RATES_HEADING),
+       {blastFurnacePenaltyParagraph(settings.blastFurnaceGauntlets),
+        std::string(BLAST_FURNACE_COSTS_PARAGRAPH), std::string(BLAST_FURNACE_PLAN_PARAGRAPH)},
+       {}});
   text.faqHeading = std::string(FAQ_HEADING);
   text.faq.push_back({std::string(BLAST_FURNACE_FAQ_RATES_QUESTION),
                       {std::string(BLAST_FURNACE_FAQ_RATES_ANSWER), std::nullopt, ""}});
@@ -169,16 +179,17 @@ std::string penaltyButtonLabel(int penaltyPercent) {
 std::string blastFurnacePenaltyParagraph(bool gauntlets) {
   const BlastFurnaceBar& gold = *findBlastFurnaceBar("gold");
   const auto goldBarsPerHour = [&](int penalty) {
-    return formatInteger(computeBlastFurnaceRates(gold, {.penaltyPercent = static_cast<double>(penalty),
-                                                         .gauntlets = gauntlets})
+    return formatInteger(computeBlastFurnaceRates(
+                             gold, {.penaltyPercent = static_cast<double>(penalty), .gauntlets = gauntlets})
                              .barsPerHour);
   };
-  return "The one load-bearing assumption is the ironman penalty: buying from Ordan and smelting both slow down "
+  return "The one load-bearing assumption is the ironman penalty: buying from Ordan and smelting both slow "
+         "down "
          "on an ironman, so a single percentage (default " +
          std::to_string(DEFAULT_PENALTY) + "%, adjustable from " + std::to_string(PENALTY_MIN) + " to " +
          std::to_string(PENALTY_MAX) + "%) scales both rates. Gold, for example, drops from about " +
-         goldBarsPerHour(0) + " bars per hour at 0% to " + goldBarsPerHour(DEFAULT_PENALTY) + " at the default " +
-         std::to_string(DEFAULT_PENALTY) + "%.";
+         goldBarsPerHour(0) + " bars per hour at 0% to " + goldBarsPerHour(DEFAULT_PENALTY) +
+         " at the default " + std::to_string(DEFAULT_PENALTY) + "%.";
 }
 
 }  // namespace quillmere::smithing

@@ -2,8 +2,8 @@
 #include <array>
 #include <cmath>
 
-#include "quillmere/smithing/foundry_planner.h"
 #include "allocation.h"
+#include "quillmere/smithing/foundry_planner.h"
 
 namespace quillmere::smithing {
 namespace detail {
@@ -18,7 +18,8 @@ ClassPurchase shopPlan(const ShopCandidates& shop, double bars) {
   std::array<double, MAX_SHOP_ITEMS_OF_A_METAL> units{};
   for (std::size_t k = 1; k <= shop.count; ++k) {
     double capacity = 0;
-    for (std::size_t j = 0; j < k; ++j) capacity += static_cast<double>(candidate(j).stock) * candidate(j).foundryBars;
+    for (std::size_t j = 0; j < k; ++j)
+      capacity += static_cast<double>(candidate(j).stock) * candidate(j).foundryBars;
     const double visits = std::ceil(bars / capacity);
 
     units.fill(0);
@@ -71,7 +72,8 @@ std::optional<ClassPurchase> allocate(std::size_t metal, DemandClass demandClass
 }
 
 void addPurchase(ItemCounts& counts, const ClassPurchase& purchase) {
-  for (std::size_t i = 0; i < purchase.lineCount; ++i) counts[purchase.lines[i].item] += purchase.lines[i].units;
+  for (std::size_t i = 0; i < purchase.lineCount; ++i)
+    counts[purchase.lines[i].item] += purchase.lines[i].units;
 }
 
 std::vector<ShoppingLine> shoppingLinesOf(const ItemCounts& counts) {
@@ -79,8 +81,8 @@ std::vector<ShoppingLine> shoppingLinesOf(const ItemCounts& counts) {
   for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
     if (!(counts[i] > 0)) continue;
     const FoundryItem& item = FOUNDRY_ITEMS[i];
-    lines.push_back({item.shopId, item.id, counts[i], std::ceil(counts[i] / item.stock), counts[i] * item.basePrice,
-                     static_cast<double>(item.restockSeconds)});
+    lines.push_back({item.shopId, item.id, counts[i], std::ceil(counts[i] / item.stock),
+                     counts[i] * item.basePrice, static_cast<double>(item.restockSeconds)});
   }
   return lines;
 }
@@ -102,8 +104,8 @@ double visitTotal(const ItemCounts& counts) {
 
 std::optional<PurchasePlan> allocateClass(std::string_view metal, DemandClass demandClass, double bars,
                                           const UnlockOptions& options) {
-  const std::optional<detail::ClassPurchase> purchase =
-      detail::allocate(metalIndex(metal).value_or(METALS.size()), demandClass, bars, detail::shopAccess(options));
+  const std::optional<detail::ClassPurchase> purchase = detail::allocate(
+      metalIndex(metal).value_or(METALS.size()), demandClass, bars, detail::shopAccess(options));
   if (!purchase) return std::nullopt;
   PurchasePlan plan;
   plan.shopId = FOUNDRY_SHOPS[purchase->shop].id;
@@ -130,7 +132,8 @@ void addCount(std::vector<PurchaseLine>& counts, const FoundryItem& item, double
 double shopVisitTotal(const std::vector<ShoppingLine>& lines) {
   std::vector<std::pair<std::string_view, double>> largest;
   for (const ShoppingLine& line : lines) {
-    auto it = std::find_if(largest.begin(), largest.end(), [&](const auto& e) { return e.first == line.shopId; });
+    auto it =
+        std::find_if(largest.begin(), largest.end(), [&](const auto& e) { return e.first == line.shopId; });
     if (it == largest.end()) {
       largest.emplace_back(line.shopId, line.visits);
     } else {

@@ -2,9 +2,9 @@
 #include <array>
 #include <cmath>
 
+#include "allocation.h"
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/xp.h"
-#include "allocation.h"
 #include "quillmere/smithing/foundry_planner.h"
 
 namespace quillmere::smithing {
@@ -29,15 +29,18 @@ bool usableAt(const Alloy& alloy, int level, bool grog) {
 
 // Buys one band's worth of the alloy, class by class; none when some class
 // finds no shop.
-std::optional<detail::ItemCounts> bandPurchases(const Alloy& alloy, double swords, const detail::ShopAccess& access) {
+std::optional<detail::ItemCounts> bandPurchases(const Alloy& alloy, double swords,
+                                                const detail::ShopAccess& access) {
   detail::ItemCounts counts{};
   for (const DemandEntry& entry : alloyPerSwordDemand(alloy)) {
     const std::size_t metal = metalIndex(entry.metal).value_or(METALS.size());
-    const std::array<double, 3> needs = {entry.split.oddUnits * swords, 2.0 * entry.split.mandatoryTwoUnits * swords,
+    const std::array<double, 3> needs = {entry.split.oddUnits * swords,
+                                         2.0 * entry.split.mandatoryTwoUnits * swords,
                                          entry.split.flexibleBars * swords};
     for (std::size_t i = 0; i < DEMAND_CLASSES.size(); ++i) {
       if (needs[i] <= 0) continue;
-      const std::optional<detail::ClassPurchase> purchase = detail::allocate(metal, DEMAND_CLASSES[i], needs[i], access);
+      const std::optional<detail::ClassPurchase> purchase =
+          detail::allocate(metal, DEMAND_CLASSES[i], needs[i], access);
       if (!purchase) return std::nullopt;
       detail::addPurchase(counts, *purchase);
     }

@@ -231,7 +231,8 @@ double materialGpPerSword(const Alloy& alloy, const std::optional<UnlockOptions>
       const int amount = detail::classAmount(entry.split, demandClass);
       if (amount <= 0) continue;
       const std::optional<double> price = detail::cheapestPrice(*metal, demandClass, access);
-      gp += amount * price.value_or(detail::cheapestPrice(*metal, demandClass, detail::EVERY_SHOP).value_or(0));
+      gp +=
+          amount * price.value_or(detail::cheapestPrice(*metal, demandClass, detail::EVERY_SHOP).value_or(0));
     }
   }
   return gp;

@@ -31,8 +31,8 @@ std::optional<MarkedText> reselectionFooter(const FoundryPlanResult& result,
 FoundrySummary summary(const FoundryPagePlan& page) {
   FoundrySummary card;
   if (page.targetReached) {
-    card.targetReachedTitle = "You're already there: level " + levelText(page.currentLevel) + " meets a target of " +
-                              levelText(page.targetLevel) + ".";
+    card.targetReachedTitle = "You're already there: level " + levelText(page.currentLevel) +
+                              " meets a target of " + levelText(page.targetLevel) + ".";
     card.targetReachedLine = std::string(FOUNDRY_TARGET_REACHED_LINE);
     return card;
   }
@@ -49,7 +49,8 @@ FoundrySummary summary(const FoundryPagePlan& page) {
       {std::string(TO_SPEND_TILE_LABEL), formatInteger(totals.materialGp), std::string(TO_SPEND_TILE_HINT)},
       {std::string(GP_BACK_TILE_LABEL), formatInteger(totals.commissionGp), std::string(GP_BACK_TILE_HINT)},
       {std::string(NET_GP_TILE_LABEL), formatSignedGp(totals.netGp), std::nullopt},
-      {std::string(REPUTATION_TILE_LABEL), formatInteger(totals.reputation), std::string(REPUTATION_TILE_HINT)},
+      {std::string(REPUTATION_TILE_LABEL), formatInteger(totals.reputation),
+       std::string(REPUTATION_TILE_HINT)},
   };
   card.netNegative = totals.netGp < 0;
   if (page.currentLevel < FOUNDRY_MIN_LEVEL) {
@@ -123,12 +124,11 @@ std::string playRateSentence(const FoundryTotals& totals) {
 ExplanatoryText foundryExplanatoryText(const FoundryTotals& totals) {
   ExplanatoryText text;
   text.sections.push_back({std::string(FOUNDRY_ABOUT_HEADING), {std::string(FOUNDRY_ABOUT_INTRO)}, {}});
-  text.sections.push_back(
-      {std::string(FOUNDRY_WORKS_HEADING),
-       {std::string(FOUNDRY_WORKS_QUALITY_PARAGRAPH),
-        std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH) + " " + playRateSentence(totals),
-        std::string(FOUNDRY_WORKS_OWNED_PARAGRAPH)},
-       {}});
+  text.sections.push_back({std::string(FOUNDRY_WORKS_HEADING),
+                           {std::string(FOUNDRY_WORKS_QUALITY_PARAGRAPH),
+                            std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH) + " " + playRateSentence(totals),
+                            std::string(FOUNDRY_WORKS_OWNED_PARAGRAPH)},
+                           {}});
   text.sections.push_back(
       {std::string(FOUNDRY_SCOPE_HEADING), {}, {FOUNDRY_SCOPE_BULLETS.begin(), FOUNDRY_SCOPE_BULLETS.end()}});
   text.faqHeading = std::string(FAQ_HEADING);
@@ -136,7 +136,8 @@ ExplanatoryText foundryExplanatoryText(const FoundryTotals& totals) {
                       {std::string(FOUNDRY_FAQ_ORE_ANSWER_BEFORE),
                        TextLink{std::string(BLAST_FURNACE_LINK_TEXT), std::string(BLAST_FURNACE_HREF)},
                        std::string(FOUNDRY_FAQ_ORE_ANSWER_AFTER)}});
-  text.faq.push_back({std::string(FOUNDRY_FAQ_BEST_QUESTION), {std::string(FOUNDRY_FAQ_BEST_ANSWER), std::nullopt, ""}});
+  text.faq.push_back(
+      {std::string(FOUNDRY_FAQ_BEST_QUESTION), {std::string(FOUNDRY_FAQ_BEST_ANSWER), std::nullopt, ""}});
   return text;
 }
 

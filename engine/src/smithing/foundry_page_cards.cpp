@@ -2,14 +2,15 @@
 
 #include "foundry_page_parts.h"
 #include "quillmere/core/format.h"
+#include "quillmere/smithing/format.h"
 #include "quillmere/smithing/foundry_labels.h"
 #include "quillmere/smithing/foundry_rows.h"
-#include "quillmere/smithing/format.h"
 
 namespace quillmere::smithing::detail {
 namespace {
 
-StrategyRowView rowView(const StrategyRow& row, const FoundryBand& band, const std::optional<std::string>& pick) {
+StrategyRowView rowView(const StrategyRow& row, const FoundryBand& band,
+                        const std::optional<std::string>& pick) {
   StrategyRowView view;
   view.row = row;
   view.label = alloyLabel(row.alloy);
@@ -56,11 +57,13 @@ StrategyBandView bandView(const FoundryBand& band, const std::vector<StrategyRow
     view.pickLabel = alloyLabel(picked->alloy);
   } else if (picked != rows.end()) {
     view.needsReselection = true;
-    std::string warning = "Your saved pick (" + alloyLabel(picked->alloy) + ") can't be sourced with the current unlocks";
+    std::string warning =
+        "Your saved pick (" + alloyLabel(picked->alloy) + ") can't be sourced with the current unlocks";
     if (picked->missingUnlockHint) warning += ": " + *picked->missingUnlockHint;
-    view.reselectionWarning = warning +
-                              ". Totals and the shopping list leave this band out until you pick another strategy "
-                              "(or restore the unlock; your pick is kept).";
+    view.reselectionWarning =
+        warning +
+        ". Totals and the shopping list leave this band out until you pick another strategy "
+        "(or restore the unlock; your pick is kept).";
   }
   for (const StrategyRow& row : sortRows(rows, settings.sortBy)) {
     view.rows.push_back(rowView(row, band, picked != rows.end() ? pick : std::nullopt));
@@ -80,15 +83,16 @@ std::vector<ShopBlock> shopBlocks(const std::vector<ShoppingLine>& lines) {
     if (shop) {
       block.location = std::string(shop->location);
       if (shop->bankAccess.tier == TIER_C) block.tierCBadge = std::string(TIER_C_BADGE_LABEL);
-      block.bankLine =
-          "Bank: " + std::string(shop->bankAccess.nearestBank) + " \u00b7 " + std::string(shop->bankAccess.teleportNote);
+      block.bankLine = "Bank: " + std::string(shop->bankAccess.nearestBank) + " \u00b7 " +
+                       std::string(shop->bankAccess.teleportNote);
     }
     double visits = 0;
     for (const ShoppingLine& line : group.lines) {
       visits = std::max(visits, line.visits);
       const FoundryItem* item = findFoundryItem(line.itemId);
-      block.lines.push_back({line.itemId, std::string(item ? item->name : line.itemId), formatInteger(line.count),
-                             formatInteger(line.visits), formatInteger(line.gp), formatDuration(line.restockSeconds)});
+      block.lines.push_back({line.itemId, std::string(item ? item->name : line.itemId),
+                             formatInteger(line.count), formatInteger(line.visits), formatInteger(line.gp),
+                             formatDuration(line.restockSeconds)});
     }
     block.visits = countLabel(visits, "visit", "visits");
   }
@@ -110,7 +114,8 @@ std::optional<std::string> leftoverLine(const ByMetal<double>& leftovers) {
 }  // namespace
 
 StrategyCard strategyCard(const SmithingSettings& settings, const FoundryInputs& inputs,
-                          const std::vector<FoundryBand>& bands, const std::vector<std::vector<StrategyRow>>& rows) {
+                          const std::vector<FoundryBand>& bands,
+                          const std::vector<std::vector<StrategyRow>>& rows) {
   StrategyCard card;
   bool degenerate = false;
   for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -118,10 +123,11 @@ StrategyCard strategyCard(const SmithingSettings& settings, const FoundryInputs&
     for (const StrategyRow& row : rows[i]) degenerate = degenerate || row.quality <= 0;
   }
   if (degenerate) {
-    card.degenerateWarning = "Current assumptions (mould score " + formatInteger(inputs.options.mouldScore) + ", " +
-                             countLabel(inputs.options.mistakes, "mistake/sword", "mistakes/sword") +
-                             ") drop some rows to quality 0, ruined swords at the " + formatInteger(handInXp(0)) +
-                             " XP floor. The assumption is degenerate; raise the mould score or lower mistakes.";
+    card.degenerateWarning =
+        "Current assumptions (mould score " + formatInteger(inputs.options.mouldScore) + ", " +
+        countLabel(inputs.options.mistakes, "mistake/sword", "mistakes/sword") +
+        ") drop some rows to quality 0, ruined swords at the " + formatInteger(handInXp(0)) +
+        " XP floor. The assumption is degenerate; raise the mould score or lower mistakes.";
   }
   return card;
 }
@@ -133,12 +139,14 @@ ShoppingCard shoppingCard(const FoundryPlanResult& result, int secondsPerVisit) 
     ShoppingBandView& view = card.bands.emplace_back();
     view.key = band.key;
     view.heading = "Level " + bandRange(band);
-    view.pickLine = alloyLabel(band.suggestion->alloy) + " \u00b7 " + countLabel(band.suggestion->swords, "sword", "swords");
+    view.pickLine = alloyLabel(band.suggestion->alloy) + " \u00b7 " +
+                    countLabel(band.suggestion->swords, "sword", "swords");
     const auto index = bandIndex(band.key);
     const std::optional<std::vector<ShoppingLine>> lines =
         index ? bandEntry(result.shoppingByBand, *index) : std::nullopt;
     if (!lines || lines->empty()) {
-      view.nothingToBuy = std::string(band.suggestion->swords > 0 ? COVERED_BY_OWNED_BARS : COVERED_BY_CARRIED_XP);
+      view.nothingToBuy =
+          std::string(band.suggestion->swords > 0 ? COVERED_BY_OWNED_BARS : COVERED_BY_CARRIED_XP);
     } else {
       view.shops = shopBlocks(*lines);
     }
@@ -156,12 +164,14 @@ ShoppingCard shoppingCard(const FoundryPlanResult& result, int secondsPerVisit) 
       {std::string(PAYS_BACK_LABEL), "+" + formatInteger(totals.commissionGp) + " gp", false, false},
       {std::string(NET_LABEL), formatSignedGp(totals.netGp) + " gp", true, totals.netGp < 0},
       {std::string(SHOPPING_TIME_LABEL),
-       "\u2248 " + formatNumber(totals.shoppingHours, 1) + "h (at " + std::to_string(secondsPerVisit) + "s/visit)", false,
-       false},
+       "\u2248 " + formatNumber(totals.shoppingHours, 1) + "h (at " + std::to_string(secondsPerVisit) +
+           "s/visit)",
+       false, false},
   };
-  card.visitsNote = countLabel(totals.shoppingVisits, "world visit", "world visits") +
-                    " (one per shop hop, and a visit clears every line at that shop) \u00b7 commission gp (2\u00d7 the "
-                    "XP of each sword) is deposited straight into your bank as you hand in.";
+  card.visitsNote =
+      countLabel(totals.shoppingVisits, "world visit", "world visits") +
+      " (one per shop hop, and a visit clears every line at that shop) \u00b7 commission gp (2\u00d7 the "
+      "XP of each sword) is deposited straight into your bank as you hand in.";
   return card;
 }
 

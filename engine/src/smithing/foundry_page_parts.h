@@ -13,7 +13,8 @@ std::string bandRange(const FoundryBand& band);
 
 // One view per band of the journey, with the per-band rows (not the chained plan).
 StrategyCard strategyCard(const SmithingSettings& settings, const FoundryInputs& inputs,
-                          const std::vector<FoundryBand>& bands, const std::vector<std::vector<StrategyRow>>& rows);
+                          const std::vector<FoundryBand>& bands,
+                          const std::vector<std::vector<StrategyRow>>& rows);
 
 ShoppingCard shoppingCard(const FoundryPlanResult& result, int secondsPerVisit);
 

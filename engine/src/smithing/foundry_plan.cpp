@@ -44,7 +44,7 @@ void addToLeftovers(ByMetal<double>& leftovers, std::size_t metal, double bars) 
 FoundryInputs foundryInputs(const SmithingSettings& settings) {
   FoundryInputs inputs;
   inputs.currentXp = currentSmithingExperience(settings);
-  inputs.targetLevel = clampInteger(settings.targetLevel, 1, MAX_LEVEL, 1);
+  inputs.targetLevel = smithingTargetLevel(settings);
   inputs.unlocks = smithingUnlockOptions(settings);
   inputs.options = {
       .mouldScore = static_cast<double>(foundryMouldScore(settings)),
@@ -134,16 +134,23 @@ FoundryPlanContext chainPickedBands(const FoundryInputs& inputs, const std::vect
     bandEntry(result.shoppingByBand, *index) = std::move(lines);
     band.suggestion = std::move(row);
   }
-  for (std::size_t metal = 0; metal < METALS.size(); ++metal) addToLeftovers(result.leftovers, metal, pool[metal]);
+  for (std::size_t metal = 0; metal < METALS.size(); ++metal)
+    addToLeftovers(result.leftovers, metal, pool[metal]);
 
   result.shoppingTotal = shoppingLinesOf(allCounts);
   totals.shoppingVisits = shopVisitTotal(result.shoppingTotal);
   totals.shoppingHours = totals.shoppingVisits * inputs.options.secondsPerVisit / 3600;
   totals.totalHours = totals.hours + totals.shoppingHours;
   totals.netGp = totals.commissionGp - totals.materialGp;
+  for (double* figure :
+       {&totals.xp, &totals.swords, &totals.hours, &totals.shoppingVisits, &totals.shoppingHours,
+        &totals.totalHours, &totals.materialGp, &totals.commissionGp, &totals.netGp, &totals.reputation}) {
+    *figure = finiteOrZero(*figure);
+  }
 
   for (std::string_view key : inputs.invalidPicks) {
-    const bool inJourney = std::any_of(bands.begin(), bands.end(), [&](const FoundryBand& b) { return b.key == key; });
+    const bool inJourney =
+        std::any_of(bands.begin(), bands.end(), [&](const FoundryBand& b) { return b.key == key; });
     if (inJourney) context.invalidSelections.emplace_back(key);
   }
   return context;
@@ -159,8 +166,9 @@ FoundryPlanContext computeFoundryPlan(const SmithingSettings& settings) {
   for (const FoundryBand& band : bands) {
     const auto index = bandIndex(band.key);
     const bool picked = index && bandEntry(inputs.picks, *index);
-    pickedRows.push_back(
-        picked ? detail::pickedRow(inputs, band, suggestStrategiesForBand(band, inputs.options)) : std::nullopt);
+    pickedRows.push_back(picked
+                             ? detail::pickedRow(inputs, band, suggestStrategiesForBand(band, inputs.options))
+                             : std::nullopt);
   }
   return detail::chainPickedBands(inputs, bands, pickedRows);
 }

@@ -16,7 +16,7 @@ struct FoundryInputs {
   StrategyOptions options;
   UnlockOptions unlocks;
   std::array<double, METALS.size()> ownedBars{};
-  ByBand<std::string> picks;                  // stored picks the current unlocks can source
+  ByBand<std::string> picks;                   // stored picks the current unlocks can source
   std::vector<std::string_view> invalidPicks;  // band keys of the stored picks they cannot
 };
 

@@ -7,7 +7,8 @@
 namespace quillmere::smithing {
 
 std::string formatHoursSplit(const StrategyRow& row) {
-  const std::string shop = row.shoppingHours ? formatNumber(*row.shoppingHours, 1) + "h" : std::string(EM_DASH);
+  const std::string shop =
+      row.shoppingHours ? formatNumber(*row.shoppingHours, 1) + "h" : std::string(EM_DASH);
   return formatNumber(row.hours, 1) + "h play + " + shop + " shop";
 }
 

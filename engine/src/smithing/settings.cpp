@@ -21,7 +21,7 @@ int currentSmithingLevel(const SmithingSettings& settings) {
 }
 
 int smithingTargetLevel(const SmithingSettings& settings) {
-  return clampInteger(settings.targetLevel, 1, MAX_LEVEL, SMITHING_TARGET_DEFAULT);
+  return clampInteger(settings.targetLevel, 1, MAX_LEVEL, 1);
 }
 
 int foremanGpPerHour(const SmithingSettings& settings) {

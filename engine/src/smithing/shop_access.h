@@ -74,7 +74,8 @@ inline constexpr std::size_t MAX_SHOP_ITEMS_OF_A_METAL = [] {
   std::size_t most = 0;
   for (const FoundryItem& item : FOUNDRY_ITEMS) {
     std::size_t same = 0;
-    for (const FoundryItem& other : FOUNDRY_ITEMS) same += other.shopId == item.shopId && other.metal == item.metal;
+    for (const FoundryItem& other : FOUNDRY_ITEMS)
+      same += other.shopId == item.shopId && other.metal == item.metal;
     most = std::max(most, same);
   }
   return most;
@@ -104,31 +105,32 @@ constexpr bool cheaperPerBar(std::size_t a, std::size_t b) {
   return a < b;
 }
 
-inline constexpr std::array<std::array<ClassCandidates, DEMAND_CLASSES.size()>, METALS.size()> CANDIDATES = [] {
-  std::array<std::array<ClassCandidates, DEMAND_CLASSES.size()>, METALS.size()> table{};
-  for (std::size_t metal = 0; metal < METALS.size(); ++metal) {
-    for (std::size_t c = 0; c < DEMAND_CLASSES.size(); ++c) {
-      ClassCandidates& entry = table[metal][c];
-      for (std::size_t shop = 0; shop < FOUNDRY_SHOPS.size(); ++shop) {
-        ShopCandidates candidates;
-        candidates.shop = shop;
-        for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
-          if (ITEM_PLACES[i].shop != shop || ITEM_PLACES[i].metal != metal) continue;
-          if (!classServes(FOUNDRY_ITEMS[i].foundryBars, DEMAND_CLASSES[c])) continue;
-          // Insertion keeps the order total and stable.
-          std::size_t at = candidates.count++;
-          while (at > 0 && cheaperPerBar(i, candidates.items[at - 1])) {
-            candidates.items[at] = candidates.items[at - 1];
-            --at;
+inline constexpr std::array<std::array<ClassCandidates, DEMAND_CLASSES.size()>, METALS.size()> CANDIDATES =
+    [] {
+      std::array<std::array<ClassCandidates, DEMAND_CLASSES.size()>, METALS.size()> table{};
+      for (std::size_t metal = 0; metal < METALS.size(); ++metal) {
+        for (std::size_t c = 0; c < DEMAND_CLASSES.size(); ++c) {
+          ClassCandidates& entry = table[metal][c];
+          for (std::size_t shop = 0; shop < FOUNDRY_SHOPS.size(); ++shop) {
+            ShopCandidates candidates;
+            candidates.shop = shop;
+            for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
+              if (ITEM_PLACES[i].shop != shop || ITEM_PLACES[i].metal != metal) continue;
+              if (!classServes(FOUNDRY_ITEMS[i].foundryBars, DEMAND_CLASSES[c])) continue;
+              // Insertion keeps the order total and stable.
+              std::size_t at = candidates.count++;
+              while (at > 0 && cheaperPerBar(i, candidates.items[at - 1])) {
+                candidates.items[at] = candidates.items[at - 1];
+                --at;
+              }
+              candidates.items[at] = i;
+            }
+            if (candidates.count > 0) entry.shops[entry.shopCount++] = candidates;
           }
-          candidates.items[at] = i;
         }
-        if (candidates.count > 0) entry.shops[entry.shopCount++] = candidates;
       }
-    }
-  }
-  return table;
-}();
+      return table;
+    }();
 
 constexpr std::size_t classPosition(DemandClass demandClass) { return static_cast<std::size_t>(demandClass); }
 

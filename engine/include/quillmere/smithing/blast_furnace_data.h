@@ -39,13 +39,16 @@ inline constexpr std::array MITHRIL_BAR_ORES = {BlastFurnaceOre{"mithril", "Mith
                                                 BlastFurnaceOre{"coal", "Coal", 2, 67}};
 
 inline constexpr std::array BLAST_FURNACE_BARS = {
-    BlastFurnaceBar{"bronze", "Bronze bar", 1, 6.2, std::nullopt, 3150, std::nullopt, std::nullopt, BRONZE_BAR_ORES},
-    BlastFurnaceBar{"iron", "Iron bar", 15, 12.5, std::nullopt, 6325, std::nullopt, std::nullopt, IRON_BAR_ORES},
+    BlastFurnaceBar{"bronze", "Bronze bar", 1, 6.2, std::nullopt, 3150, std::nullopt, std::nullopt,
+                    BRONZE_BAR_ORES},
+    BlastFurnaceBar{"iron", "Iron bar", 15, 12.5, std::nullopt, 6325, std::nullopt, std::nullopt,
+                    IRON_BAR_ORES},
     BlastFurnaceBar{"silver", "Silver bar", 20, 13.67, std::nullopt, 6325, std::nullopt, std::nullopt,
                     SILVER_BAR_ORES},
     BlastFurnaceBar{"steel", "Steel bar", 30, 17.5, std::nullopt, 3150, 5050, std::nullopt, STEEL_BAR_ORES},
     BlastFurnaceBar{"gold", "Gold bar", 40, 22.5, 56.2, 6325, std::nullopt, 6100, GOLD_BAR_ORES},
-    BlastFurnaceBar{"mithril", "Mithril bar", 50, 30, std::nullopt, 2075, 3425, std::nullopt, MITHRIL_BAR_ORES},
+    BlastFurnaceBar{"mithril", "Mithril bar", 50, 30, std::nullopt, 2075, 3425, std::nullopt,
+                    MITHRIL_BAR_ORES},
 };
 
 constexpr const BlastFurnaceBar* findBlastFurnaceBar(std::string_view id) {

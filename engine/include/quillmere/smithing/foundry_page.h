@@ -34,11 +34,11 @@ struct FoundrySummary {
 // A strategy row as printed.
 struct StrategyRowView {
   StrategyRow row;
-  std::string label;        // "Bronze + Iron 9:19"
-  std::string scoreLine;    // "score 21"
-  std::string narrowLine;   // " · 4,080 xp/sword · 0.2h play + 0.1h shop", narrow screens only
+  std::string label;                     // "Bronze + Iron 9:19"
+  std::string scoreLine;                 // "score 21"
+  std::string narrowLine;                // " · 4,080 xp/sword · 0.2h play + 0.1h shop", narrow screens only
   std::optional<std::string> hintBadge;  // the missing-unlock hint of a row without supply
-  std::string selectLabel;  // "Use Bronze + Iron 9:19 for levels 15 to 30"
+  std::string selectLabel;               // "Use Bronze + Iron 9:19 for levels 15 to 30"
   std::string quality;
   std::string xpPerSword;
   std::string swords;
@@ -46,8 +46,8 @@ struct StrategyRowView {
   std::string hoursTooltip;  // formatHoursSplit
   std::string materialGp;
   std::string commissionGp;
-  std::string netGp;       // signed
-  std::string netGpPerXp;  // signed, two decimals
+  std::string netGp;        // signed
+  std::string netGpPerXp;   // signed, two decimals
   bool degenerate = false;  // quality 0 or less
   bool negative = false;    // net gp below 0
   bool picked = false;

@@ -43,8 +43,8 @@ struct SmithingSettings {
   bool grog = false;
   std::vector<std::string> unlocks;  // unlock ids, in the order they were added
   bool includeTierC = false;
-  ByMetal<double> ownedBars;            // a missing metal counts as 0 bars
-  ByBand<std::string> selections;       // the alloy id picked for a band
+  ByMetal<double> ownedBars;       // a missing metal counts as 0 bars
+  ByBand<std::string> selections;  // the alloy id picked for a band
   std::string sortBy{SORT_DEFAULT};
   double secondsPerVisit = SECONDS_PER_VISIT;
   double blastFurnacePenalty = DEFAULT_PENALTY;
@@ -60,7 +60,8 @@ double currentSmithingExperience(const SmithingSettings& settings);
 
 int currentSmithingLevel(const SmithingSettings& settings);
 
-// The target level floored and clamped to 1..99; 70 (the default) when unreadable.
+// The target level floored and clamped to 1..99; 1 when unreadable, as the
+// planners take it.
 int smithingTargetLevel(const SmithingSettings& settings);
 
 // 0 from FOREMAN_FREE_LEVEL up; below it 15,000, or 7,500 with the ring of charos.

@@ -18,7 +18,8 @@ inline constexpr std::string_view SMITHING_TITLE = "Smithing";  // the header's 
 inline constexpr std::string_view SETTINGS_BUTTON_LABEL = "Settings";
 inline constexpr std::string_view SMITHING_SETTINGS_TITLE = "Smithing settings";
 inline constexpr std::string_view SMITHING_SETTINGS_DESCRIPTION =
-    "Shared across all smithing tools: your levels, Giants' Foundry assumptions and unlocks, and Blast Furnace "
+    "Shared across all smithing tools: your levels, Giants' Foundry assumptions and unlocks, and Blast "
+    "Furnace "
     "assumptions.";
 
 struct SettingsTab {
@@ -70,10 +71,12 @@ inline constexpr std::string_view MISTAKES_NOTE = "(\u221210 quality each, 0 to 
 static_assert(SECONDS_PER_VISIT_MIN == 10 && SECONDS_PER_VISIT_MAX == 120, "update the seconds note");
 inline constexpr std::string_view SECONDS_PER_VISIT_LABEL = "Seconds per shop visit";
 inline constexpr std::string_view SECONDS_PER_VISIT_NOTE = "(hop + walk + buy + bank, 10 to 120)";
-static_assert(GROG_LEVEL_BOOST == 4 && BAND_BRACKETS[1] == 30 && BAND_BRACKETS[4] == 85, "update the grog texts");
+static_assert(GROG_LEVEL_BOOST == 4 && BAND_BRACKETS[1] == 30 && BAND_BRACKETS[4] == 85,
+              "update the grog texts");
 inline constexpr std::string_view GROG_LABEL = "Kovac's grog (+4 levels)";
 inline constexpr std::string_view GROG_NOTE =
-    "Kovac's grog boosts Smithing +4, shifting deposit unlocks 30/50/70/85 \u2192 26/46/66/81. Band boundaries "
+    "Kovac's grog boosts Smithing +4, shifting deposit unlocks 30/50/70/85 \u2192 26/46/66/81. Band "
+    "boundaries "
     "follow.";
 inline constexpr std::string_view OWNED_BARS_LABEL = "Bars I already have";
 inline constexpr std::string_view OWNED_BARS_NOTE =
@@ -112,7 +115,8 @@ inline constexpr std::string_view TIER_C_WARNING =
 static_assert(DEFAULT_PENALTY == 20 && FOREMAN_GP_PER_HOUR == 15000 && FOREMAN_GP_PER_HOUR_CHAROS == 7500 &&
                   FOREMAN_FREE_LEVEL == 60,
               "update the Blast Furnace tab texts");
-static_assert(findBlastFurnaceBar("gold")->xpPerBar == 22.5 && *findBlastFurnaceBar("gold")->xpWithGauntlets == 56.2,
+static_assert(findBlastFurnaceBar("gold")->xpPerBar == 22.5 &&
+                  *findBlastFurnaceBar("gold")->xpWithGauntlets == 56.2,
               "update the gauntlets note");
 inline constexpr std::string_view PENALTY_LABEL = "Ironman penalty";
 inline constexpr std::string_view PENALTY_UNIT = "%";
@@ -126,6 +130,7 @@ inline constexpr std::string_view GAUNTLETS_LABEL = "Goldsmith gauntlets";
 inline constexpr std::string_view GAUNTLETS_NOTE =
     "Worn at the XP drop: gold bars give 56.2 XP instead of 22.5 (smelt pace dips slightly).";
 inline constexpr std::string_view CHAROS_LABEL = "Ring of charos (a)";
-inline constexpr std::string_view CHAROS_NOTE = "Halves the below-60 foreman fee (15,000 \u2192 7,500 gp/hour).";
+inline constexpr std::string_view CHAROS_NOTE =
+    "Halves the below-60 foreman fee (15,000 \u2192 7,500 gp/hour).";
 
 }  // namespace quillmere::smithing
