@@ -6,6 +6,7 @@
 #include "quillmere/smithing/foundry_labels.h"
 #include "quillmere/smithing/foundry_page.h"
 #include "quillmere/smithing/foundry_rows.h"
+#include "smithing_fixtures.h"
 
 namespace quillmere::smithing {
 namespace {
@@ -32,13 +33,6 @@ Strings printed(const std::vector<ShopBlock>& blocks) {
     out.push_back(text);
   }
   return out;
-}
-
-SmithingSettings bronzeIronFrom15(int target) {
-  SmithingSettings settings;
-  settings.targetLevel = target;
-  settings.selections.band1 = "bronze-iron-9-19";
-  return settings;
 }
 
 TEST(SmithingFoundryPage, FreshSettingsAskForPicks) {
@@ -151,12 +145,7 @@ TEST(SmithingFoundryPage, BandsCoveredWithoutBuying) {
             "Leftover bars (purchase overshoot + unused owned): Bronze 973 \u00b7 Iron 943");
   EXPECT_EQ(ownedPage.summary.tiles[2].value, "0");
 
-  SmithingSettings carried;
-  carried.currentLevel = 29;
-  carried.targetLevel = 31;
-  carried.selections.band1 = "bronze-iron-9-19";
-  carried.selections.band30 = "iron-steel-14-14";
-  const FoundryPagePlan carriedPage = calculateFoundryPagePlan(carried);
+  const FoundryPagePlan carriedPage = calculateFoundryPagePlan(carriedPastLevel31());
   ASSERT_EQ(carriedPage.shopping->bands.size(), 2u);
   EXPECT_EQ(carriedPage.shopping->bands[1].pickLine, "Iron + Steel 14:14 \u00b7 0 swords");
   EXPECT_EQ(carriedPage.shopping->bands[1].nothingToBuy, COVERED_BY_CARRIED_XP);

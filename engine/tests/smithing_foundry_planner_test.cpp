@@ -6,6 +6,7 @@
 
 #include "quillmere/core/xp.h"
 #include "quillmere/smithing/foundry_planner.h"
+#include "smithing_fixtures.h"
 
 namespace quillmere::smithing {
 namespace {
@@ -49,13 +50,6 @@ Strings printed(const std::vector<ShoppingLine>& lines) {
 }
 
 double xp(int level) { return static_cast<double>(xpForLevel(level)); }
-
-SmithingSettings bronzeIronFrom15(int target) {
-  SmithingSettings settings;
-  settings.targetLevel = target;
-  bandEntry(settings.selections, 0) = "bronze-iron-9-19";
-  return settings;
-}
 
 TEST(SmithingFoundryPlanner, BandsFollowTheBracketsAndGrog) {
   EXPECT_EQ(shapes(planBands(2411, 70, false)),
@@ -254,13 +248,7 @@ TEST(SmithingFoundryPlanner, OwnedSteelAndTheCarriedXp) {
 }
 
 TEST(SmithingFoundryPlanner, CarriedXpCanCoverAWholeBand) {
-  // One bronze-iron sword from 29 ends at 16,111 XP, past level 31 (14,833).
-  SmithingSettings settings;
-  settings.currentLevel = 29;
-  settings.targetLevel = 31;
-  settings.selections.band1 = "bronze-iron-9-19";
-  settings.selections.band30 = "iron-steel-14-14";
-  const FoundryPlanResult result = computeFoundryPlan(settings).result;
+  const FoundryPlanResult result = computeFoundryPlan(carriedPastLevel31()).result;
   ASSERT_EQ(result.bands.size(), 2u);
   ASSERT_TRUE(result.bands[1].suggestion);
   EXPECT_EQ(result.bands[0].endXp, 16111);

@@ -80,7 +80,7 @@ bool sourceable(const Alloy& alloy, const ShopAccess& access) {
 }
 
 std::string unlockLabel(std::string_view id) {
-  for (const UnlockLabel& entry : UNLOCK_HINT_PRIORITY) {
+  for (const IdLabel& entry : UNLOCK_HINT_PRIORITY) {
     if (entry.id == id) return std::string(entry.label);
   }
   return std::string(id);
@@ -90,7 +90,7 @@ std::string unlockLabel(std::string_view id) {
 // the alloy sourceable once added to what the player has.
 std::optional<std::string_view> firstFixingUnlock(const Alloy& alloy, const ShopAccess& access,
                                                   UnlockMask extra = 0) {
-  for (const UnlockLabel& entry : UNLOCK_HINT_PRIORITY) {
+  for (const IdLabel& entry : UNLOCK_HINT_PRIORITY) {
     const UnlockMask bit = detail::unlockBit(entry.id);
     if ((access.unlocks & bit) != 0 || (extra & bit) != 0) continue;
     ShopAccess widened = access;

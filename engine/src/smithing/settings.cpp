@@ -1,19 +1,16 @@
 #include "quillmere/smithing/settings.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "quillmere/core/clamp.h"
+#include "quillmere/core/level_or_xp.h"
 #include "quillmere/core/xp.h"
 
 namespace quillmere::smithing {
 
 double currentSmithingExperience(const SmithingSettings& settings) {
-  if (settings.xpMode && settings.currentXp && std::isfinite(*settings.currentXp)) {
-    return clampInteger(*settings.currentXp, 0, XP_INPUT_MAX, 0);
-  }
-  const int level = clampInteger(settings.currentLevel, 1, MAX_LEVEL, SMITHING_LEVEL_DEFAULT);
-  return static_cast<double>(xpForLevel(level));
+  return levelOrXpExperience(settings.currentLevel, settings.currentXp, settings.xpMode,
+                             SMITHING_LEVEL_DEFAULT);
 }
 
 int currentSmithingLevel(const SmithingSettings& settings) {

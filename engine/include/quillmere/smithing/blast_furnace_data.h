@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "quillmere/smithing/table_lookup.h"
+
 namespace quillmere::smithing {
 
 struct BlastFurnaceOre {
@@ -52,10 +54,8 @@ inline constexpr std::array BLAST_FURNACE_BARS = {
 };
 
 constexpr const BlastFurnaceBar* findBlastFurnaceBar(std::string_view id) {
-  for (const BlastFurnaceBar& bar : BLAST_FURNACE_BARS) {
-    if (bar.id == id) return &bar;
-  }
-  return nullptr;
+  const auto index = positionOf(BLAST_FURNACE_BARS, id, &BlastFurnaceBar::id);
+  return index ? &BLAST_FURNACE_BARS[*index] : nullptr;
 }
 
 inline constexpr int ORE_BUY_RATE = 8500;          // ores bought from Ordan per hour, no penalty

@@ -5,6 +5,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
+
+#include "quillmere/smithing/table_lookup.h"
 
 namespace quillmere::smithing {
 
@@ -12,12 +15,7 @@ namespace quillmere::smithing {
 inline constexpr std::array<std::string_view, 6> METALS = {"bronze",  "iron",    "steel",
                                                            "mithril", "adamant", "rune"};
 
-constexpr std::optional<std::size_t> metalIndex(std::string_view metal) {
-  for (std::size_t i = 0; i < METALS.size(); ++i) {
-    if (METALS[i] == metal) return i;
-  }
-  return std::nullopt;
-}
+constexpr std::optional<std::size_t> metalIndex(std::string_view metal) { return positionOf(METALS, metal); }
 
 // DEPOSIT_LEVEL: the Smithing level at which each metal of METALS may be used.
 inline constexpr std::array<int, METALS.size()> DEPOSIT_LEVEL = {15, 15, 30, 50, 70, 85};
@@ -25,6 +23,7 @@ inline constexpr std::array<int, METALS.size()> DEPOSIT_LEVEL = {15, 15, 30, 50,
 // One value per metal, named as the metals are; absent where a metal has none.
 template <typename T>
 struct ByMetal {
+  using value_type = T;
   std::optional<T> bronze;
   std::optional<T> iron;
   std::optional<T> steel;
@@ -40,13 +39,9 @@ constexpr std::array<std::optional<T> ByMetal<T>::*, METALS.size()> BY_METAL_MEM
 };
 
 // The entry of the metal at `index` in METALS.
-template <typename T>
-constexpr std::optional<T>& metalEntry(ByMetal<T>& values, std::size_t index) {
-  return values.*BY_METAL_MEMBERS<T>[index];
-}
-template <typename T>
-constexpr const std::optional<T>& metalEntry(const ByMetal<T>& values, std::size_t index) {
-  return values.*BY_METAL_MEMBERS<T>[index];
+template <typename Values>
+constexpr auto& metalEntry(Values& values, std::size_t index) {
+  return values.*BY_METAL_MEMBERS<typename std::remove_const_t<Values>::value_type>[index];
 }
 
 // The Giants' Foundry level bands start at these levels; a band's key is its
@@ -54,17 +49,13 @@ constexpr const std::optional<T>& metalEntry(const ByMetal<T>& values, std::size
 inline constexpr std::array<int, 5> BAND_BRACKETS = {1, 30, 50, 70, 85};
 inline constexpr std::array<std::string_view, BAND_BRACKETS.size()> BAND_KEYS = {"1", "30", "50", "70", "85"};
 
-constexpr std::optional<std::size_t> bandIndex(std::string_view key) {
-  for (std::size_t i = 0; i < BAND_KEYS.size(); ++i) {
-    if (BAND_KEYS[i] == key) return i;
-  }
-  return std::nullopt;
-}
+constexpr std::optional<std::size_t> bandIndex(std::string_view key) { return positionOf(BAND_KEYS, key); }
 
 // One value per band; the members stand for the keys of BAND_KEYS in order
 // ("1", "30", "50", "70", "85").
 template <typename T>
 struct ByBand {
+  using value_type = T;
   std::optional<T> band1;
   std::optional<T> band30;
   std::optional<T> band50;
@@ -77,13 +68,10 @@ constexpr std::array<std::optional<T> ByBand<T>::*, BAND_KEYS.size()> BY_BAND_ME
     &ByBand<T>::band1, &ByBand<T>::band30, &ByBand<T>::band50, &ByBand<T>::band70, &ByBand<T>::band85,
 };
 
-template <typename T>
-constexpr std::optional<T>& bandEntry(ByBand<T>& values, std::size_t index) {
-  return values.*BY_BAND_MEMBERS<T>[index];
-}
-template <typename T>
-constexpr const std::optional<T>& bandEntry(const ByBand<T>& values, std::size_t index) {
-  return values.*BY_BAND_MEMBERS<T>[index];
+// The entry of the band at `index` in BAND_KEYS.
+template <typename Values>
+constexpr auto& bandEntry(Values& values, std::size_t index) {
+  return values.*BY_BAND_MEMBERS<typename std::remove_const_t<Values>::value_type>[index];
 }
 
 // Kovac's grog reaches every bracket above the first this many levels earlier.
@@ -119,10 +107,7 @@ inline constexpr std::array ALLOYS = {
 };
 
 constexpr std::optional<std::size_t> alloyIndex(std::string_view id) {
-  for (std::size_t i = 0; i < ALLOYS.size(); ++i) {
-    if (ALLOYS[i].id == id) return i;
-  }
-  return std::nullopt;
+  return positionOf(ALLOYS, id, &Alloy::id);
 }
 
 // ALLOY_BY_ID: the alloy of an id, or null for an unknown id.
@@ -326,10 +311,7 @@ inline constexpr std::array FOUNDRY_ITEMS = {
 };
 
 constexpr std::optional<std::size_t> foundryItemIndex(std::string_view id) {
-  for (std::size_t i = 0; i < FOUNDRY_ITEMS.size(); ++i) {
-    if (FOUNDRY_ITEMS[i].id == id) return i;
-  }
-  return std::nullopt;
+  return positionOf(FOUNDRY_ITEMS, id, &FoundryItem::id);
 }
 
 // FOUNDRY_ITEM_BY_ID: the item of an id, or null for an unknown id.
@@ -351,27 +333,17 @@ constexpr std::span<const FoundryItem> foundryItemsOfShop(std::string_view shopI
 inline constexpr std::array<std::string_view, 7> UNLOCK_IDS = {
     "members", "ds1", "qp32", "sote", "cots", "giantDwarf", "warriorsGuild"};
 
-constexpr std::optional<std::size_t> unlockIndex(std::string_view id) {
-  for (std::size_t i = 0; i < UNLOCK_IDS.size(); ++i) {
-    if (UNLOCK_IDS[i] == id) return i;
-  }
-  return std::nullopt;
-}
-
-struct UnlockLabel {
-  std::string_view id;
-  std::string_view label;
-};
+constexpr std::optional<std::size_t> unlockIndex(std::string_view id) { return positionOf(UNLOCK_IDS, id); }
 
 // The names supply hints give the unlocks, in the order hints try them.
 inline constexpr std::array UNLOCK_HINT_PRIORITY = {
-    UnlockLabel{"members", "Members"},
-    UnlockLabel{"ds1", "Dragon Slayer I"},
-    UnlockLabel{"qp32", "32 quest points"},
-    UnlockLabel{"warriorsGuild", "Warriors' Guild"},
-    UnlockLabel{"giantDwarf", "The Giant Dwarf"},
-    UnlockLabel{"cots", "Children of the Sun"},
-    UnlockLabel{"sote", "Song of the Elves"},
+    IdLabel{"members", "Members"},
+    IdLabel{"ds1", "Dragon Slayer I"},
+    IdLabel{"qp32", "32 quest points"},
+    IdLabel{"warriorsGuild", "Warriors' Guild"},
+    IdLabel{"giantDwarf", "The Giant Dwarf"},
+    IdLabel{"cots", "Children of the Sun"},
+    IdLabel{"sote", "Song of the Elves"},
 };
 
 // Only tier "C" changes a result: such shops count only when the player
@@ -507,10 +479,7 @@ inline constexpr std::array FOUNDRY_SHOPS = {
 };
 
 constexpr std::optional<std::size_t> shopIndex(std::string_view id) {
-  for (std::size_t i = 0; i < FOUNDRY_SHOPS.size(); ++i) {
-    if (FOUNDRY_SHOPS[i].id == id) return i;
-  }
-  return std::nullopt;
+  return positionOf(FOUNDRY_SHOPS, id, &FoundryShop::id);
 }
 
 // SHOP_BY_ID: the shop of an id, or null for an unknown id.

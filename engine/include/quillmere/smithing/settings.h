@@ -17,16 +17,11 @@ inline constexpr int SMITHING_TARGET_DEFAULT = 70;
 inline constexpr std::string_view MOULD_PRESET_DEFAULT = "default";
 inline constexpr int OWNED_BARS_MAX = 1000000;
 
-struct SortOption {
-  std::string_view id;
-  std::string_view label;
-};
-
 // The orders of the Giants' Foundry strategy table, in display order.
 inline constexpr std::array SORT_OPTIONS = {
-    SortOption{"netGp", "Net gp"},
-    SortOption{"xpPerHour", "XP/hour"},
-    SortOption{"totalCost", "Total cost"},
+    IdLabel{"netGp", "Net gp"},
+    IdLabel{"xpPerHour", "XP/hour"},
+    IdLabel{"totalCost", "Total cost"},
 };
 inline constexpr std::string_view SORT_DEFAULT = "netGp";
 

@@ -22,16 +22,11 @@ inline constexpr std::string_view SMITHING_SETTINGS_DESCRIPTION =
     "Furnace "
     "assumptions.";
 
-struct SettingsTab {
-  std::string_view id;
-  std::string_view label;
-};
-
 inline constexpr std::array SMITHING_SETTINGS_TABS = {
-    SettingsTab{"levels", "Levels & target"},
-    SettingsTab{"assumptions", "Foundry"},
-    SettingsTab{"unlocks", "Foundry unlocks"},
-    SettingsTab{"blastFurnace", "Blast Furnace"},
+    IdLabel{"levels", "Levels & target"},
+    IdLabel{"assumptions", "Foundry"},
+    IdLabel{"unlocks", "Foundry unlocks"},
+    IdLabel{"blastFurnace", "Blast Furnace"},
 };
 inline constexpr std::string_view SETTINGS_TAB_DEFAULT = "levels";
 inline constexpr std::string_view BLAST_FURNACE_SETTINGS_TAB = "blastFurnace";
@@ -54,15 +49,10 @@ static_assert(MOULD_PRESETS[0].score == 38 && MOULD_PRESETS[1].score == 59 && MO
                   MOULD_SCORE_MAX == 69,
               "update the mould texts");
 
-struct MouldPresetOption {
-  std::string_view id;
-  std::string_view label;
-};
-
 inline constexpr std::array MOULD_PRESET_OPTIONS = {
-    MouldPresetOption{"default", "Default moulds (avg 38)"},
-    MouldPresetOption{"all", "All moulds unlocked (avg 59)"},
-    MouldPresetOption{"custom", "Custom score"},
+    IdLabel{"default", "Default moulds (avg 38)"},
+    IdLabel{"all", "All moulds unlocked (avg 59)"},
+    IdLabel{"custom", "Custom score"},
 };
 inline constexpr std::string_view CUSTOM_SCORE_LABEL = "Custom score (0 to 69)";
 static_assert(QUALITY_PER_MISTAKE == 10 && MISTAKES_MAX == 5, "update the mistakes note");
