@@ -214,7 +214,6 @@ bool shopUnlocked(const FoundryShop& shop, const UnlockOptions& options) {
   if (shop.bankAccess.tier == TIER_C && !options.includeTierC) return false;
   const detail::UnlockMask have = detail::unlockMask(options.unlocks);
   for (std::string_view requirement : shop.requirements) {
-    if (requirement.empty()) continue;
     const detail::UnlockMask bit = detail::unlockBit(requirement);
     if (bit == 0 || (have & bit) == 0) return false;
   }
@@ -230,9 +229,9 @@ double materialGpPerSword(const Alloy& alloy, const std::optional<UnlockOptions>
     for (DemandClass demandClass : DEMAND_CLASSES) {
       const int amount = detail::classAmount(entry.split, demandClass);
       if (amount <= 0) continue;
-      const std::optional<double> price = detail::cheapestPrice(*metal, demandClass, access);
-      gp +=
-          amount * price.value_or(detail::cheapestPrice(*metal, demandClass, detail::EVERY_SHOP).value_or(0));
+      std::optional<double> price = detail::cheapestPrice(*metal, demandClass, access);
+      if (!price) price = detail::cheapestPrice(*metal, demandClass, detail::EVERY_SHOP);
+      gp += amount * price.value_or(0);
     }
   }
   return gp;

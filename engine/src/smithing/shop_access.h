@@ -41,9 +41,8 @@ struct ShopRule {
 inline constexpr std::array<ShopRule, FOUNDRY_SHOPS.size()> SHOP_RULES = [] {
   std::array<ShopRule, FOUNDRY_SHOPS.size()> rules{};
   for (std::size_t i = 0; i < FOUNDRY_SHOPS.size(); ++i) {
-    for (std::string_view requirement : FOUNDRY_SHOPS[i].requirements) {
-      if (!requirement.empty()) rules[i].required |= unlockBit(requirement);
-    }
+    for (std::string_view requirement : FOUNDRY_SHOPS[i].requirements)
+      rules[i].required |= unlockBit(requirement);
     rules[i].tierC = FOUNDRY_SHOPS[i].bankAccess.tier == TIER_C;
   }
   return rules;
