@@ -3,9 +3,10 @@ import tailwindcss from "@tailwindcss/vite";
 import { defineConfig } from "vite";
 import { buildDefines } from "./build-settings.ts";
 import { engineAlias } from "./engine-alias.ts";
+import { routeCaseSensitivity } from "./route-case-sensitivity.ts";
 
 export default defineConfig({
-  plugins: [tailwindcss(), reactRouter()],
+  plugins: [tailwindcss(), reactRouter(), routeCaseSensitivity()],
   resolve: { alias: engineAlias },
   define: buildDefines(),
   build: { target: "es2022" },

@@ -1,25 +1,35 @@
 #pragma once
 
+#include <CLI/CLI.hpp>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string_view>
 
 namespace quillmere::cli {
 
-using Arguments = std::span<const std::string_view>;
+// What a subcommand does once its options are parsed: writes its output and
+// returns the exit status. A bad value that only the run can judge throws
+// UsageError (options.h).
+using Run = std::function<int(std::ostream& out)>;
 
-// A top-level command: `quillmere-cli <name> ...`. The handler gets the
-// arguments after the name, writes its output and returns the exit status;
-// bad usage is reported by throwing UsageError.
+// One row of the command table: `quillmere-cli <tool> <name> [options]`.
+// `define` declares the subcommand's options on its parser, with the help
+// text of each (that is its usage, printed by --help), and returns the run,
+// which reads what the options stored.
 struct Command {
+  std::string_view tool;
   std::string_view name;
   std::string_view summary;
-  std::string_view usage;
-  int (*run)(Arguments arguments, std::ostream& out);
+  Run (*define)(CLI::App& command);
 };
 
-int runXpCommand(Arguments arguments, std::ostream& out);
-int runHerbloreCommand(Arguments arguments, std::ostream& out);
-int runWoodcuttingCommand(Arguments arguments, std::ostream& out);
+struct Tool {
+  std::string_view name;
+  std::string_view summary;
+};
+
+std::span<const Tool> tools();
+std::span<const Command> commands();
 
 }  // namespace quillmere::cli

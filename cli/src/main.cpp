@@ -1,61 +1,72 @@
-#include <array>
 #include <exception>
 #include <iostream>
-#include <string_view>
-#include <vector>
+#include <map>
+#include <string>
 
 #include "command.h"
 #include "options.h"
 
 namespace {
 
-using quillmere::cli::Command;
+using quillmere::cli::Run;
 
-constexpr std::array COMMANDS = {
-    Command{"xp", "convert between levels and experience",
-            "xp level <xp> [--json]\n  xp for-level <level> [--json]", quillmere::cli::runXpCommand},
-    Command{"herblore", "banked Herblore XP from a bank export, monster drops and the farm ranking",
-            "herblore bank-xp [FILE|-] [SETTINGS] [--json]\n"
-            "  herblore monster NAME_OR_ID [--kills-per-hour N] [SETTINGS] [--json]\n"
-            "  herblore rank [--limit N] [SETTINGS] [--json]\n"
-            "    SETTINGS: --farming L --herblore L --gate --compost TIER --secateurs[=false]\n"
-            "              --disable POTION_ID (repeatable) --pin HERB_ID=POTION_ID (repeatable)",
-            quillmere::cli::runHerbloreCommand},
-    Command{"woodcutting", "logs and hours to a target level, or to gather a number of logs, per tree",
-            "woodcutting logs-to-level [--level N | --xp N [--xp-mode false]] [--target N] [--axe ID]\n"
-            "      [--in-guild false] [--lumberjack-outfit] [--felling-axe-rations] [--json]\n"
-            "  woodcutting gather-time [--level N | --xp N [--xp-mode false]] [--quantity N] [--axe ID]\n"
-            "      [--in-guild false] [--lumberjack-outfit] [--felling-axe-rations] [--json]",
-            quillmere::cli::runWoodcuttingCommand},
-};
+// "quillmere-cli woodcutting logs-to-level": the subcommands chosen so far.
+std::string pathOf(const CLI::App& app) {
+  std::string path = app.get_name();
+  for (const CLI::App* chosen = &app; !chosen->get_subcommands().empty();) {
+    chosen = chosen->get_subcommands().front();
+    path += " " + chosen->get_name();
+  }
+  return path;
+}
 
-void printUsage(std::ostream& out) {
-  out << "Usage: quillmere-cli <command> ...\n\nCommands:\n";
-  for (const Command& command : COMMANDS) out << "  " << command.name << "  " << command.summary << "\n";
-  out << "\nUsage of each command:\n";
-  for (const Command& command : COMMANDS) out << "  " << command.usage << "\n";
+int fail(const std::string& where, const std::string& message) {
+  std::cerr << where << ": " << message << "\n";
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
-    printUsage(arguments.empty() ? std::cerr : std::cout);
-    return arguments.empty() ? 2 : 0;
+  CLI::App app("Quillmere's calculators in a terminal, with the pages' figures and texts.", "quillmere-cli");
+  app.footer("Bad arguments print one line on standard error and exit with status 2.");
+  for (const quillmere::cli::Tool& tool : quillmere::cli::tools()) {
+    app.add_subcommand(std::string(tool.name), std::string(tool.summary));
   }
-  for (const Command& command : COMMANDS) {
-    if (command.name != arguments[0]) continue;
-    try {
-      return command.run(std::span(arguments).subspan(1), std::cout);
-    } catch (const quillmere::cli::UsageError& error) {
-      std::cerr << "quillmere-cli " << command.name << ": " << error.what() << "\n";
-      return 2;
-    } catch (const std::exception& error) {
-      std::cerr << "quillmere-cli " << command.name << ": " << error.what() << "\n";
-      return 1;
+  std::map<const CLI::App*, Run> runs;
+  for (const quillmere::cli::Command& command : quillmere::cli::commands()) {
+    CLI::App* toolApp = app.get_subcommand(std::string(command.tool));
+    CLI::App* commandApp = toolApp->add_subcommand(std::string(command.name), std::string(command.summary));
+    runs.emplace(commandApp, command.define(*commandApp));
+  }
+
+  if (argc < 2) {
+    std::cerr << app.help();
+    return 2;
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, std::cout, std::cerr);
+  } catch (const CLI::ParseError& error) {
+    return fail(pathOf(app), error.what());
+  }
+
+  if (app.get_subcommands().empty()) return fail(app.get_name(), "needs a tool (see --help)");
+  const CLI::App* tool = app.get_subcommands().front();
+  if (tool->get_subcommands().empty()) {
+    std::string names;
+    for (const CLI::App* command : tool->get_subcommands([](const CLI::App*) { return true; })) {
+      names += (names.empty() ? "" : ", ") + command->get_name();
     }
+    return fail(pathOf(app), "needs one of " + names + " (see --help)");
   }
-  std::cerr << "quillmere-cli: unknown command '" << arguments[0] << "' (try --help)\n";
-  return 2;
+  try {
+    return runs.at(tool->get_subcommands().front())(std::cout);
+  } catch (const quillmere::cli::UsageError& error) {
+    return fail(pathOf(app), error.what());
+  } catch (const std::exception& error) {
+    std::cerr << pathOf(app) << ": " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -1,123 +1,124 @@
 #include "options.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+
+#include "quillmere/core/clamp.h"
+#include "quillmere/core/format.h"
+#include "quillmere/core/xp.h"
 
 namespace quillmere::cli {
 namespace {
 
-const OptionSpec* findSpec(std::initializer_list<OptionSpec> specs, std::string_view name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.name == name) return &spec;
-  }
-  return nullptr;
+// Declares an option that takes one value and may be given once; `read`
+// turns the text into the stored value or returns an error text.
+CLI::Option* addSingle(CLI::App& command, const std::string& name, const std::string& valueName,
+                       const std::string& help, std::function<std::string(const std::string&)> read) {
+  auto store = [name, read](const std::vector<std::string>& values) {
+    if (values.size() > 1) throw CLI::ValidationError(name, "given more than once; it takes one value");
+    if (const std::string error = read(values.front()); !error.empty())
+      throw CLI::ValidationError(name, error);
+  };
+  return command.add_option_function<std::vector<std::string>>(name, store, help)
+      ->type_name(valueName)
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-std::optional<bool> parseBoolean(std::string_view text) {
-  if (text == "true" || text == "yes" || text == "on" || text == "1") return true;
-  if (text == "false" || text == "no" || text == "off" || text == "0") return false;
-  return std::nullopt;
+std::optional<double> readNumber(const std::string& text) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+std::string joined(const std::vector<std::string>& values, const std::string& separator) {
+  std::string text;
+  for (const std::string& value : values) text += (text.empty() ? "" : separator) + value;
+  return text;
 }
 
 }  // namespace
 
-Options::Options(Arguments arguments, std::initializer_list<OptionSpec> specs) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "--") {
-      for (++i; i < arguments.size(); ++i) positionals_.emplace_back(arguments[i]);
-      break;
-    }
-    if (!argument.starts_with("--")) {
-      positionals_.emplace_back(argument);
-      continue;
-    }
-    const std::string_view body = argument.substr(2);
-    const std::size_t equals = body.find('=');
-    const std::string_view name = body.substr(0, equals);
-    const OptionSpec* spec = findSpec(specs, name);
-    if (spec == nullptr) throw UsageError("unknown option --" + std::string(name));
+void addNumber(CLI::App& command, const std::string& name, std::optional<double>& into,
+               const std::string& help) {
+  addSingle(command, name, "N", help, [&into](const std::string& text) {
+    into = readNumber(text);
+    return into ? std::string() : "takes a number, not '" + text + "'";
+  });
+}
 
-    std::optional<std::string> text;
-    if (equals != std::string_view::npos) {
-      text = std::string(body.substr(equals + 1));
-    } else if (spec->kind == OptionKind::Flag) {
-      if (i + 1 < arguments.size() && parseBoolean(arguments[i + 1])) text = std::string(arguments[++i]);
-    } else {
-      if (i + 1 >= arguments.size()) throw UsageError("option --" + std::string(name) + " needs a value");
-      text = std::string(arguments[++i]);
+void addBoolean(CLI::App& command, const std::string& name, std::optional<bool>& into,
+                const std::string& help) {
+  // Given alone, the option's text is empty.
+  addSingle(command, name, "[true|false]", help, [&into](const std::string& text) {
+    if (!text.empty() && text != "true" && text != "false") return "takes true or false, not '" + text + "'";
+    into = text != "false";
+    return std::string();
+  })->expected(0, 1);
+}
+
+void addChoice(CLI::App& command, const std::string& name, std::optional<std::string>& into,
+               const std::vector<std::string>& allowed, const std::string& help) {
+  addSingle(command, name, joined(allowed, "|"), help, [&into, allowed](const std::string& text) {
+    if (std::find(allowed.begin(), allowed.end(), text) == allowed.end()) {
+      return "takes one of " + joined(allowed, ", ") + ", not '" + text + "'";
     }
-    if (spec->kind == OptionKind::Flag) {
-      if (text && !parseBoolean(*text)) {
-        throw UsageError("option --" + std::string(name) + " takes true or false, not '" + *text + "'");
-      }
-      values_[std::string(name)] = {text ? *text : "true"};
-    } else if (spec->kind == OptionKind::Value) {
-      values_[std::string(name)] = {*text};
-    } else {
-      values_[std::string(name)].push_back(*text);
-    }
+    into = text;
+    return std::string();
+  });
+}
+
+void addRepeated(CLI::App& command, const std::string& name, const std::string& valueName,
+                 std::vector<std::string>& into, const std::string& help) {
+  command.add_option(name, into, help)
+      ->type_name(valueName)
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+}
+
+void addJsonFlag(CLI::App& command, bool& into, const std::string& what) {
+  command.add_flag("--json", into, "print " + what + " as JSON, in the shape the pages receive it");
+}
+
+double parseNumber(const std::string& text, const std::string& what) {
+  const std::optional<double> number = readNumber(text);
+  if (!number) throw UsageError(what + " takes a number, not '" + text + "'");
+  return *number;
+}
+
+int LevelOptions::currentLevel(int fallback) const {
+  return level ? clampInteger(*level, MIN_LEVEL, MAX_LEVEL, fallback) : fallback;
+}
+
+std::optional<double> LevelOptions::currentXp() const {
+  if (!xp) return std::nullopt;
+  return clampInteger(*xp, 0, XP_INPUT_MAX, 0);
+}
+
+int LevelOptions::targetLevel(int fallback) const {
+  return target ? clampInteger(*target, MIN_LEVEL, MAX_LEVEL, fallback) : fallback;
+}
+
+void addLevelOptions(CLI::App& command, LevelOptions& into, const std::string& skill, int defaultLevel,
+                     std::optional<int> defaultTarget) {
+  const std::string levels = std::to_string(MIN_LEVEL) + " to " + std::to_string(MAX_LEVEL);
+  addNumber(command, "--level", into.level,
+            "current " + skill + " level, " + levels + " (default " + std::to_string(defaultLevel) + ")");
+  addNumber(
+      command, "--xp", into.xp,
+      "exact current " + skill + " XP, 0 to " + formatInteger(XP_INPUT_MAX) + "; counts instead of --level");
+  addBoolean(command, "--xp-mode", into.xpMode,
+             "whether the exact XP counts (default: true when --xp is given)");
+  if (defaultTarget) {
+    addNumber(command, "--target", into.target,
+              "target level, " + levels + " (default " + std::to_string(*defaultTarget) + ")");
   }
-}
-
-bool Options::has(std::string_view name) const { return values_.find(name) != values_.end(); }
-
-bool Options::flag(std::string_view name, bool fallback) const {
-  const auto found = values_.find(name);
-  if (found == values_.end()) return fallback;
-  return *parseBoolean(found->second.back());
-}
-
-std::optional<std::string> Options::value(std::string_view name) const {
-  const auto found = values_.find(name);
-  if (found == values_.end()) return std::nullopt;
-  return found->second.back();
-}
-
-std::vector<std::string> Options::values(std::string_view name) const {
-  const auto found = values_.find(name);
-  return found == values_.end() ? std::vector<std::string>{} : found->second;
-}
-
-std::optional<double> Options::number(std::string_view name) const {
-  const auto text = value(name);
-  if (!text) return std::nullopt;
-  return parseNumber(*text, "option --" + std::string(name));
-}
-
-std::optional<long long> Options::integer(std::string_view name) const {
-  const auto text = value(name);
-  if (!text) return std::nullopt;
-  return parseInteger(*text, "option --" + std::string(name));
-}
-
-std::optional<std::string> Options::choice(std::string_view name,
-                                           const std::vector<std::string_view>& allowed) const {
-  const auto text = value(name);
-  if (!text) return std::nullopt;
-  if (std::find(allowed.begin(), allowed.end(), *text) != allowed.end()) return text;
-  std::string list;
-  for (std::string_view option : allowed) list += (list.empty() ? "" : ", ") + std::string(option);
-  throw UsageError("option --" + std::string(name) + " must be one of " + list + ", not '" + *text + "'");
-}
-
-double parseNumber(std::string_view text, std::string_view what) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
-    throw UsageError(std::string(what) + " needs a number, not '" + std::string(text) + "'");
-  }
-  return number;
-}
-
-long long parseInteger(std::string_view text, std::string_view what) {
-  long long number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    throw UsageError(std::string(what) + " needs a whole number, not '" + std::string(text) + "'");
-  }
-  return number;
 }
 
 }  // namespace quillmere::cli

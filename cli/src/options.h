@@ -1,13 +1,10 @@
 #pragma once
 
-#include <map>
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include "command.h"
 
 namespace quillmere::cli {
 
@@ -17,38 +14,42 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class OptionKind { Flag, Value, Repeated };
+// The options of a subcommand. Each takes one value and may be given once
+// ("--level 70" or "--level=70"); a boolean option takes true or false, and
+// alone it means true. An unreadable value is an error that names the option
+// and what it takes.
 
-struct OptionSpec {
-  std::string_view name;  // without the leading "--"
-  OptionKind kind;
+void addNumber(CLI::App& command, const std::string& name, std::optional<double>& into,
+               const std::string& help);
+void addBoolean(CLI::App& command, const std::string& name, std::optional<bool>& into,
+                const std::string& help);
+void addChoice(CLI::App& command, const std::string& name, std::optional<std::string>& into,
+               const std::vector<std::string>& allowed, const std::string& help);
+// May be given any number of times.
+void addRepeated(CLI::App& command, const std::string& name, const std::string& valueName,
+                 std::vector<std::string>& into, const std::string& help);
+void addJsonFlag(CLI::App& command, bool& into, const std::string& what);
+
+// A finite number (positional arguments); UsageError naming `what` otherwise.
+double parseNumber(const std::string& text, const std::string& what);
+
+// The level-or-XP settings of a skill: --level, --xp, --xp-mode and, for a
+// plan toward a level, --target. Values are clamped as the pages' number
+// boxes clamp them.
+struct LevelOptions {
+  std::optional<double> level;
+  std::optional<double> xp;
+  std::optional<bool> xpMode;
+  std::optional<double> target;
+
+  int currentLevel(int fallback) const;
+  std::optional<double> currentXp() const;
+  // An exact XP on the command line counts unless --xp-mode false says otherwise.
+  bool isXpMode() const { return xpMode.value_or(xp.has_value()); }
+  int targetLevel(int fallback) const;
 };
 
-// Parsed command-line options: "--name value", "--name=value", and flags that
-// stand alone ("--json") or take an explicit "true"/"false".
-class Options {
- public:
-  Options(Arguments arguments, std::initializer_list<OptionSpec> specs);
-
-  const std::vector<std::string>& positionals() const { return positionals_; }
-  bool has(std::string_view name) const;
-  bool flag(std::string_view name, bool fallback) const;
-  std::optional<std::string> value(std::string_view name) const;
-  std::vector<std::string> values(std::string_view name) const;
-
-  // The option's value as a finite number, or UsageError naming the option.
-  std::optional<double> number(std::string_view name) const;
-  std::optional<long long> integer(std::string_view name) const;
-  // The option's value if it is one of `allowed`, or UsageError.
-  std::optional<std::string> choice(std::string_view name,
-                                    const std::vector<std::string_view>& allowed) const;
-
- private:
-  std::vector<std::string> positionals_;
-  std::map<std::string, std::vector<std::string>, std::less<>> values_;
-};
-
-double parseNumber(std::string_view text, std::string_view what);
-long long parseInteger(std::string_view text, std::string_view what);
+void addLevelOptions(CLI::App& command, LevelOptions& into, const std::string& skill, int defaultLevel,
+                     std::optional<int> defaultTarget);
 
 }  // namespace quillmere::cli

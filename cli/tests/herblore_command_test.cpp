@@ -24,6 +24,15 @@ nlohmann::json jsonOf(const CliRun& run) {
   return nlohmann::json::parse(run.out);
 }
 
+// The ids of the potions made, as the breakdown lists them.
+std::vector<std::string> madePotionIds(const nlohmann::json& result) {
+  std::vector<std::string> ids;
+  for (const auto& entry : result["potions"]["results"]) {
+    if (entry["chosen"] == true && entry["units"] > 0) ids.push_back(entry["potion"]["id"]);
+  }
+  return ids;
+}
+
 TEST(HerbloreCommand, BankXpFromFileAndStandardInput) {
   const std::string path = ::testing::TempDir() + "herblore-bank.txt";
   std::ofstream(path, std::ios::binary) << EXAMPLE_BANK;
@@ -37,9 +46,10 @@ TEST(HerbloreCommand, BankXpFromFileAndStandardInput) {
   }
   const nlohmann::json fromStdin = jsonOf(runCli({"herblore", "bank-xp", "-", "--json"}, EXAMPLE_BANK));
   EXPECT_NEAR(fromStdin["grandTotal"].get<double>(), 314595.5, 0.05);
-  EXPECT_EQ(fromStdin["potions"][0]["id"], "prayer-potion");
-  EXPECT_EQ(fromStdin["potions"].size(), 5u);
-  EXPECT_EQ(fromStdin["mixology"]["recipeUsage"][1]["name"], "Anti-leech lotion");
+  EXPECT_EQ(madePotionIds(fromStdin),
+            (std::vector<std::string>{"prayer-potion", "goading-potion", "super-restore", "surge-potion",
+                                      "menaphite-remedy"}));
+  EXPECT_EQ(fromStdin["mixology"]["recipeUsage"][1]["recipe"]["name"], "Anti-leech lotion");
 }
 
 TEST(HerbloreCommand, SettingsOptions) {
@@ -74,7 +84,8 @@ TEST(HerbloreCommand, SettingsOptions) {
       << allToMixology.out;
   const nlohmann::json pinned =
       jsonOf(runCli({"herblore", "bank-xp", "--json", "--pin", "ranarr=defence-potion"}, EXAMPLE_BANK));
-  EXPECT_EQ(pinned["potions"][0]["id"], "defence-potion");
+  EXPECT_EQ(pinned["allocation"]["choiceByHerb"][0],
+            nlohmann::json::parse(R"(["ranarr", "defence-potion"])"));
 }
 
 TEST(HerbloreCommand, MonsterAndRanking) {
@@ -90,19 +101,19 @@ TEST(HerbloreCommand, MonsterAndRanking) {
 
   const CliRun rank = runCli({"herblore", "rank", "--limit", "2"});
   EXPECT_EQ(rank.status, 0);
-  EXPECT_NE(rank.out.find("1. Aberrant spectre"), std::string::npos);
-  EXPECT_NE(rank.out.find("2. Nechryael"), std::string::npos);
+  EXPECT_NE(rank.out.find("1.  Aberrant spectre"), std::string::npos) << rank.out;
+  EXPECT_NE(rank.out.find("2.  Nechryael"), std::string::npos) << rank.out;
   EXPECT_EQ(rank.out.find("3. "), std::string::npos);
   EXPECT_NE(rank.out.find("225 farmable monsters"), std::string::npos);
   const nlohmann::json ranking = jsonOf(runCli({"herblore", "rank", "--json"}));
   EXPECT_EQ(ranking["entries"].size(), 225u);
-  EXPECT_EQ(ranking["entries"][9]["name"], "Tree spirit");
+  EXPECT_EQ(ranking["entries"][9]["monsterName"], "Tree spirit");
 }
 
 TEST(HerbloreCommand, NothingRecognisableIsZeroNotAnError) {
   const nlohmann::json result = jsonOf(runCli({"herblore", "bank-xp", "--json"}, "hello\nworld 12k\n"));
   EXPECT_EQ(result["grandTotal"], 0);
-  EXPECT_EQ(result["skippedCount"], 2);
+  EXPECT_EQ(result["parse"]["skippedCount"], 2);
 }
 
 TEST(HerbloreCommand, BadInputExitsTwoWithOneLine) {

@@ -4,7 +4,7 @@
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/ranking.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 void BM_ComputeExampleBank(benchmark::State& state) {
@@ -41,4 +41,4 @@ void BM_RankingEveryPotionDisabled(benchmark::State& state) {
 BENCHMARK(BM_RankingEveryPotionDisabled)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -4,7 +4,7 @@
 
 #include "quillmere/herblore/allocation.h"
 
-namespace quillmere::bench {
+namespace quillmere::herblore::bench {
 
 // The Bank XP page's example export.
 inline const std::string EXAMPLE_BANK =
@@ -34,4 +34,4 @@ inline std::string largeBank() {
 inline AllocationOptions defaultBankSetup() { return {defaultEnabledPotionIds(), {}, 99, false}; }
 inline AllocationOptions everyPotionDisabled() { return {{}, {}, 99, false}; }
 
-}  // namespace quillmere::bench
+}  // namespace quillmere::herblore::bench

@@ -38,7 +38,9 @@ function largeBank() {
   return text;
 }
 
-export function runHerbloreBenchmarks(engine, log) {
+export function runHerbloreBenchmarks(quillmere, log) {
+  // Builds before the areas had their own members bound everything at the top.
+  const engine = quillmere.herblore ?? quillmere;
   const settings = {
     farmingLevel: 99,
     compost: "ultracompost",

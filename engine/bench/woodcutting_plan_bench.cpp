@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace quillmere;
+using namespace quillmere::woodcutting;
 
 template <typename Plan>
 void benchmarkPlan(benchmark::State& state, Plan (*calculate)(const WoodcuttingSettings&)) {

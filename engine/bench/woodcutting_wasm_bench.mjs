@@ -7,7 +7,9 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const modulePath = process.argv[2] ?? resolve(root, "build/wasm/engine/wasm/quillmere-engine.mjs");
 const { default: createQuillmereEngine } = await import(pathToFileURL(resolve(modulePath)).href);
-const engine = await createQuillmereEngine();
+const quillmere = await createQuillmereEngine();
+// Builds before the areas had their own members bound everything at the top.
+const woodcutting = quillmere.woodcutting ?? quillmere;
 const settings = {
   currentLevel: 60,
   currentXp: null,
@@ -21,7 +23,7 @@ const settings = {
 };
 
 for (const name of ["calculateLogsToLevelPlan", "calculateGatherTimePlan"]) {
-  const calculate = engine[name];
+  const calculate = woodcutting[name];
   for (let i = 0; i < 200; i++) calculate({ ...settings, currentLevel: 1 + (i % 99) });
   const changes = 1000;
   const start = performance.now();

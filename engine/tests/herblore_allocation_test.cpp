@@ -5,7 +5,7 @@
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/settings.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 AllocationOptions defaults() { return {defaultEnabledPotionIds(), {}, 99, false}; }
@@ -96,4 +96,4 @@ TEST(HerbloreSettingsActions, BulkToggleCategory) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

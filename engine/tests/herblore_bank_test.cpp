@@ -4,7 +4,7 @@
 
 #include "quillmere/herblore/bank.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 TEST(HerbloreParseBank, LinesThatAreRowsAndLinesThatAreNot) {
@@ -92,4 +92,4 @@ TEST(HerbloreParseBank, HugeNumbersAreSkippedOrKeptAsTheyRead) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

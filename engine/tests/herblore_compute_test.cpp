@@ -6,7 +6,7 @@
 #include "herblore_example_bank.h"
 #include "quillmere/herblore/compute.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 using test_data::EXAMPLE_BANK;
@@ -107,4 +107,4 @@ TEST(HerbloreCompute, EmptyAndJunkTextGiveZero) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -8,7 +8,7 @@
 #include "quillmere/herblore/data.h"
 #include "quillmere/herblore/yield.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 TEST(HerbloreData, TablesHoldTogether) {
@@ -88,4 +88,4 @@ TEST(HerbloreData, SeedYield) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -11,7 +11,7 @@
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 std::vector<std::string> mixNames(const MixologyResult& result) {
@@ -237,4 +237,4 @@ TEST(HerbloreMixology, MatchesThePlainSearchExactly) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -7,7 +7,7 @@
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 AllocationOptions defaultBank() { return {defaultEnabledPotionIds(), {}, 99, false}; }
@@ -94,4 +94,4 @@ TEST(HerbloreMonsters, GeneratedTableMatchesTheJson) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -11,7 +11,7 @@
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/compute.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 std::string randomText(std::mt19937_64& random) {
@@ -68,4 +68,4 @@ TEST(HerbloreParseBankProperty, NeverFailsAndNeverCountsMoreItemsThanLines) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

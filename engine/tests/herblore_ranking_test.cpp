@@ -7,7 +7,7 @@
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/ranking.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 namespace {
 
 AllocationOptions defaultBank() { return {defaultEnabledPotionIds(), {}, 99, false}; }
@@ -100,4 +100,4 @@ TEST(HerbloreRanking, CacheKeyIgnoresOrderAndNamesEverySetting) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::herblore

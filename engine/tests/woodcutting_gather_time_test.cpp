@@ -7,7 +7,7 @@
 #include "quillmere/woodcutting/gather_time.h"
 #include "quillmere/woodcutting/labels.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -110,4 +110,4 @@ TEST(WoodcuttingGatherTime, NoTargetBannerButLockBanners) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

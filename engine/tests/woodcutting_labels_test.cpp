@@ -7,7 +7,7 @@
 #include "quillmere/woodcutting/labels.h"
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 WoodcuttingSettings atLevel(double level, std::string axe = "dragon") {
@@ -84,4 +84,4 @@ TEST(WoodcuttingLabels, FormatHoursKeepsOneDecimal) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

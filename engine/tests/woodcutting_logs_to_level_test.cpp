@@ -6,7 +6,7 @@
 #include "quillmere/woodcutting/labels.h"
 #include "quillmere/woodcutting/logs_to_level.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -87,7 +87,9 @@ TEST(WoodcuttingLogsToLevel, LowLevelsShowBannersAndDimEveryRow) {
   for (const LogsToLevelRow& row : plan.rows) {
     EXPECT_FALSE(row.rates.eligible) << row.tree.id;
     EXPECT_EQ(row.texts.requirementBadge, row.texts.requirement);
-    if (!row.blanked) EXPECT_NE(row.texts.hours, DASH);
+    if (!row.blanked) {
+      EXPECT_NE(row.texts.hours, DASH);
+    }
   }
   EXPECT_EQ(plan.axeChipLabel, "Woodcutting 14 \u00b7 black axe (dragon needs 61)");
 }
@@ -118,4 +120,4 @@ TEST(WoodcuttingLogsToLevel, ExactXpModeCounts) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

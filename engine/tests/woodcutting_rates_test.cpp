@@ -7,7 +7,7 @@
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/rates.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 const WoodcuttingTree& tree(std::string_view id) { return *findWoodcuttingTree(id); }
@@ -208,4 +208,4 @@ TEST(WoodcuttingRates, NoRateGivesZeroNotInfinity) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

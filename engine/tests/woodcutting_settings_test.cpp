@@ -6,7 +6,7 @@
 
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 WoodcuttingSettings atLevel(double level, std::string axe = "dragon") {
@@ -54,4 +54,4 @@ TEST(WoodcuttingSettings, TargetReached) {
 }
 
 }  // namespace
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

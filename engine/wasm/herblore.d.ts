@@ -1,6 +1,6 @@
-// The herblore area of the engine. Every function takes plain values and
-// returns fresh plain objects (nothing to delete); a missing or mistyped
-// field takes its default instead of throwing. Collections keyed by herb are
+// The herblore area of the engine, `engine.herblore`. Every function takes
+// plain values and returns fresh plain objects (nothing to free); a missing
+// field, or one of another type, takes its default instead of throwing. Collections keyed by herb are
 // arrays of [key, value] pairs in their order (pass them to `new Map(...)`);
 // inputs may be such arrays, Maps or plain objects, and id sets arrays or Sets.
 
@@ -214,17 +214,13 @@ export interface FarmRankEntry {
   seedsPerKill: number;
 }
 
-/** Herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
+/** `engine.herblore`: herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
 export interface HerbloreBindings {
   herbloreData(): HerbloreData;
   /** MONSTERS, in table order. */
   herbloreMonsters(): Monster[];
-  /** 0 for an unknown herb id. */
-  expectedYieldPerSeed(herbId: string, setup: FarmingSetup): number;
   parseBank(text: string): ParseResult;
-  aggregate(items: ReadonlyArray<BankItem>, setup: FarmingSetup): AggregateResult;
   chooseBestPotion(herbId: string, options: AllocationOptions): Potion | null;
-  allocate(input: AllocationOptions & { herbUnits: EntriesInput<number> }): AllocationResult;
   computePotionXp(choiceByHerb: EntriesInput<string | null>, herbUnits: EntriesInput<number>): PotionXpResult;
   computeMixology(
     leftoverUnitsByHerb: EntriesInput<number>,

@@ -1,65 +1,186 @@
 #pragma once
 
-// Reading page records field by field and building plain JavaScript objects.
-// The readers are total: a missing field or one of the wrong type reads as
-// NaN, false, "" or nothing, and the engine's clamping takes it from there,
-// so no value a page passes can make a binding throw.
+// Values between the pages and the engine, for every area's bindings.
+//
+// Reading is total and follows one rule: a value of the expected type is
+// taken as it is; anything else (missing, null, another type) leaves the
+// record's own default. A record is read field by field through its field
+// list, so a page may pass part of a record. The engine's clamps do the
+// rest, so nothing a page passes can make a binding throw.
+//
+// Results go out as JSON text that JSON.parse turns into plain objects and
+// arrays (nothing for the page to free); see engine/bench/README.md for why.
 
 #include <emscripten/val.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "quillmere/core/fields.h"
+#include "quillmere/core/json_writer.h"
 
 namespace quillmere::js {
 
 using emscripten::val;
 
-inline bool isRecord(const val& value) { return !value.isNull() && !value.isUndefined(); }
+// Objects, arrays, Maps and Sets; not null.
+inline bool isObject(const val& value) {
+  return !value.isNull() && value.typeOf().as<std::string>() == "object";
+}
 
 inline val field(const val& record, const char* name) {
-  return isRecord(record) ? record[name] : val::undefined();
+  return isObject(record) ? record[name] : val::undefined();
 }
 
-inline double readNumber(const val& value) { return value.isNumber() ? value.as<double>() : NAN; }
-
-inline double numberField(const val& record, const char* name) { return readNumber(field(record, name)); }
-
-inline std::optional<double> nullableNumberField(const val& record, const char* name) {
-  const val value = field(record, name);
-  if (!value.isNumber()) return std::nullopt;
-  return value.as<double>();
+inline double numberOr(const val& value, double fallback) {
+  return value.isNumber() ? value.as<double>() : fallback;
 }
 
-// A flag counts only when it is exactly true.
-inline bool flagField(const val& record, const char* name) { return field(record, name).isTrue(); }
-
-inline std::string readText(const val& value) {
-  return value.isString() ? value.as<std::string>() : std::string();
+inline bool booleanOr(const val& value, bool fallback) {
+  return value.isTrue() ? true : value.isFalse() ? false : fallback;
 }
 
-inline std::string textField(const val& record, const char* name) { return readText(field(record, name)); }
+inline std::string textOr(const val& value, std::string fallback = {}) {
+  return value.isString() ? value.as<std::string>() : std::move(fallback);
+}
 
 // A record or its id: pages may pass either.
 inline std::string idOf(const val& recordOrId) {
-  return recordOrId.isString() ? recordOrId.as<std::string>() : textField(recordOrId, "id");
+  return recordOrId.isString() ? recordOrId.as<std::string>() : textOr(field(recordOrId, "id"));
 }
 
-inline val text(std::string_view value) { return val(std::string(value)); }
+// The items of an array, a Set or a Map (as [key, value] pairs), or the
+// [key, value] pairs of a plain object; nothing for anything else.
+inline std::vector<val> itemsOf(const val& collection) {
+  std::vector<val> items;
+  if (!isObject(collection)) return items;
+  val array = collection;
+  if (!collection.isArray()) {
+    const bool iterable = collection.instanceof (val::global("Set")) || collection.instanceof
+        (val::global("Map"));
+    array = iterable ? val::global("Array").call<val>("from", collection)
+                     : val::global("Object").call<val>("entries", collection);
+  }
+  const int length = array["length"].as<int>();
+  items.reserve(length);
+  for (int i = 0; i < length; ++i) items.push_back(array[i]);
+  return items;
+}
 
+// Reads `value` into `into` when it has the type; leaves `into` otherwise.
+// Enumerations are read from their keys through the area's `enumFromKey`.
 template <typename T>
-val orNull(const std::optional<T>& value) {
-  return value ? val(*value) : val::null();
+void readInto(const val& value, T& into) {
+  if constexpr (std::is_same_v<T, bool>) {
+    into = booleanOr(value, into);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (value.isNumber()) into = static_cast<T>(value.as<double>());
+  } else if constexpr (std::is_integral_v<T>) {
+    // Only a whole number the field can hold.
+    const double number = numberOr(value, NAN);
+    if (number == std::floor(number) && number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        number <= static_cast<double>(std::numeric_limits<T>::max())) {
+      into = static_cast<T>(number);
+    }
+  } else if constexpr (std::is_enum_v<T>) {
+    if (value.isString()) into = enumFromKey(value.as<std::string>(), into);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (value.isString()) into = value.as<std::string>();
+  } else if constexpr (json_detail::isOptional<T>) {
+    typename T::value_type item{};
+    bool present = false;
+    if constexpr (std::is_arithmetic_v<typename T::value_type>) present = value.isNumber();
+    if constexpr (std::is_same_v<typename T::value_type, std::string>) present = value.isString();
+    if (present) {
+      readInto(value, item);
+      into = std::move(item);
+    }
+  } else if constexpr (DescribedRecord<T>) {
+    if (!isObject(value)) return;
+    forEachField<T>([&](const auto& description) {
+      if constexpr (std::decay_t<decltype(description)>::isMember) {
+        readInto(value[std::string(description.name)], into.*description.access);
+      }
+    });
+  } else {
+    static_assert(!sizeof(T), "no reader for this type");
+  }
 }
 
-inline val orNull(const std::optional<std::string>& value) { return value ? val(*value) : val::null(); }
+template <DescribedRecord Record>
+Record read(const val& value, Record defaults = {}) {
+  readInto(value, defaults);
+  return defaults;
+}
 
-inline val texts(const std::vector<std::string>& values) {
-  val array = val::array();
-  for (std::size_t i = 0; i < values.size(); ++i) array.set(i, values[i]);
-  return array;
+// The same value built member by member. Only results holding a NaN take
+// this road: JSON has no form for it.
+template <typename T>
+val build(const T& value) {
+  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
+    return val(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    return val(std::string(enumKey(value)));
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return val(std::string(std::string_view(value)));
+  } else if constexpr (json_detail::isOptional<T> || std::is_pointer_v<T>) {
+    return value ? build(*value) : val::null();
+  } else if constexpr (DescribedRecord<T>) {
+    if constexpr (isEntryRecord<T>) {
+      val array = val::array();
+      forEachField<T>(
+          [&](const auto& description) { array.call<void>("push", build(description.of(value))); });
+      return array;
+    } else {
+      val object = val::object();
+      forEachField<T>([&](const auto& description) {
+        const auto& member = description.of(value);
+        if constexpr (json_detail::isOmittable<std::decay_t<decltype(member)>>) {
+          if (member.value) object.set(std::string(description.name), build(*member.value));
+        } else {
+          object.set(std::string(description.name), build(member));
+        }
+      });
+      return object;
+    }
+  } else if constexpr (json_detail::isKeyed<T>) {
+    val object = val::object();
+    for (const auto& [key, item] : value.entries) object.set(std::string(key), build(item));
+    return object;
+  } else if constexpr (json_detail::isPair<T>) {
+    val array = val::array();
+    array.call<void>("push", build(value.first));
+    array.call<void>("push", build(value.second));
+    return array;
+  } else {
+    val array = val::array();
+    for (const auto& item : value) array.call<void>("push", build(item));
+    return array;
+  }
+}
+
+// JSON.parse of the text, read by the browser's UTF-8 decoder straight from
+// the module's memory.
+inline val parseJson(std::string_view text) {
+  static const val decoder = val::global("TextDecoder").new_();
+  static const val json = val::global("JSON");
+  const val bytes(
+      emscripten::typed_memory_view(text.size(), reinterpret_cast<const unsigned char*>(text.data())));
+  return json.call<val>("parse", decoder.call<val>("decode", bytes));
+}
+
+// A result for the pages. The text is written into one reused buffer.
+template <typename T>
+val toJs(const T& value) {
+  static JsonWriter out(NonFiniteNumbers::Overflow);
+  out.clear();
+  writeJson(out, value);
+  return out.wroteNaN() ? build(value) : parseJson(out.text());
 }
 
 }  // namespace quillmere::js

@@ -1,15 +1,18 @@
 // Hand-written: this Emscripten cannot emit declarations for embind modules.
-// Each engine area declares its bindings in its own file.
+// Each engine area declares its bindings in its own file and has its own
+// member of the engine object; the core sits at the top.
 import type { CoreBindings } from "./core";
 import type { HerbloreBindings } from "./herblore";
 import type { WoodcuttingBindings } from "./woodcutting";
 
-export type { EmbindVector } from "./embind";
 export type { CoreBindings } from "./core";
 export * from "./herblore";
 export type * from "./woodcutting";
 
-export interface QuillmereEngine extends CoreBindings, HerbloreBindings, WoodcuttingBindings {}
+export interface QuillmereEngine extends CoreBindings {
+  readonly herblore: HerbloreBindings;
+  readonly woodcutting: WoodcuttingBindings;
+}
 
 declare function createQuillmereEngine(options?: Record<string, unknown>): Promise<QuillmereEngine>;
 export default createQuillmereEngine;

@@ -19,16 +19,10 @@ export interface WoodcuttingTree {
   readonly inGuild: boolean;
 }
 
-/** Success values out of 256 at level 1 (`low`) and level 99 (`high`). */
-export interface WoodcuttingSuccessPair {
-  readonly low: number;
-  readonly high: number;
-}
-
 /**
  * The Woodcutting settings as the store holds them. The engine reads fields
- * leniently: a missing or mistyped number counts as its default, a flag counts
- * only when it is `true`, and an unknown axe counts as "dragon".
+ * leniently: a missing field, or one of another type, counts as its default
+ * (`DEFAULT_SETTINGS`), and an unknown axe counts as "dragon".
  */
 export interface WoodcuttingSettings {
   currentLevel: number;
@@ -40,14 +34,6 @@ export interface WoodcuttingSettings {
   lumberjackOutfit: boolean;
   fellingAxeRations: boolean;
   gatherQuantity: number;
-}
-
-export interface WoodcuttingRateOptions {
-  woodcuttingLevel: number;
-  axe: string;
-  inGuild: boolean;
-  lumberjackOutfit: boolean;
-  fellingAxeRations: boolean;
 }
 
 /** Unrounded; the views round when they print. */
@@ -169,80 +155,41 @@ export interface GatherTimePlan {
   footnotes: string[];
 }
 
-/** Axes, trees, the chop model and both Woodcutting plans. Records are plain objects: nothing to free. */
+/**
+ * `engine.woodcutting`: the axes, the store's defaults and limits, the texts
+ * that state the model's figures, and both plans. Results are plain objects:
+ * nothing to free.
+ */
 export interface WoodcuttingBindings {
   readonly WOODCUTTING_AXES: readonly WoodcuttingAxe[];
   readonly WOODCUTTING_AXE_IDS: readonly WoodcuttingAxeId[];
-  readonly WOODCUTTING_AXE_BY_ID: Readonly<Record<WoodcuttingAxeId, WoodcuttingAxe>>;
-  readonly WOODCUTTING_TREES: readonly WoodcuttingTree[];
-  readonly WOODCUTTING_SUCCESS_CHANCES: Readonly<
-    Record<WoodcuttingTreeId, Readonly<Record<WoodcuttingAxeId, WoodcuttingSuccessPair>>>
-  >;
   readonly AXE_DEFAULT: WoodcuttingAxeId;
-
-  readonly ROLLS_PER_HOUR: number;
-  readonly GUILD_INVISIBLE_LEVEL_BOOST: number;
-  readonly GUILD_WOODCUTTING_REQUIREMENT: number;
-  readonly LUMBERJACK_OUTFIT_XP_FACTOR: number;
-  readonly FORESTERS_RATIONS_XP_FACTOR: number;
-  readonly FORESTERS_RATIONS_YIELD_FACTOR: number;
-  readonly WOODCUTTING_TRAINING_LEVEL_DEFAULT: number;
-  readonly WOODCUTTING_LEVEL_DEFAULT: number;
-  readonly GATHER_QUANTITY_DEFAULT: number;
+  /** The settings store's defaults. */
+  readonly DEFAULT_SETTINGS: Readonly<WoodcuttingSettings>;
   readonly GATHER_QUANTITY_MIN: number;
   readonly GATHER_QUANTITY_MAX: number;
-  readonly LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL: number;
-  readonly WOODCUTTING_DATA_VERIFIED_DATE: string;
 
-  readonly NOT_IN_GUILD_BADGE_LABEL: string;
-  readonly LUMBERJACK_OUTFIT_CHIP_LABEL: string;
-  readonly FELLING_AXE_RATIONS_CHIP_LABEL: string;
-  readonly GUILD_BOOST_CHIP_LABEL: string;
-  readonly IDEAL_RATE_DOWNTIME_LINE: string;
-  readonly GUILD_BOOST_MODEL_LINE: string;
-  readonly REDWOOD_CONFIDENCE_LINE: string;
-  readonly REGULAR_TREES_LINE: string;
-  readonly RATIONS_WRINKLE_LINE: string;
-  readonly DROP_VERSUS_BANK_LINE: string;
-  readonly NON_GOALS_LINE: string;
+  /** "+2.5% Woodcutting XP, needs 44 Woodcutting to equip" */
+  readonly LUMBERJACK_OUTFIT_HINT: string;
+  /** "+10% XP per successful chop, 20% chance of no log; one ration per chop" */
+  readonly FELLING_AXE_RATIONS_HINT: string;
+  /** "While you chop, the game rolls for a log every 4 ticks (2.4 seconds), …" */
+  readonly CHOP_MODEL_ROLL_PARAGRAPH: string;
+  /** "Rates are ideal continuous chop rates, …" */
+  readonly CHOP_MODEL_RATES_PARAGRAPH: string;
+  /** "With a felling axe and forester's rations, every successful chop grants XP but only 80% …" */
+  readonly KEPT_LOGS_PARAGRAPH: string;
+  /** "How long it takes to gather a set number of logs … Say you need 5,000 yew logs …" */
+  readonly GATHER_TIME_INTRO: string;
+  /** "Read the Hours column for the wood you actually need; … the +7 shortens the grind." */
+  readonly GATHER_FASTEST_TREE_ANSWER: string;
   /** "Cut chances, XP values, and guild mechanics verified against the OSRS Wiki on 2026-07-28. …" */
   readonly WOODCUTTING_DATA_SOURCE_LINE: string;
 
-  resolveEffectiveWoodcuttingAxe(level: number, axeId: string): WoodcuttingAxeId;
-  woodcuttingSuccessChance(level: number, axeId: string, treeId: string): number;
-  /** Trees are looked up by id: a record or its id. */
-  calculateWoodcuttingTreeRates(tree: WoodcuttingTree | string, options: WoodcuttingRateOptions): WoodcuttingTreeRates;
-  calculateWoodcuttingLogsToTarget(
-    tree: WoodcuttingTree | string,
-    currentExperience: number,
-    targetLevel: number,
-    options: WoodcuttingRateOptions,
-  ): WoodcuttingLogsToTarget;
-  calculateWoodcuttingHoursToGather(
-    tree: WoodcuttingTree | string,
-    quantity: number,
-    options: WoodcuttingRateOptions,
-  ): WoodcuttingGather;
-
-  currentWoodcuttingExperience(state: WoodcuttingSettings): number;
-  currentWoodcuttingLevel(state: WoodcuttingSettings): number;
-  effectiveWoodcuttingAxeId(state: WoodcuttingSettings): WoodcuttingAxeId;
-  targetReached(state: WoodcuttingSettings): boolean;
+  /** "Dragon axe needs Woodcutting 61; using the rune axe until then.", or null. */
   axeFallbackNote(state: WoodcuttingSettings): string | null;
   /** An axe record or its id; "" for an unknown id. */
   woodcuttingAxeOptionLabel(axe: WoodcuttingAxe | string): string;
-  effectiveAxeChipLabel(state: WoodcuttingSettings): string;
-  formatHours(hours: number): string;
-
-  logsToLevelRowCellValues(
-    row: Pick<LogsToLevelRow, "tree" | "rates" | "logsAndHours">,
-    inGuild: boolean,
-  ): LogsToLevelRowCells;
-  treeRowMetricsSubLineLabel(cells: LogsToLevelRowCells): string;
-  gatherTimeRowCellValues(
-    row: Pick<GatherTimeRow, "tree" | "rates" | "gather" | "resultingLevel">,
-    inGuild: boolean,
-  ): GatherTimeRowCells;
 
   /** The whole Logs to Level table from one settings record. */
   calculateLogsToLevelPlan(state: WoodcuttingSettings): LogsToLevelPlan;

@@ -34,6 +34,39 @@ test.describe("navigation", () => {
     await expect(sidebar.locator("[aria-current]")).toHaveCount(0);
   });
 
+  test("an address that differs from a page by case or an empty segment is not found, cleanly", async ({
+    page,
+    pageErrors,
+  }) => {
+    await page.setViewportSize({ width: 1024, height: 800 });
+    for (const address of [
+      "/Woodcutting/Logs-To-Level",
+      "/woodcutting//logs-to-level",
+      "/DOWNLOAD",
+    ]) {
+      const response = await open(page, address);
+      expect(response?.status(), address).toBe(404);
+      await expect(page.getByRole("heading", { level: 1, name: "Page not found" })).toBeVisible();
+      await expect(page.locator("aside [aria-current]")).toHaveCount(0);
+    }
+    await page.waitForLoadState("networkidle");
+    expect(pageErrors).toEqual([]);
+  });
+
+  test("the first Tab stop skips to the page, whose first control is next", async ({ page }) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await open(page, "/woodcutting/gather-time");
+    await page.keyboard.press("Tab");
+    const skip = page.getByRole("link", { name: "Skip to content" });
+    await expect(skip).toBeFocused();
+    await expect(skip).toBeInViewport();
+    await page.keyboard.press("Enter");
+    await expect(page.locator("main")).toBeFocused();
+    await page.keyboard.press("Tab");
+    await expect(page.getByRole("button", { name: "Settings" })).toBeFocused();
+    await expect(page).toHaveURL(/\/woodcutting\/gather-time$/);
+  });
+
   test("links navigate without a reload and keep the section layout mounted", async ({
     page,
     pageErrors,

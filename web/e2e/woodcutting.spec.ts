@@ -59,6 +59,44 @@ test("the dialog opens at its tab from the header and from the axe chip", async 
   );
 });
 
+test("closing the dialog gives focus back to the button that opened it", async ({ page }) => {
+  await open(page, "/woodcutting/logs-to-level");
+  const trigger = page.getByRole("button", { name: "Settings" });
+  const chip = page.getByRole("button", { name: /^Woodcutting 60 · / });
+  const dialog = page.getByRole("dialog", { name: "Woodcutting settings" });
+  for (const [opener, close] of [
+    [trigger, () => page.keyboard.press("Escape")],
+    [chip, () => page.keyboard.press("Escape")],
+    [chip, () => dialog.getByRole("button", { name: "Close" }).click()],
+  ] as const) {
+    await opener.focus();
+    await page.keyboard.press("Enter");
+    await expect(dialog).toBeVisible();
+    await close();
+    await expect(dialog).toBeHidden();
+    await expect(opener).toBeFocused();
+  }
+});
+
+test("text that is no number, typed or pasted over a level, is ignored", async ({ page }) => {
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+  await open(page, "/woodcutting/logs-to-level");
+  const dialog = await openSettingsFromHeader(page);
+  const level = dialog.getByRole("spinbutton", { name: "Current level" });
+  await page.evaluate(() => navigator.clipboard.writeText("abc"));
+  for (const putText of [
+    () => page.keyboard.insertText("abc"),
+    () => page.keyboard.press("Control+V"),
+  ]) {
+    await level.selectText();
+    await putText();
+    await expect(level).toHaveValue("60");
+  }
+  await page.keyboard.press("Escape");
+  await expect(page.getByRole("button", { name: /^Woodcutting 60 · / })).toBeVisible();
+  expect(await page.evaluate(() => localStorage.getItem("woodcutting:v1:level"))).toBeNull();
+});
+
 test("the crystal axe at 70 falls back to the dragon axe", async ({ page }) => {
   await open(page, "/woodcutting/logs-to-level");
   const dialog = await openSettingsFromHeader(page);

@@ -47,8 +47,11 @@ const headerRules = parseHeaders(readRules("_headers"));
 
 /** The file under root for a request path, or null; never a path outside root. */
 function resolveFile(requestPath) {
-  const candidates = [requestPath];
   const bare = requestPath.replace(/\/+$/, "");
+  // The file system reads "/a//b" as "/a/b", the pages' router does not: such
+  // an address is not a page, lest the two disagree while hydrating.
+  if (bare.includes("//")) return null;
+  const candidates = [requestPath];
   if (bare !== requestPath || !path.extname(bare)) candidates.push(`${bare}.html`);
   candidates.push(`${bare}/index.html`);
   for (const candidate of candidates) {

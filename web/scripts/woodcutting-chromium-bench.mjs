@@ -2,11 +2,13 @@
 // call into the WebAssembly engine, timed with performance.now over 1,000
 // changes in Debian's headless Chromium. Serves the built module from memory
 // under a made-up origin, so nothing touches the network.
-// Usage (after scripts/build), from web/: node scripts/woodcutting-chromium-bench.mjs
+// Usage (after scripts/build), from web/:
+//   node scripts/woodcutting-chromium-bench.mjs [path/to/quillmere-engine.mjs]
 import { readFile } from "node:fs/promises";
 import { chromium } from "playwright-core";
 
-const modulePath = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
+const modulePath =
+  process.argv[2] ?? new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
 const ORIGIN = "http://engine.bench";
 const CHANGES = 1000;
 
@@ -35,7 +37,9 @@ try {
   const results = await page.evaluate(
     async ({ origin, changes }) => {
       const { default: createQuillmereEngine } = await import(`${origin}/quillmere-engine.mjs`);
-      const engine = await createQuillmereEngine();
+      const quillmere = await createQuillmereEngine();
+      // Builds before the areas had their own members bound everything at the top.
+      const woodcutting = quillmere.woodcutting ?? quillmere;
       const settings = {
         currentLevel: 60,
         currentXp: null,
@@ -49,7 +53,7 @@ try {
       };
       const timings = {};
       for (const name of ["calculateLogsToLevelPlan", "calculateGatherTimePlan"]) {
-        const change = (i) => engine[name]({ ...settings, currentLevel: 1 + (i % 99) });
+        const change = (i) => woodcutting[name]({ ...settings, currentLevel: 1 + (i % 99) });
         for (let i = 0; i < 100; i++) change(i);
         const start = performance.now();
         for (let i = 0; i < changes; i++) change(i);

@@ -2,61 +2,88 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
-#include <limits>
+#include <memory>
+#include <string>
 
 #include "command.h"
 #include "herblore_output.h"
 #include "options.h"
+#include "quillmere/core/format.h"
+#include "quillmere/core/json_writer.h"
+#include "quillmere/core/xp.h"
+#include "quillmere/herblore/compute.h"
+#include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/ranking.h"
 
 namespace quillmere::cli {
-
 namespace {
 
-using herblore::MonsterReport;
+using namespace quillmere::herblore;
 
-const std::initializer_list<OptionSpec> SETTINGS_OPTIONS = {
-    {"farming", OptionKind::Value}, {"herblore", OptionKind::Value}, {"gate", OptionKind::Flag},
-    {"compost", OptionKind::Value}, {"secateurs", OptionKind::Flag}, {"disable", OptionKind::Repeated},
-    {"pin", OptionKind::Repeated},  {"json", OptionKind::Flag},      {"kills-per-hour", OptionKind::Value},
-    {"limit", OptionKind::Value},
+// The herblore settings every subcommand reads.
+struct HerbloreOptions {
+  std::optional<double> farming;
+  std::optional<double> herblore;
+  std::optional<bool> gate;
+  std::optional<std::string> compost;
+  std::optional<bool> secateurs;
+  std::vector<std::string> disabled;
+  std::vector<std::string> pins;
+  bool json = false;
+
+  // Levels are clamped to 1..99 as the settings dialog's boxes clamp them,
+  // fractions kept.
+  BankSettings settings() const {
+    BankSettings settings;
+    FarmingSetup& farmingSetup = settings.farming;
+    if (farming) farmingSetup.farmingLevel = std::clamp<double>(*farming, MIN_LEVEL, MAX_LEVEL);
+    if (compost) farmingSetup.compost = compostTierFromKey(*compost);
+    farmingSetup.magicSecateurs = secateurs.value_or(farmingSetup.magicSecateurs);
+
+    AllocationOptions& allocation = settings.allocation;
+    if (herblore) allocation.herbloreLevel = std::clamp<double>(*herblore, MIN_LEVEL, MAX_LEVEL);
+    allocation.gateByLevel = gate.value_or(allocation.gateByLevel);
+    allocation.enabledPotionIds = defaultEnabledPotionIds();
+    for (const std::string& potionId : disabled) {
+      if (findPotion(potionId) == nullptr) throw UsageError("--disable: no potion '" + potionId + "'");
+      allocation.enabledPotionIds.erase(potionId);
+    }
+    for (const std::string& pin : pins) {
+      const std::size_t equals = pin.find('=');
+      const std::string herbId = pin.substr(0, equals);
+      const std::string potionId = equals == std::string::npos ? "" : pin.substr(equals + 1);
+      const Potion* potion = findPotion(potionId);
+      if (findHerb(herbId) == nullptr || potion == nullptr || potion->herbId != herbId) {
+        throw UsageError("--pin: takes HERB_ID=POTION_ID of that herb, not '" + pin + "'");
+      }
+      allocation.overrides.insert_or_assign(herbId, potionId);
+    }
+    return settings;
+  }
 };
 
-double levelOption(const Options& options, std::string_view name) {
-  const std::optional<double> level = options.number(name);
-  return level ? std::clamp(*level, 1.0, 99.0) : 99.0;
+std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std::string& what) {
+  auto options = std::make_shared<HerbloreOptions>();
+  const FarmingSetup farming;
+  const AllocationOptions allocation;
+  const std::string levels = std::to_string(MIN_LEVEL) + " to " + std::to_string(MAX_LEVEL);
+  addNumber(command, "--farming", options->farming,
+            "Farming level, " + levels + " (default " + formatInteger(farming.farmingLevel) + ")");
+  addNumber(command, "--herblore", options->herblore,
+            "Herblore level, " + levels + " (default " + formatInteger(allocation.herbloreLevel) + ")");
+  addBoolean(command, "--gate", options->gate,
+             "count only what your Herblore level can make now (default false)");
+  addChoice(command, "--compost", options->compost, {COMPOST_TIERS.begin(), COMPOST_TIERS.end()},
+            "compost tier (default " + std::string(compostTierKey(farming.compost)) + ")");
+  addBoolean(command, "--secateurs", options->secateurs, "magic secateurs (default true)");
+  addRepeated(command, "--disable", "POTION_ID", options->disabled, "do not make this potion; repeatable");
+  addRepeated(command, "--pin", "HERB_ID=POTION_ID", options->pins,
+              "make this potion of the herb; repeatable");
+  addJsonFlag(command, options->json, what);
+  return options;
 }
 
-BankSettings settingsOf(const Options& options) {
-  BankSettings settings;
-  settings.farming.farmingLevel = levelOption(options, "farming");
-  std::vector<std::string_view> tiers(COMPOST_TIERS.begin(), COMPOST_TIERS.end());
-  settings.farming.compost = compostTierFromKey(options.choice("compost", tiers).value_or("ultracompost"));
-  settings.farming.magicSecateurs = options.flag("secateurs", true);
-
-  AllocationOptions& allocation = settings.allocation;
-  allocation.herbloreLevel = levelOption(options, "herblore");
-  allocation.gateByLevel = options.flag("gate", false);
-  allocation.enabledPotionIds = defaultEnabledPotionIds();
-  for (const std::string& potionId : options.values("disable")) {
-    if (findPotion(potionId) == nullptr) throw UsageError("unknown potion '" + potionId + "' for --disable");
-    allocation.enabledPotionIds.erase(potionId);
-  }
-  for (const std::string& pin : options.values("pin")) {
-    const std::size_t equals = pin.find('=');
-    const std::string herbId = pin.substr(0, equals);
-    const std::string potionId = equals == std::string::npos ? "" : pin.substr(equals + 1);
-    const Potion* potion = findPotion(potionId);
-    if (findHerb(herbId) == nullptr || potion == nullptr || potion->herbId != herbId) {
-      throw UsageError("--pin takes HERB_ID=POTION_ID of that herb, not '" + pin + "'");
-    }
-    allocation.overrides.insert_or_assign(herbId, potionId);
-  }
-  return settings;
-}
-
-std::string readBankText(const std::vector<std::string>& positionals) {
-  if (positionals.size() > 2) throw UsageError("bank-xp takes one file (or - for standard input)");
-  const std::string path = positionals.size() == 2 ? positionals[1] : "-";
+std::string readBankText(const std::string& path) {
   if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
   std::FILE* file = std::fopen(path.c_str(), "rb");
   std::string text;
@@ -80,57 +107,75 @@ const Monster* monsterNamed(const std::string& nameOrId) {
   return monster;
 }
 
-std::size_t limitOf(const Options& options) {
-  const std::optional<long long> limit = options.integer("limit");
-  if (!limit) return std::numeric_limits<std::size_t>::max();
-  if (*limit < 1) throw UsageError("--limit must be at least 1");
-  return static_cast<std::size_t>(*limit);
-}
-
 }  // namespace
 
-int runHerbloreCommand(Arguments arguments, std::ostream& out) {
-  const Options options(arguments, SETTINGS_OPTIONS);
-  const std::vector<std::string>& positionals = options.positionals();
-  if (positionals.empty()) throw UsageError("needs 'bank-xp', 'monster' or 'rank'");
-  const std::string& action = positionals[0];
-  const bool json = options.flag("json", false);
-  const BankSettings settings = settingsOf(options);
+Run defineHerbloreBankXp(CLI::App& command) {
+  auto path = std::make_shared<std::string>("-");
+  command
+      .add_option("file", *path,
+                  "the bank export: rows of id, name and quantity; - or none reads standard input")
+      ->type_name("FILE");
+  auto options = addHerbloreOptions(command, "the whole result");
+  return [path, options](std::ostream& out) {
+    const BankSettings settings = options->settings();
+    const ComputeResult result = compute(readBankText(*path), settings);
+    if (options->json) {
+      out << toJson(result) << "\n";
+    } else {
+      printBankXp(result, out);
+    }
+    return 0;
+  };
+}
 
-  if (action == "bank-xp") {
-    const ComputeResult result = compute(readBankText(positionals), settings);
-    if (json) {
-      out << herblore::bankXpJson(result).dump() << "\n";
-    } else {
-      herblore::printBankXp(result, out);
-    }
-    return 0;
-  }
-  if (action == "monster") {
-    if (positionals.size() != 2) throw UsageError("monster takes one NAME_OR_ID (quote names with spaces)");
-    const double kills = std::clamp(options.number("kills-per-hour").value_or(250), 0.0, 10000.0);
-    MonsterReport report{monsterNamed(positionals[1]), kills, {}, 0, {}};
-    report.yield = monsterHerbYield(*report.monster, kills, settings.farming);
-    report.allAsMixology = allAsMixologyXp(report.yield.herbUnits);
+Run defineHerbloreMonster(CLI::App& command) {
+  auto nameOrId = std::make_shared<std::string>();
+  command.add_option("monster", *nameOrId, "the monster's name (quoted when it has spaces) or id")
+      ->type_name("NAME_OR_ID")
+      ->required();
+  auto killsPerHour = std::make_shared<std::optional<double>>();
+  addNumber(command, "--kills-per-hour", *killsPerHour,
+            "kills per hour, 0 to " + std::to_string(KILLS_PER_HOUR_MAX) + " (default " +
+                std::to_string(KILLS_PER_HOUR_DEFAULT) + ")");
+  auto options = addHerbloreOptions(command, "the monster's figures");
+  return [nameOrId, killsPerHour, options](std::ostream& out) {
+    const BankSettings settings = options->settings();
+    MonsterReport report;
+    report.monster = monsterNamed(*nameOrId);
+    report.killsPerHour =
+        std::clamp<double>(killsPerHour->value_or(KILLS_PER_HOUR_DEFAULT), 0, KILLS_PER_HOUR_MAX);
+    report.yield = monsterHerbYield(*report.monster, report.killsPerHour, settings.farming);
+    report.mixologyXpPerHour = allAsMixologyXp(report.yield.herbUnits);
     report.configured = bankSetupXp(report.yield.herbUnits, settings.allocation);
-    if (json) {
-      out << herblore::monsterJson(report).dump() << "\n";
+    if (options->json) {
+      out << toJson(report) << "\n";
     } else {
-      herblore::printMonster(report, out);
+      printMonster(report, out);
     }
     return 0;
-  }
-  if (action == "rank") {
-    if (positionals.size() != 1) throw UsageError("rank takes no arguments");
-    const std::vector<FarmRankEntry> ranking = rankFarmableMonsters(settings.farming, settings.allocation);
-    if (json) {
-      out << herblore::rankingJson(ranking, limitOf(options)).dump() << "\n";
+  };
+}
+
+Run defineHerbloreRank(CLI::App& command) {
+  auto limit = std::make_shared<std::optional<double>>();
+  addNumber(command, "--limit", *limit, "show only the best N monsters (at least 1)");
+  auto options = addHerbloreOptions(command, "the ranking");
+  return [limit, options](std::ostream& out) {
+    if (*limit && !(**limit >= 1)) throw UsageError("--limit: takes a number of at least 1");
+    const BankSettings settings = options->settings();
+    RankingReport report;
+    report.entries = rankFarmableMonsters(settings.farming, settings.allocation);
+    report.farmableCount = report.entries.size();
+    if (*limit && **limit < static_cast<double>(report.entries.size())) {
+      report.entries.resize(static_cast<std::size_t>(**limit));
+    }
+    if (options->json) {
+      out << toJson(report) << "\n";
     } else {
-      herblore::printRanking(ranking, limitOf(options), out);
+      printRanking(report, out);
     }
     return 0;
-  }
-  throw UsageError("unknown subcommand '" + action + "' (use 'bank-xp', 'monster' or 'rank')");
+  };
 }
 
 }  // namespace quillmere::cli

@@ -1,30 +1,65 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstddef>
 #include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/ranking.h"
 
-namespace quillmere::cli::herblore {
+namespace quillmere::cli {
 
-// What `herblore monster` shows: the page's three figures per hour.
+// What `herblore monster` shows: the Monster XP page's result for one monster.
 struct MonsterReport {
-  const Monster* monster;
-  double killsPerHour;
-  MonsterYield yield;
-  double allAsMixology;
-  BankSetupXp configured;
+  const herblore::Monster* monster = nullptr;
+  double killsPerHour = 0;
+  herblore::MonsterYield yield;
+  double mixologyXpPerHour = 0;  // every herb as Mixology: ungated, Herblore 99
+  herblore::BankSetupXp configured;
+
+  static constexpr auto fields() {
+    using R = MonsterReport;
+    return fieldList(field<R>("monster",
+                              [](const R& r) {
+                                return MonsterName{r.monster->id, r.monster->name, r.monster->combat};
+                              }),
+                     field("killsPerHour", &R::killsPerHour),
+                     field<R>("totalHerbsPerHour",
+                              [](const R& r) { return r.yield.totalDirect + r.yield.totalHerbsFromSeeds; }),
+                     field<R>("totalSeedsPerHour", [](const R& r) { return r.yield.totalSeeds; }),
+                     field<R>("potionXpPerHour", [](const R& r) { return r.yield.potionXpPerHour; }),
+                     field("mixologyXpPerHour", &R::mixologyXpPerHour), field("configured", &R::configured),
+                     field<R>("rows", [](const R& r) { return std::span(r.yield.rows); }));
+  }
+
+  struct MonsterName {
+    int id;
+    std::string_view name;
+    int combat;
+    static constexpr auto fields() {
+      return fieldList(field("id", &MonsterName::id), field("name", &MonsterName::name),
+                       field("combat", &MonsterName::combat));
+    }
+  };
 };
 
-void printBankXp(const ComputeResult& result, std::ostream& out);
-nlohmann::json bankXpJson(const ComputeResult& result);
+// The best `limit` monsters of the ranking and how many there are.
+struct RankingReport {
+  std::vector<herblore::FarmRankEntry> entries;
+  std::size_t farmableCount = 0;
 
+  static constexpr auto fields() {
+    return fieldList(field("farmableCount", &RankingReport::farmableCount),
+                     field("entries", &RankingReport::entries));
+  }
+};
+
+void printBankXp(const herblore::ComputeResult& result, std::ostream& out);
 void printMonster(const MonsterReport& report, std::ostream& out);
-nlohmann::json monsterJson(const MonsterReport& report);
+void printRanking(const RankingReport& report, std::ostream& out);
 
-void printRanking(const std::vector<FarmRankEntry>& ranking, std::size_t limit, std::ostream& out);
-nlohmann::json rankingJson(const std::vector<FarmRankEntry>& ranking, std::size_t limit);
-
-}  // namespace quillmere::cli::herblore
+}  // namespace quillmere::cli

@@ -1,52 +1,64 @@
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "command.h"
 #include "options.h"
-#include "quillmere/core/clamp.h"
-#include "quillmere/core/xp.h"
+#include "quillmere/core/format.h"
+#include "quillmere/core/json_writer.h"
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/gather_time.h"
 #include "quillmere/woodcutting/logs_to_level.h"
+#include "quillmere/woodcutting/page_texts.h"
 #include "text_table.h"
-#include "woodcutting_json.h"
 
 namespace quillmere::cli {
 namespace {
 
-// The settings both subcommands read, by their field names.
-constexpr OptionSpec LEVEL{"level", OptionKind::Value};
-constexpr OptionSpec XP{"xp", OptionKind::Value};
-constexpr OptionSpec XP_MODE{"xp-mode", OptionKind::Flag};
-constexpr OptionSpec AXE{"axe", OptionKind::Value};
-constexpr OptionSpec IN_GUILD{"in-guild", OptionKind::Flag};
-constexpr OptionSpec OUTFIT{"lumberjack-outfit", OptionKind::Flag};
-constexpr OptionSpec RATIONS{"felling-axe-rations", OptionKind::Flag};
-constexpr OptionSpec TARGET{"target", OptionKind::Value};
-constexpr OptionSpec QUANTITY{"quantity", OptionKind::Value};
-constexpr OptionSpec JSON{"json", OptionKind::Flag};
+using namespace quillmere::woodcutting;
 
-// Typed numbers are clamped as the pages' number boxes clamp them.
-int clampedOption(const Options& options, std::string_view name, int min, int max, int fallback) {
-  const auto value = options.number(name);
-  return value ? clampInteger(*value, min, max, fallback) : fallback;
-}
+// The settings fields both subcommands read, by their names in kebab case.
+struct WoodcuttingOptions {
+  LevelOptions levels;
+  std::optional<std::string> axe;
+  std::optional<bool> inGuild;
+  std::optional<bool> lumberjackOutfit;
+  std::optional<bool> fellingAxeRations;
+  std::optional<double> quantity;
+  bool json = false;
 
-WoodcuttingSettings readSettings(const Options& options) {
-  WoodcuttingSettings settings;
-  settings.currentLevel = clampedOption(options, "level", 1, MAX_LEVEL, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
-  if (options.has("xp")) settings.currentXp = clampedOption(options, "xp", 0, XP_INPUT_MAX, 0);
-  // An exact XP on the command line is meant to count unless told otherwise.
-  settings.xpMode = options.flag("xp-mode", settings.currentXp.has_value());
-  settings.targetLevel = clampedOption(options, "target", 1, MAX_LEVEL, MAX_LEVEL);
-  const std::vector<std::string_view> axes(WOODCUTTING_AXE_IDS.begin(), WOODCUTTING_AXE_IDS.end());
-  settings.axe = options.choice("axe", axes).value_or(std::string(AXE_DEFAULT));
-  settings.inGuild = options.flag("in-guild", true);
-  settings.lumberjackOutfit = options.flag("lumberjack-outfit", false);
-  settings.fellingAxeRations = options.flag("felling-axe-rations", false);
-  settings.gatherQuantity =
-      clampedOption(options, "quantity", GATHER_QUANTITY_MIN, GATHER_QUANTITY_MAX, GATHER_QUANTITY_DEFAULT);
-  return settings;
+  // Typed numbers are clamped as the pages' number boxes clamp them; what is
+  // not given keeps the store's default.
+  WoodcuttingSettings settings() const {
+    const WoodcuttingSettings defaults;
+    WoodcuttingSettings settings;
+    settings.currentLevel = levels.currentLevel(static_cast<int>(defaults.currentLevel));
+    settings.currentXp = levels.currentXp();
+    settings.xpMode = levels.isXpMode();
+    settings.targetLevel = levels.targetLevel(static_cast<int>(defaults.targetLevel));
+    settings.axe = axe.value_or(defaults.axe);
+    settings.inGuild = inGuild.value_or(defaults.inGuild);
+    settings.lumberjackOutfit = lumberjackOutfit.value_or(defaults.lumberjackOutfit);
+    settings.fellingAxeRations = fellingAxeRations.value_or(defaults.fellingAxeRations);
+    if (quantity) settings.gatherQuantity = *quantity;
+    return settings;
+  }
+};
+
+std::shared_ptr<WoodcuttingOptions> addWoodcuttingOptions(CLI::App& command, bool withTarget) {
+  auto options = std::make_shared<WoodcuttingOptions>();
+  const WoodcuttingSettings defaults;
+  addLevelOptions(command, options->levels, "Woodcutting", static_cast<int>(defaults.currentLevel),
+                  withTarget ? std::optional(static_cast<int>(defaults.targetLevel)) : std::nullopt);
+  addChoice(command, "--axe", options->axe, {WOODCUTTING_AXE_IDS.begin(), WOODCUTTING_AXE_IDS.end()},
+            "the axe you own (default " + defaults.axe + "); the best one your level can wield is used");
+  addBoolean(command, "--in-guild", options->inGuild, "chop inside the Woodcutting Guild (default true)");
+  addBoolean(command, "--lumberjack-outfit", options->lumberjackOutfit,
+             "wear the lumberjack or forestry outfit: " + std::string(LUMBERJACK_OUTFIT_HINT));
+  addBoolean(command, "--felling-axe-rations", options->fellingAxeRations,
+             "felling axe + forester's rations: " + std::string(FELLING_AXE_RATIONS_HINT));
+  return options;
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
@@ -115,37 +127,36 @@ void printGatherTime(std::ostream& out, const GatherTimePlan& plan) {
 
 }  // namespace
 
-int runWoodcuttingCommand(Arguments arguments, std::ostream& out) {
-  if (arguments.empty()) throw UsageError("needs 'logs-to-level' or 'gather-time'");
-  const std::string_view subcommand = arguments[0];
-  const Arguments rest = arguments.subspan(1);
-
-  if (subcommand == "logs-to-level") {
-    const Options options(rest, {LEVEL, XP, XP_MODE, TARGET, AXE, IN_GUILD, OUTFIT, RATIONS, JSON});
-    if (!options.positionals().empty())
-      throw UsageError("unexpected argument '" + options.positionals()[0] + "'");
-    const LogsToLevelPlan plan = calculateLogsToLevelPlan(readSettings(options));
-    if (options.flag("json", false)) {
-      out << toJson(plan).dump() << "\n";
+Run defineLogsToLevel(CLI::App& command) {
+  auto options = addWoodcuttingOptions(command, true);
+  addJsonFlag(command, options->json, "the plan");
+  return [options](std::ostream& out) {
+    const LogsToLevelPlan plan = calculateLogsToLevelPlan(options->settings());
+    if (options->json) {
+      out << toJson(plan) << "\n";
     } else {
       printLogsToLevel(out, plan);
     }
     return 0;
-  }
-  if (subcommand == "gather-time") {
-    const Options options(rest, {LEVEL, XP, XP_MODE, QUANTITY, AXE, IN_GUILD, OUTFIT, RATIONS, JSON});
-    if (!options.positionals().empty())
-      throw UsageError("unexpected argument '" + options.positionals()[0] + "'");
-    const GatherTimePlan plan = calculateGatherTimePlan(readSettings(options));
-    if (options.flag("json", false)) {
-      out << toJson(plan).dump() << "\n";
+  };
+}
+
+Run defineGatherTime(CLI::App& command) {
+  auto options = addWoodcuttingOptions(command, false);
+  addNumber(command, "--quantity", options->quantity,
+            "kept logs to gather, " + formatInteger(GATHER_QUANTITY_MIN) + " to " +
+                formatInteger(GATHER_QUANTITY_MAX) + " (default " + formatInteger(GATHER_QUANTITY_DEFAULT) +
+                ")");
+  addJsonFlag(command, options->json, "the plan");
+  return [options](std::ostream& out) {
+    const GatherTimePlan plan = calculateGatherTimePlan(options->settings());
+    if (options->json) {
+      out << toJson(plan) << "\n";
     } else {
       printGatherTime(out, plan);
     }
     return 0;
-  }
-  throw UsageError("unknown subcommand '" + std::string(subcommand) +
-                   "' (use 'logs-to-level' or 'gather-time')");
+  };
 }
 
 }  // namespace quillmere::cli

@@ -1,40 +1,58 @@
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <ostream>
+#include <string>
 
 #include "command.h"
-#include "json_output.h"
 #include "options.h"
+#include "quillmere/core/json_writer.h"
 #include "quillmere/core/xp.h"
 
 namespace quillmere::cli {
+namespace {
 
-int runXpCommand(Arguments arguments, std::ostream& out) {
-  const Options options(arguments, {{"json", OptionKind::Flag}});
-  const auto& positionals = options.positionals();
-  if (positionals.empty()) throw UsageError("needs 'level <xp>' or 'for-level <level>'");
-  if (positionals.size() != 2) throw UsageError("'" + positionals[0] + "' takes exactly one number");
-  const bool json = options.flag("json", false);
+struct LevelAndXp {
+  double level = 0;
+  double xp = 0;
+  static constexpr auto fields() {
+    return fieldList(field("level", &LevelAndXp::level), field("xp", &LevelAndXp::xp));
+  }
+};
 
-  if (positionals[0] == "level") {
-    const double xp = parseNumber(positionals[1], "xp");
+struct XpLevelOptions {
+  std::string value;
+  bool json = false;
+};
+
+}  // namespace
+
+Run defineXpLevel(CLI::App& command) {
+  auto options = std::make_shared<XpLevelOptions>();
+  command.add_option("xp", options->value, "an experience total")->type_name("XP")->required();
+  addJsonFlag(command, options->json, "the level and the XP");
+  return [options](std::ostream& out) {
+    const double xp = parseNumber(options->value, "xp");
     const int level = levelForXp(xp);
-    if (json) {
-      out << nlohmann::json{{"xp", jsonNumber(xp)}, {"level", level}}.dump() << "\n";
-    } else {
-      out << level << "\n";
-    }
+    out << (options->json ? toJson(LevelAndXp{static_cast<double>(level), xp}) : std::to_string(level))
+        << "\n";
     return 0;
-  }
-  if (positionals[0] == "for-level") {
-    const double level = parseNumber(positionals[1], "level");
-    const std::int64_t xp = xpForLevel(level);
-    if (json) {
-      out << nlohmann::json{{"level", jsonNumber(level)}, {"xp", xp}}.dump() << "\n";
-    } else {
-      out << xp << "\n";
-    }
+  };
+}
+
+Run defineXpForLevel(CLI::App& command) {
+  auto options = std::make_shared<XpLevelOptions>();
+  command
+      .add_option(
+          "level", options->value,
+          "a level, floored and clamped to " + std::to_string(MIN_LEVEL) + " to " + std::to_string(MAX_LEVEL))
+      ->type_name("LEVEL")
+      ->required();
+  addJsonFlag(command, options->json, "the level and the XP");
+  return [options](std::ostream& out) {
+    const double level = parseNumber(options->value, "level");
+    const auto xp = static_cast<double>(xpForLevel(level));
+    out << (options->json ? toJson(LevelAndXp{level, xp}) : std::to_string(xpForLevel(level))) << "\n";
     return 0;
-  }
-  throw UsageError("unknown subcommand '" + positionals[0] + "' (use 'level' or 'for-level')");
+  };
 }
 
 }  // namespace quillmere::cli

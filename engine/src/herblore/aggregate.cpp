@@ -2,7 +2,7 @@
 
 #include "quillmere/herblore/yield.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 AggregateResult aggregate(const std::vector<BankItem>& items, const FarmingSetup& setup) {
   AggregateResult result;
@@ -50,4 +50,4 @@ HerbUnits herbUnitsOf(const AggregateResult& aggregate) {
   return units;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -1,6 +1,6 @@
 #include "quillmere/herblore/allocation.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -65,4 +65,4 @@ PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, cons
   return result;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

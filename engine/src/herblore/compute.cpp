@@ -1,6 +1,6 @@
 #include "quillmere/herblore/compute.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 ComputeResult compute(std::string_view bankText, const BankSettings& settings) {
   ComputeResult result;
@@ -17,4 +17,4 @@ ComputeResult compute(std::string_view bankText, const BankSettings& settings) {
   return result;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -6,7 +6,7 @@
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/yield.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -86,4 +86,4 @@ double allAsMixologyXp(const HerbUnits& herbUnits) {
   return computeMixology(herbUnits, {}, {99, false}).totalXp;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -5,7 +5,7 @@
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/yield.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -84,4 +84,4 @@ FarmRankEntry FarmValuer::value(const Monster& monster) const {
   return entry;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

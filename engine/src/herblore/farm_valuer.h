@@ -6,7 +6,7 @@
 #include "quillmere/herblore/monsters.h"
 #include "quillmere/herblore/ranking.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 // Values monsters for one kill as monsterHerbYield followed by bankSetupXp
 // would, with every per-settings lookup (potion choice, seed yield, a drop's
@@ -24,4 +24,4 @@ class FarmValuer {
   std::array<int, POTION_COUNT> potionHerb_{};
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -2,7 +2,7 @@
 
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::string potionIdFromName(std::string_view name) {
   return id;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -1,6 +1,6 @@
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 constexpr PasteColour M = PasteColour::Mox;
@@ -114,4 +114,4 @@ const std::array<std::string_view, 25> SECONDARY_CATEGORIES = {
     "unicorn horn dust", "volcanic ash",  "white berries",     "wine of zamorak",  "yew roots",
 };
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

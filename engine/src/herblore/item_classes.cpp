@@ -6,7 +6,7 @@
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool isHerbLikeName(std::string_view name) {
   return false;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

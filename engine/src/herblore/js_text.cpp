@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quillmere::js_text {
+namespace quillmere::herblore::js_text {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string_view trim(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-}  // namespace quillmere::js_text
+}  // namespace quillmere::herblore::js_text

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quillmere::js_text {
+namespace quillmere::herblore::js_text {
 
 // Length in bytes of the UTF-8 character at `at` when it is white space as
 // JavaScript's trim() and \s see it, else 0.
@@ -16,4 +16,4 @@ bool hasLineTerminator(std::string_view text);
 
 std::string_view trim(std::string_view text);
 
-}  // namespace quillmere::js_text
+}  // namespace quillmere::herblore::js_text

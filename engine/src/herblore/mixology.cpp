@@ -7,7 +7,7 @@
 
 #include "mixology_systems.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -156,4 +156,4 @@ MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const Paste
   return result;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-namespace quillmere::mixology {
+namespace quillmere::herblore::mixology {
 
 namespace {
 
@@ -148,4 +148,4 @@ const SystemTable& systemTable() {
   return table;
 }
 
-}  // namespace quillmere::mixology
+}  // namespace quillmere::herblore::mixology

@@ -6,7 +6,7 @@
 
 #include "quillmere/herblore/data.h"
 
-namespace quillmere::mixology {
+namespace quillmere::herblore::mixology {
 
 inline constexpr double PIVOT_EPSILON = 1e-7;
 inline constexpr double NEGATIVE_TOLERANCE = 1e-7;
@@ -64,4 +64,4 @@ const SystemTable& systemTable();
 // column's largest absolute entry is not above PIVOT_EPSILON.
 bool eliminate(std::array<std::array<double, 3>, 3> matrix, int k, System& system);
 
-}  // namespace quillmere::mixology
+}  // namespace quillmere::herblore::mixology

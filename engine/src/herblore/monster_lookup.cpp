@@ -1,6 +1,6 @@
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 std::string_view dropKindKey(DropKind kind) {
   return kind == DropKind::Grimy ? "grimy" : kind == DropKind::Clean ? "clean" : "seed";
@@ -27,4 +27,4 @@ const Monster* findMonsterByName(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -2,7 +2,7 @@
 // clang-format off
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -3591,5 +3591,5 @@ constexpr Monster ROWS[] = {
 
 constinit const std::span<const Monster> MONSTERS{ROWS};
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore
 // clang-format on

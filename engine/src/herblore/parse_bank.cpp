@@ -7,7 +7,7 @@
 #include "js_text.h"
 #include "quillmere/herblore/bank.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -112,4 +112,4 @@ ParseResult parseBank(std::string_view text) {
   return result;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

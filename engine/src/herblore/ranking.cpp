@@ -7,7 +7,7 @@
 
 #include "farm_valuer.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
   return entries;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -1,6 +1,6 @@
 #include "quillmere/herblore/settings.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 PotionIdSet togglePotion(const PotionIdSet& enabled, std::string_view potionId) {
   PotionIdSet next = enabled;
@@ -43,4 +43,4 @@ PinMap clearOverride(const PinMap& overrides, std::string_view herbId) {
   return next;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

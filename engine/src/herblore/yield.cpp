@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 double expectedYieldPerSeed(const Herb& herb, const FarmingSetup& setup) {
   const double level =
@@ -23,4 +23,4 @@ double expectedYieldPerSeed(const Herb& herb, const FarmingSetup& setup) {
   return lives / (1 - chance);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

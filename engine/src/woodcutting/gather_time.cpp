@@ -7,10 +7,10 @@
 #include "quillmere/woodcutting/labels.h"
 #include "row_texts.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
-using woodcutting_detail::formatNumberOrDash;
+using detail::formatNumberOrDash;
 
 GatherTimeRowTexts rowTexts(const GatherTimeRow& row) {
   const GatherTimeRowCells& cells = row.cells;
@@ -22,7 +22,7 @@ GatherTimeRowTexts rowTexts(const GatherTimeRow& row) {
   texts.hours = cells.hoursToGather ? formatHours(*cells.hoursToGather) : std::string(EM_DASH);
   texts.xpGained = formatNumberOrDash(cells.xpGained, 0);
   texts.levelAfter = cells.resultingLevel ? std::to_string(*cells.resultingLevel) : std::string(EM_DASH);
-  woodcutting_detail::setRowBadges(texts, row.tree, row.rates, row.blanked);
+  detail::setRowBadges(texts, row.tree, row.rates, row.blanked);
   return texts;
 }
 
@@ -44,7 +44,7 @@ int woodcuttingGatherQuantity(const WoodcuttingSettings& settings) {
 }
 
 GatherTimeRowCells gatherTimeRowCellValues(const GatherTimeRow& row, bool inGuild) {
-  if (woodcutting_detail::isBlanked(row.rates, inGuild)) return {};
+  if (detail::isBlanked(row.rates, inGuild)) return {};
   return {
       .chopRatePerHour = row.rates.chopRatePerHour,
       .keptLogsPerHour = row.rates.keptLogsPerHour,
@@ -82,7 +82,7 @@ GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings) {
     row.rates = calculateWoodcuttingTreeRates(tree, options);
     row.gather = calculateWoodcuttingHoursToGather(tree, plan.gatherQuantity, options);
     row.resultingLevel = levelForXp(experience + row.gather.xpGained);
-    row.blanked = woodcutting_detail::isBlanked(row.rates, settings.inGuild);
+    row.blanked = detail::isBlanked(row.rates, settings.inGuild);
     row.cells = gatherTimeRowCellValues(row, settings.inGuild);
     row.texts = rowTexts(row);
   }
@@ -94,4 +94,4 @@ GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings) {
   return plan;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

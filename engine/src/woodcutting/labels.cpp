@@ -2,7 +2,7 @@
 
 #include "quillmere/core/format.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 std::string lowerCase(std::string_view text) {
@@ -82,4 +82,4 @@ std::optional<std::string> guildRequirementBanner(const WoodcuttingSettings& set
          "pay once you get in.";
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

@@ -3,10 +3,10 @@
 #include "quillmere/woodcutting/labels.h"
 #include "row_texts.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
-using woodcutting_detail::formatNumberOrDash;
+using detail::formatNumberOrDash;
 
 LogsToLevelRowTexts rowTexts(const LogsToLevelRow& row, bool targetIsReached) {
   const LogsToLevelRowCells& cells = row.cells;
@@ -19,7 +19,7 @@ LogsToLevelRowTexts rowTexts(const LogsToLevelRow& row, bool targetIsReached) {
   texts.logs = targetIsReached ? std::string(EM_DASH) : formatNumberOrDash(cells.logsToTarget, 0);
   texts.hours =
       targetIsReached || !cells.hoursToTarget ? std::string(EM_DASH) : formatHours(*cells.hoursToTarget);
-  woodcutting_detail::setRowBadges(texts, row.tree, row.rates, row.blanked);
+  detail::setRowBadges(texts, row.tree, row.rates, row.blanked);
   return texts;
 }
 
@@ -38,7 +38,7 @@ std::vector<std::string> footnotes(const WoodcuttingSettings& settings) {
 LogsToLevelRowCells logsToLevelRowCellValues(const LogsToLevelRow& row, bool inGuild) {
   LogsToLevelRowCells cells;
   cells.xpPerLog = row.rates.xpPerChop;
-  if (woodcutting_detail::isBlanked(row.rates, inGuild)) return cells;
+  if (detail::isBlanked(row.rates, inGuild)) return cells;
   cells.chopRatePerHour = row.rates.chopRatePerHour;
   cells.xpPerHour = row.rates.xpPerHour;
   cells.logsToTarget = row.logsAndHours.logsToTarget;
@@ -66,7 +66,7 @@ LogsToLevelPlan calculateLogsToLevelPlan(const WoodcuttingSettings& settings) {
     row.tree = tree;
     row.rates = calculateWoodcuttingTreeRates(tree, options);
     row.logsAndHours = calculateWoodcuttingLogsToTarget(tree, experience, plan.targetLevel, options);
-    row.blanked = woodcutting_detail::isBlanked(row.rates, settings.inGuild);
+    row.blanked = detail::isBlanked(row.rates, settings.inGuild);
     row.cells = logsToLevelRowCellValues(row, settings.inGuild);
     row.texts = rowTexts(row, plan.targetReached);
   }
@@ -79,4 +79,4 @@ LogsToLevelPlan calculateLogsToLevelPlan(const WoodcuttingSettings& settings) {
   return plan;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

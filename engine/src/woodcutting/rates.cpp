@@ -7,7 +7,7 @@
 #include "quillmere/core/numbers.h"
 #include "quillmere/core/xp.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 namespace {
 
 constexpr int MAX_EFFECTIVE_LEVEL = MAX_LEVEL + GUILD_INVISIBLE_LEVEL_BOOST;
@@ -97,4 +97,4 @@ WoodcuttingGather calculateWoodcuttingHoursToGather(const WoodcuttingTree& tree,
   return result;
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

@@ -8,7 +8,7 @@
 #include "quillmere/woodcutting/labels.h"
 #include "quillmere/woodcutting/rates.h"
 
-namespace quillmere::woodcutting_detail {
+namespace quillmere::woodcutting::detail {
 
 inline std::string formatNumberOrDash(const std::optional<double>& value, int digits) {
   return value ? formatNumber(*value, digits) : std::string(EM_DASH);
@@ -25,4 +25,4 @@ void setRowBadges(RowTexts& texts, const WoodcuttingTree& tree, const Woodcuttin
   if (blanked) texts.notInGuildBadge = std::string(NOT_IN_GUILD_BADGE_LABEL);
 }
 
-}  // namespace quillmere::woodcutting_detail
+}  // namespace quillmere::woodcutting::detail

@@ -4,7 +4,7 @@
 #include "quillmere/core/level_or_xp.h"
 #include "quillmere/core/xp.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 double currentWoodcuttingExperience(const WoodcuttingSettings& settings) {
   return levelOrXpExperience(settings.currentLevel, settings.currentXp, settings.xpMode,
@@ -37,4 +37,4 @@ bool targetReached(const WoodcuttingSettings& settings) {
   return currentWoodcuttingLevel(settings) >= woodcuttingTargetLevel(settings);
 }
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

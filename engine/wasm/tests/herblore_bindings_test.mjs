@@ -1,19 +1,10 @@
-// Checks the herblore bindings of the WebAssembly build: the example figures
-// come through, and odd values from the pages never make a call throw.
-// Usage: node herblore_bindings_test.mjs path/to/quillmere-engine.mjs
-// Exits 77 (skipped) when the module has not been built.
+// The herblore bindings of the WebAssembly build: the example figures come
+// through, and odd values from the pages never make a call throw.
 import assert from "node:assert/strict";
-import { existsSync } from "node:fs";
-import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { execFileSync } from "node:child_process";
+import { cliPath, engine } from "./load_engine.mjs";
 
-const modulePath = resolve(process.argv[2] ?? "build/wasm/engine/wasm/quillmere-engine.mjs");
-if (!existsSync(modulePath)) {
-  console.log(`skipped: ${modulePath} has not been built`);
-  process.exit(77);
-}
-const { default: createQuillmereEngine } = await import(pathToFileURL(modulePath).href);
-const engine = await createQuillmereEngine();
+const herblore = engine.herblore;
 
 const EXAMPLE_BANK =
   "207\tGrimy ranarr weed\t87\r\n3051\tGrimy snapdragon\t40\r\n217\tGrimy dwarf weed\t51\r\n" +
@@ -26,32 +17,46 @@ const settings = {
   magicSecateurs: true,
   herbloreLevel: 99,
   gateByLevel: false,
-  enabledPotionIds: new Set(engine.defaultEnabledPotionIds()),
+  enabledPotionIds: new Set(herblore.defaultEnabledPotionIds()),
   overrides: new Map(),
 };
 
-const result = engine.compute(EXAMPLE_BANK, settings);
+const result = herblore.compute(EXAMPLE_BANK, settings);
 assert.equal(Math.round(result.grandTotal * 10) / 10, 314595.5);
 assert.deepEqual(
   result.mixology.recipeUsage.map((use) => use.recipe.name),
   ["Aqualux amalgam", "Anti-leech lotion"],
 );
-assert.equal(new Map(result.allocation.choiceByHerb).get("ranarr"), "prayer-potion");
-const pinned = engine.compute(EXAMPLE_BANK, { ...settings, overrides: { ranarr: "defence-potion" } });
-assert.equal(new Map(pinned.allocation.choiceByHerb).get("ranarr"), "defence-potion");
+assert.equal(
+  new Map(result.allocation.choiceByHerb).get("ranarr"),
+  "prayer-potion",
+);
+const pinned = herblore.compute(EXAMPLE_BANK, {
+  ...settings,
+  overrides: { ranarr: "defence-potion" },
+});
+assert.equal(
+  new Map(pinned.allocation.choiceByHerb).get("ranarr"),
+  "defence-potion",
+);
 
-const data = engine.herbloreData();
+const data = herblore.herbloreData();
 assert.deepEqual(
   data.POTIONS_BY_HERB.cadantine.map((potion) => potion.id),
   ["super-defence", "bastion-potion", "battlemage-potion"],
 );
-assert.equal(data.POTIONS.find((potion) => potion.id === "serum-207").questLocked, "Shades of Mort'ton");
-assert.equal(engine.herbloreMonsters().length, 279);
+assert.equal(
+  data.POTIONS.find((potion) => potion.id === "serum-207").questLocked,
+  "Shades of Mort'ton",
+);
+assert.equal(herblore.herbloreMonsters().length, 279);
 
-const ranking = engine.rankFarmableMonsters(settings, settings);
+const ranking = herblore.rankFarmableMonsters(settings, settings);
 assert.equal(ranking.length, 225);
 assert.deepEqual(
-  ranking.slice(0, 3).map((entry) => [entry.monsterName, Math.round(entry.xpPerKill)]),
+  ranking
+    .slice(0, 3)
+    .map((entry) => [entry.monsterName, Math.round(entry.xpPerKill)]),
   [
     ["Aberrant spectre", 229],
     ["Nechryael", 210],
@@ -59,19 +64,19 @@ assert.deepEqual(
   ],
 );
 const chunks = [];
-for (let begin = 0; begin < engine.farmableMonsterCount(); begin += 25) {
-  chunks.push(...engine.valueFarmableMonsters(settings, settings, begin, 25));
+for (let begin = 0; begin < herblore.farmableMonsterCount(); begin += 25) {
+  chunks.push(...herblore.valueFarmableMonsters(settings, settings, begin, 25));
 }
 chunks.sort((a, b) => b.xpPerKill - a.xpPerKill);
 assert.deepEqual(chunks, ranking);
 assert.equal(
-  engine.rankingCacheKey(settings, settings),
-  engine.rankingCacheKey(settings, {
+  herblore.rankingCacheKey(settings, settings),
+  herblore.rankingCacheKey(settings, {
     ...settings,
     enabledPotionIds: [...settings.enabledPotionIds].reverse(),
   }),
 );
-assert.equal(engine.monsterHerbYield(123456789, 250, settings), null);
+assert.equal(herblore.monsterHerbYield(123456789, 250, settings), null);
 
 const oddValues = [
   undefined,
@@ -85,22 +90,68 @@ const oddValues = [
   new Map(),
 ];
 for (const odd of oddValues) {
-  engine.compute(odd, odd);
-  engine.parseBank(odd);
-  engine.aggregate(odd, odd);
-  engine.chooseBestPotion(odd, odd);
-  engine.allocate(odd);
-  engine.computePotionXp(odd, odd);
-  engine.computeMixology(odd, odd, odd);
-  engine.expectedYieldPerSeed(odd, odd);
-  engine.togglePotion(odd, odd);
-  engine.bulkToggleCategory(odd, odd);
-  engine.setOverride(odd, odd, odd);
-  engine.clearOverride(odd, odd);
-  engine.monsterHerbYield(odd, odd, odd);
-  engine.bankSetupXp(odd, odd);
-  engine.allAsMixologyXp(odd);
-  engine.rankingCacheKey(odd, odd);
-  engine.valueFarmableMonsters(odd, odd, odd, odd);
+  herblore.compute(odd, odd);
+  herblore.parseBank(odd);
+  herblore.chooseBestPotion(odd, odd);
+  herblore.computePotionXp(odd, odd);
+  herblore.computeMixology(odd, odd, odd);
+  herblore.togglePotion(odd, odd);
+  herblore.bulkToggleCategory(odd, odd);
+  herblore.setOverride(odd, odd, odd);
+  herblore.clearOverride(odd, odd);
+  herblore.monsterHerbYield(odd, odd, odd);
+  herblore.bankSetupXp(odd, odd);
+  herblore.allAsMixologyXp(odd);
+  herblore.rankingCacheKey(odd, odd);
+  herblore.valueFarmableMonsters(odd, odd, odd, odd);
 }
+// JSON has no NaN or infinities; a result holding one still reads as it was computed.
+const odd = herblore.computePotionXp(
+  [
+    ["guam", "attack-potion"],
+    ["ranarr", "prayer-potion"],
+    ["torstol", "surge-potion"],
+  ],
+  [
+    ["guam", NaN],
+    ["ranarr", Infinity],
+    ["torstol", 2],
+  ],
+);
+const made = new Map(odd.results.map((entry) => [entry.potion.id, entry]));
+assert.ok(Number.isNaN(made.get("attack-potion").xp));
+assert.equal(made.get("prayer-potion").xp, Infinity);
+assert.equal(
+  made.get("surge-potion").xp,
+  2 * made.get("surge-potion").potion.xp,
+);
+assert.ok(Number.isNaN(odd.subtotal));
+assert.equal(
+  herblore.computePotionXp(
+    [["ranarr", "prayer-potion"]],
+    [["ranarr", -Infinity]],
+  ).subtotal,
+  -Infinity,
+);
+
+// The CLI's --json prints the same records from the native engine, exactly.
+const native = (args, input) =>
+  JSON.parse(
+    execFileSync(cliPath, ["herblore", ...args, "--json"], {
+      input,
+      encoding: "utf8",
+    }),
+  );
+assert.deepEqual(
+  native(["bank-xp", "--gate", "--herblore=65"], EXAMPLE_BANK),
+  herblore.compute(EXAMPLE_BANK, { gateByLevel: true, herbloreLevel: 65 }),
+);
+assert.deepEqual(
+  native(["rank", "--compost", "none"]).entries,
+  herblore.rankFarmableMonsters({ compost: "none" }, {}),
+);
+assert.deepEqual(
+  native(["monster", "8", "--kills-per-hour", "99.5"]).rows,
+  herblore.monsterHerbYield(8, 99.5, {}).rows,
+);
 console.log("herblore bindings: ok");

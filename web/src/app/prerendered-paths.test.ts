@@ -1,5 +1,5 @@
 import { expect, it } from "vitest";
-import { TOOLS } from "~/site/registry/sections";
+import { TOOLS } from "~/lib/registry/sections";
 import { PRERENDERED_PATHS } from "./prerendered-paths";
 
 it("pre-renders the home, download and not-found pages and every registered tool", () => {

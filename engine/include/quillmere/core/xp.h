@@ -5,6 +5,7 @@
 
 namespace quillmere {
 
+inline constexpr int MIN_LEVEL = 1;
 inline constexpr int MAX_LEVEL = 99;
 
 // The highest experience any input or stored value may hold.

@@ -4,13 +4,20 @@
 #include <string_view>
 #include <vector>
 
-namespace quillmere {
+#include "quillmere/core/fields.h"
+
+namespace quillmere::herblore {
 
 enum class ItemKind { Seed, Grimy, Clean, Unf, Mox, Aga, Lye, Ignore };
 
 struct ItemClass {
   ItemKind kind = ItemKind::Ignore;
   std::string_view herbId;  // empty for the paste and "ignore" kinds
+
+  static constexpr auto fields() {
+    return fieldList(field("kind", &ItemClass::kind),
+                     field<ItemClass>("herbId", [](const ItemClass& r) { return onlyWhenSet(r.herbId); }));
+  }
 };
 
 struct BankItem {
@@ -18,12 +25,22 @@ struct BankItem {
   std::string name;
   double qty = 0;
   ItemClass cls;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &BankItem::id), field("name", &BankItem::name), field("qty", &BankItem::qty),
+                     field("cls", &BankItem::cls));
+  }
 };
 
 struct HerbishItem {
   double id = 0;
   std::string name;
   double qty = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &HerbishItem::id), field("name", &HerbishItem::name),
+                     field("qty", &HerbishItem::qty));
+  }
 };
 
 struct ParseResult {
@@ -31,9 +48,16 @@ struct ParseResult {
   std::vector<HerbishItem> unrecognizedHerbish;
   int ignoredCount = 0;
   int skippedCount = 0;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("items", &ParseResult::items), field("unrecognizedHerbish", &ParseResult::unrecognizedHerbish),
+        field("ignoredCount", &ParseResult::ignoredCount), field("skippedCount", &ParseResult::skippedCount));
+  }
 };
 
 std::string_view itemKindKey(ItemKind kind);  // "seed", "grimy", ... "ignore"
+inline std::string_view enumKey(ItemKind kind) { return itemKindKey(kind); }
 
 // The item classification map; nullptr for an unknown id.
 const ItemClass* classifyItem(double itemId);
@@ -45,4 +69,4 @@ bool isHerbLikeName(std::string_view name);
 // Rows of "id name quantity"; everything else is skipped and counted.
 ParseResult parseBank(std::string_view text);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -2,19 +2,29 @@
 
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/herblore/aggregate.h"
 #include "quillmere/herblore/data.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 struct MixologyOptions {
   double herbloreLevel = 99;
   bool gateByLevel = false;
+
+  static constexpr auto fields() {
+    return fieldList(field("herbloreLevel", &MixologyOptions::herbloreLevel),
+                     field("gateByLevel", &MixologyOptions::gateByLevel));
+  }
 };
 
 struct RecipeUse {
   const RewardRecipe* recipe = nullptr;
   double count = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("recipe", &RecipeUse::recipe), field("count", &RecipeUse::count));
+  }
 };
 
 struct MixologyResult {
@@ -29,6 +39,18 @@ struct MixologyResult {
   double totalXp = 0;
   double leftoverHerbUnits = 0;
   bool locked = false;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("pasteFromHerbs", &MixologyResult::pasteFromHerbs),
+        field("pasteOnHand", &MixologyResult::pasteOnHand), field("paste", &MixologyResult::paste),
+        field("leftoverPaste", &MixologyResult::leftoverPaste),
+        field("recipeUsage", &MixologyResult::recipeUsage), field("refiningXp", &MixologyResult::refiningXp),
+        field("deliveryXp", &MixologyResult::deliveryXp), field("speedupXp", &MixologyResult::speedupXp),
+        field("totalXp", &MixologyResult::totalXp),
+        field("leftoverHerbUnits", &MixologyResult::leftoverHerbUnits),
+        field("locked", &MixologyResult::locked));
+  }
 };
 
 // The best real-valued mix of reward potions for the paste pool (leftover
@@ -37,4 +59,4 @@ struct MixologyResult {
 MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const PasteAmounts& pasteOnHand,
                                const MixologyOptions& options);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

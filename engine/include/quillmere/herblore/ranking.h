@@ -5,16 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/monsters.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 struct FarmRankEntry {
   const Monster* monster = nullptr;
   double xpPerKill = 0;
   double herbsPerKill = 0;
   double seedsPerKill = 0;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field<FarmRankEntry>("monsterId", [](const FarmRankEntry& r) { return r.monster->id; }),
+        field<FarmRankEntry>("monsterName", [](const FarmRankEntry& r) { return r.monster->name; }),
+        field("xpPerKill", &FarmRankEntry::xpPerKill), field("herbsPerKill", &FarmRankEntry::herbsPerKill),
+        field("seedsPerKill", &FarmRankEntry::seedsPerKill));
+  }
 };
 
 // Monsters that are neither bosses nor superiors, in table order.
@@ -36,4 +45,4 @@ void sortFarmRanking(std::vector<FarmRankEntry>& entries);
 std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
                                                 const AllocationOptions& bankSetup);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

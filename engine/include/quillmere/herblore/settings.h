@@ -4,7 +4,7 @@
 
 #include "quillmere/herblore/allocation.h"
 
-namespace quillmere {
+namespace quillmere::herblore {
 
 // The settings actions; each returns a new collection.
 
@@ -16,4 +16,4 @@ PotionIdSet bulkToggleCategory(const PotionIdSet& enabled, std::string_view cate
 PinMap setOverride(const PinMap& overrides, std::string_view herbId, std::string_view potionId);
 PinMap clearOverride(const PinMap& overrides, std::string_view herbId);
 
-}  // namespace quillmere
+}  // namespace quillmere::herblore

@@ -5,12 +5,19 @@
 #include <optional>
 #include <string_view>
 
-namespace quillmere {
+#include "quillmere/core/fields.h"
+
+namespace quillmere::woodcutting {
 
 struct WoodcuttingAxe {
   std::string_view id;
   std::string_view name;
   int woodcuttingLevel;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &WoodcuttingAxe::id), field("name", &WoodcuttingAxe::name),
+                     field("woodcuttingLevel", &WoodcuttingAxe::woodcuttingLevel));
+  }
 };
 
 // Ascending by requirement: the axe resolver walks this order.
@@ -51,6 +58,14 @@ struct WoodcuttingTree {
   int woodcuttingLevel = 0;
   double xpPerLog = 0;
   bool inGuild = false;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &WoodcuttingTree::id), field("name", &WoodcuttingTree::name),
+                     field("logName", &WoodcuttingTree::logName),
+                     field("woodcuttingLevel", &WoodcuttingTree::woodcuttingLevel),
+                     field("xpPerLog", &WoodcuttingTree::xpPerLog),
+                     field("inGuild", &WoodcuttingTree::inGuild));
+  }
 };
 
 // The fixed oak to redwood order every view shows.
@@ -104,6 +119,7 @@ inline constexpr int ROLLS_PER_HOUR = 1500;
 inline constexpr int GUILD_INVISIBLE_LEVEL_BOOST = 7;
 inline constexpr int GUILD_WOODCUTTING_REQUIREMENT = 60;
 inline constexpr double LUMBERJACK_OUTFIT_XP_FACTOR = 1.025;
+inline constexpr int LUMBERJACK_OUTFIT_WOODCUTTING_LEVEL = 44;
 inline constexpr double FORESTERS_RATIONS_XP_FACTOR = 1.1;
 inline constexpr double FORESTERS_RATIONS_YIELD_FACTOR = 0.8;
 inline constexpr int WOODCUTTING_TRAINING_LEVEL_DEFAULT = 60;
@@ -119,4 +135,4 @@ inline constexpr int LOGS_TO_LEVEL_MINIMUM_TREE_LEVEL =
 // The date the built-in tables were last checked against the wiki.
 inline constexpr std::string_view WOODCUTTING_DATA_VERIFIED_DATE = "2026-07-28";
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

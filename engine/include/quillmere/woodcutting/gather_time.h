@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/rates.h"
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // The figures a row shows; all absent on a row the guild blanks.
 struct GatherTimeRowCells {
@@ -17,6 +18,14 @@ struct GatherTimeRowCells {
   std::optional<double> hoursToGather;
   std::optional<double> xpGained;
   std::optional<int> resultingLevel;
+
+  static constexpr auto fields() {
+    return fieldList(field("chopRatePerHour", &GatherTimeRowCells::chopRatePerHour),
+                     field("keptLogsPerHour", &GatherTimeRowCells::keptLogsPerHour),
+                     field("hoursToGather", &GatherTimeRowCells::hoursToGather),
+                     field("xpGained", &GatherTimeRowCells::xpGained),
+                     field("resultingLevel", &GatherTimeRowCells::resultingLevel));
+  }
 };
 
 // The row as printed: every figure formatted, "—" where nothing applies.
@@ -30,6 +39,18 @@ struct GatherTimeRowTexts {
   std::string levelAfter;
   std::optional<std::string> requirementBadge;  // outlined, while the tree cannot be cut
   std::optional<std::string> notInGuildBadge;   // on a blanked row
+
+  static constexpr auto fields() {
+    return fieldList(field("requirement", &GatherTimeRowTexts::requirement),
+                     field("metricsSubLine", &GatherTimeRowTexts::metricsSubLine),
+                     field("logsPerHour", &GatherTimeRowTexts::logsPerHour),
+                     field("keptLogsPerHour", &GatherTimeRowTexts::keptLogsPerHour),
+                     field("hours", &GatherTimeRowTexts::hours),
+                     field("xpGained", &GatherTimeRowTexts::xpGained),
+                     field("levelAfter", &GatherTimeRowTexts::levelAfter),
+                     field("requirementBadge", &GatherTimeRowTexts::requirementBadge),
+                     field("notInGuildBadge", &GatherTimeRowTexts::notInGuildBadge));
+  }
 };
 
 struct GatherTimeRow {
@@ -40,6 +61,14 @@ struct GatherTimeRow {
   bool blanked = false;
   GatherTimeRowCells cells;
   GatherTimeRowTexts texts;
+
+  static constexpr auto fields() {
+    return fieldList(field("tree", &GatherTimeRow::tree), field("rates", &GatherTimeRow::rates),
+                     field("gather", &GatherTimeRow::gather),
+                     field("resultingLevel", &GatherTimeRow::resultingLevel),
+                     field("blanked", &GatherTimeRow::blanked), field("cells", &GatherTimeRow::cells),
+                     field("texts", &GatherTimeRow::texts));
+  }
 };
 
 // Everything the Gather Time table shows, from one settings record.
@@ -53,6 +82,18 @@ struct GatherTimePlan {
   std::optional<std::string> minimumTreeLevelBanner;
   std::optional<std::string> guildRequirementBanner;
   std::vector<std::string> footnotes;
+
+  static constexpr auto fields() {
+    return fieldList(field("rows", &GatherTimePlan::rows),
+                     field("currentLevel", &GatherTimePlan::currentLevel),
+                     field("gatherQuantity", &GatherTimePlan::gatherQuantity),
+                     field("hoursColumnLabel", &GatherTimePlan::hoursColumnLabel),
+                     field("axeChipLabel", &GatherTimePlan::axeChipLabel),
+                     field("chipLabels", &GatherTimePlan::chipLabels),
+                     field("minimumTreeLevelBanner", &GatherTimePlan::minimumTreeLevelBanner),
+                     field("guildRequirementBanner", &GatherTimePlan::guildRequirementBanner),
+                     field("footnotes", &GatherTimePlan::footnotes));
+  }
 };
 
 // The gather quantity floored and clamped to 1..1,000,000; 5,000 when unreadable.
@@ -68,4 +109,4 @@ std::string rationsGatherLine(double quantity);
 
 GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

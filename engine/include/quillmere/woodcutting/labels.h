@@ -8,7 +8,7 @@
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // Texts both Woodcutting pages show. "·" is U+00B7, "—" U+2014.
 inline constexpr std::string_view NOT_IN_GUILD_BADGE_LABEL = "not in the guild";
@@ -80,4 +80,4 @@ std::optional<std::string> targetReachedBanner(const WoodcuttingSettings& settin
 std::optional<std::string> minimumTreeLevelBanner(const WoodcuttingSettings& settings);
 std::optional<std::string> guildRequirementBanner(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

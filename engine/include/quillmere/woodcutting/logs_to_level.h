@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/rates.h"
 #include "quillmere/woodcutting/settings.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // The five figures a row shows; all but the first are absent on a row the
 // guild blanks (the tree does not grow there).
@@ -18,6 +19,14 @@ struct LogsToLevelRowCells {
   std::optional<double> xpPerHour;
   std::optional<double> logsToTarget;
   std::optional<double> hoursToTarget;
+
+  static constexpr auto fields() {
+    return fieldList(field("xpPerLog", &LogsToLevelRowCells::xpPerLog),
+                     field("chopRatePerHour", &LogsToLevelRowCells::chopRatePerHour),
+                     field("xpPerHour", &LogsToLevelRowCells::xpPerHour),
+                     field("logsToTarget", &LogsToLevelRowCells::logsToTarget),
+                     field("hoursToTarget", &LogsToLevelRowCells::hoursToTarget));
+  }
 };
 
 // The row as printed: every figure formatted, "—" where nothing applies.
@@ -31,6 +40,17 @@ struct LogsToLevelRowTexts {
   std::string hours;
   std::optional<std::string> requirementBadge;  // outlined, while the tree cannot be cut
   std::optional<std::string> notInGuildBadge;   // on a blanked row
+
+  static constexpr auto fields() {
+    return fieldList(field("requirement", &LogsToLevelRowTexts::requirement),
+                     field("metricsSubLine", &LogsToLevelRowTexts::metricsSubLine),
+                     field("xpPerLog", &LogsToLevelRowTexts::xpPerLog),
+                     field("logsPerHour", &LogsToLevelRowTexts::logsPerHour),
+                     field("xpPerHour", &LogsToLevelRowTexts::xpPerHour),
+                     field("logs", &LogsToLevelRowTexts::logs), field("hours", &LogsToLevelRowTexts::hours),
+                     field("requirementBadge", &LogsToLevelRowTexts::requirementBadge),
+                     field("notInGuildBadge", &LogsToLevelRowTexts::notInGuildBadge));
+  }
 };
 
 struct LogsToLevelRow {
@@ -40,6 +60,13 @@ struct LogsToLevelRow {
   bool blanked = false;
   LogsToLevelRowCells cells;
   LogsToLevelRowTexts texts;
+
+  static constexpr auto fields() {
+    return fieldList(field("tree", &LogsToLevelRow::tree), field("rates", &LogsToLevelRow::rates),
+                     field("logsAndHours", &LogsToLevelRow::logsAndHours),
+                     field("blanked", &LogsToLevelRow::blanked), field("cells", &LogsToLevelRow::cells),
+                     field("texts", &LogsToLevelRow::texts));
+  }
 };
 
 // Everything the Logs to Level table shows, from one settings record.
@@ -54,6 +81,19 @@ struct LogsToLevelPlan {
   std::optional<std::string> minimumTreeLevelBanner;
   std::optional<std::string> guildRequirementBanner;
   std::vector<std::string> footnotes;
+
+  static constexpr auto fields() {
+    return fieldList(field("rows", &LogsToLevelPlan::rows),
+                     field("currentLevel", &LogsToLevelPlan::currentLevel),
+                     field("targetLevel", &LogsToLevelPlan::targetLevel),
+                     field("targetReached", &LogsToLevelPlan::targetReached),
+                     field("axeChipLabel", &LogsToLevelPlan::axeChipLabel),
+                     field("chipLabels", &LogsToLevelPlan::chipLabels),
+                     field("targetReachedBanner", &LogsToLevelPlan::targetReachedBanner),
+                     field("minimumTreeLevelBanner", &LogsToLevelPlan::minimumTreeLevelBanner),
+                     field("guildRequirementBanner", &LogsToLevelPlan::guildRequirementBanner),
+                     field("footnotes", &LogsToLevelPlan::footnotes));
+  }
 };
 
 LogsToLevelRowCells logsToLevelRowCellValues(const LogsToLevelRow& row, bool inGuild);
@@ -63,4 +103,4 @@ std::string treeRowMetricsSubLineLabel(const LogsToLevelRowCells& cells);
 
 LogsToLevelPlan calculateLogsToLevelPlan(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/woodcutting/data.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // A flag counts only when it is true; the level is the player's base level.
 struct WoodcuttingRateOptions {
@@ -26,18 +27,40 @@ struct WoodcuttingTreeRates {
   double keptLogsPerHour = 0;
   double xpPerChop = 0;
   double xpPerHour = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("eligible", &WoodcuttingTreeRates::eligible),
+                     field("guildAvailable", &WoodcuttingTreeRates::guildAvailable),
+                     field("effectiveLevel", &WoodcuttingTreeRates::effectiveLevel),
+                     field("successProbability", &WoodcuttingTreeRates::successProbability),
+                     field("chopRatePerHour", &WoodcuttingTreeRates::chopRatePerHour),
+                     field("keptLogsPerHour", &WoodcuttingTreeRates::keptLogsPerHour),
+                     field("xpPerChop", &WoodcuttingTreeRates::xpPerChop),
+                     field("xpPerHour", &WoodcuttingTreeRates::xpPerHour));
+  }
 };
 
 struct WoodcuttingLogsToTarget {
   // Successful chops; with rations 0.8 times as many logs are kept.
   double logsToTarget = 0;
   double hoursToTarget = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("logsToTarget", &WoodcuttingLogsToTarget::logsToTarget),
+                     field("hoursToTarget", &WoodcuttingLogsToTarget::hoursToTarget));
+  }
 };
 
 struct WoodcuttingGather {
   double hoursToGather = 0;
   double successfulChops = 0;
   double xpGained = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("hoursToGather", &WoodcuttingGather::hoursToGather),
+                     field("successfulChops", &WoodcuttingGather::successfulChops),
+                     field("xpGained", &WoodcuttingGather::xpGained));
+  }
 };
 
 // The best axe the player can wield at `level`, not above the chosen one; an
@@ -60,4 +83,4 @@ WoodcuttingLogsToTarget calculateWoodcuttingLogsToTarget(const WoodcuttingTree& 
 WoodcuttingGather calculateWoodcuttingHoursToGather(const WoodcuttingTree& tree, double quantity,
                                                     const WoodcuttingRateOptions& options);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

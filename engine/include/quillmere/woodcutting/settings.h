@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/rates.h"
 
-namespace quillmere {
+namespace quillmere::woodcutting {
 
 // The shared state of both Woodcutting pages, as the settings store holds it.
 struct WoodcuttingSettings {
@@ -20,6 +21,17 @@ struct WoodcuttingSettings {
   bool lumberjackOutfit = false;
   bool fellingAxeRations = false;
   double gatherQuantity = GATHER_QUANTITY_DEFAULT;
+
+  static constexpr auto fields() {
+    return fieldList(field("currentLevel", &WoodcuttingSettings::currentLevel),
+                     field("currentXp", &WoodcuttingSettings::currentXp),
+                     field("xpMode", &WoodcuttingSettings::xpMode),
+                     field("targetLevel", &WoodcuttingSettings::targetLevel),
+                     field("axe", &WoodcuttingSettings::axe), field("inGuild", &WoodcuttingSettings::inGuild),
+                     field("lumberjackOutfit", &WoodcuttingSettings::lumberjackOutfit),
+                     field("fellingAxeRations", &WoodcuttingSettings::fellingAxeRations),
+                     field("gatherQuantity", &WoodcuttingSettings::gatherQuantity));
+  }
 };
 
 // The exact XP in XP mode when one is stored (floored, clamped to
@@ -38,4 +50,4 @@ int woodcuttingTargetLevel(const WoodcuttingSettings& settings);
 
 bool targetReached(const WoodcuttingSettings& settings);
 
-}  // namespace quillmere
+}  // namespace quillmere::woodcutting

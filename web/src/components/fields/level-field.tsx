@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { Slider } from "~/components/ui/slider";
+import { MAX_LEVEL, MIN_LEVEL } from "~/lib/engine";
 import { clampLevelInput } from "~/lib/storage";
 import { LevelBox } from "./number-box";
 
@@ -11,7 +12,7 @@ interface LevelFieldProps {
   onValueChange(level: number): void;
 }
 
-/** A level: its label and number box on one line, a 1 to 99 slider below. */
+/** A level: its label and number box on one line, a level slider below. */
 export function LevelField({ id, label, icon, value, onValueChange }: LevelFieldProps) {
   return (
     <div className="space-y-2">
@@ -29,8 +30,8 @@ export function LevelField({ id, label, icon, value, onValueChange }: LevelField
       </div>
       <Slider
         thumbLabel={label}
-        min={1}
-        max={99}
+        min={MIN_LEVEL}
+        max={MAX_LEVEL}
         step={1}
         value={[value]}
         onValueChange={([level]) => onValueChange(clampLevelInput(level))}

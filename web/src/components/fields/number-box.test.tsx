@@ -38,6 +38,14 @@ function mountBox(kind: "level" | "xp", initial: number) {
         input.dispatchEvent(new Event("input", { bubbles: true }));
       });
     },
+    /** What the browser reports after inserting text it could not read as a number: an empty box. */
+    insertRejected(inputType: string) {
+      act(() => {
+        input.focus();
+        setText.call(input, "");
+        input.dispatchEvent(new InputEvent("input", { bubbles: true, inputType, data: "abc" }));
+      });
+    },
     blur: () => act(() => input.blur()),
     enter: () =>
       act(() => {
@@ -89,6 +97,18 @@ describe("the shared number box", () => {
     box.blur();
     expect(box.input.value).toBe("60");
   });
+
+  it.each(["insertText", "insertFromPaste"])(
+    'ignores "abc" put over the selected value (%s) and keeps showing it',
+    (inputType) => {
+      const box = mountBox("level", 60);
+      box.insertRejected(inputType);
+      expect(box.stored).toEqual([]);
+      expect(box.input.value).toBe("60");
+      box.type("");
+      expect(box.stored).toEqual([1]);
+    },
+  );
 
   it("stores 0 for an emptied XP box and clamps to 200,000,000", () => {
     const box = mountBox("xp", 273_742);

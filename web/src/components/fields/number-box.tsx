@@ -1,5 +1,6 @@
 import { type InputHTMLAttributes, useState } from "react";
-import { clampIntegerInput, readNumberInput, XP_INPUT_MAX } from "~/lib/storage";
+import { MAX_LEVEL, MIN_LEVEL, XP_INPUT_MAX } from "~/lib/engine";
+import { clampIntegerInput, readNumberInput } from "~/lib/storage";
 
 type InputProps = Omit<
   InputHTMLAttributes<HTMLInputElement>,
@@ -17,10 +18,10 @@ export interface NumberBoxProps extends InputProps {
 
 /**
  * The level, XP and count box of every tool. A typed value is stored at once
- * (an empty box counts as 0, so it stores `min` or 0; text that is no number
- * is ignored). While the box has focus it keeps what the user typed, so
- * clearing "60" and typing "7" gives 7 rather than 17; when focus leaves or
- * Enter is pressed it shows the stored value again.
+ * (an empty box counts as 0, so it stores `min` or 0; text that is no number,
+ * typed or pasted, is ignored). While the box has focus it keeps what the
+ * user typed, so clearing "60" and typing "7" gives 7 rather than 17; when
+ * focus leaves or Enter is pressed it shows the stored value again.
  */
 export function NumberBox({
   value,
@@ -43,6 +44,11 @@ export function NumberBox({
       value={draft ?? String(value)}
       onChange={(event) => {
         const input = event.currentTarget;
+        // Typing or pasting never empties a box, unless the browser threw the
+        // text away as no number ("abc" over a selected "60"): leave the box
+        // and the stored value as they were.
+        if (isInsertion(event.nativeEvent) && input.value === "" && !input.validity.badInput)
+          return;
         setDraft(input.value);
         // Half-typed text such as "-" or "7e" reaches us as an empty value:
         // only the validity flag tells it apart from a cleared box.
@@ -61,11 +67,15 @@ export function NumberBox({
   );
 }
 
+function isInsertion(event: Event): boolean {
+  return "inputType" in event && String(event.inputType).startsWith("insert");
+}
+
 export type BoundedNumberBoxProps = Omit<NumberBoxProps, "min" | "max">;
 
-/** A level: 1 to 99 (an empty box stores 1). */
+/** A level: MIN_LEVEL to MAX_LEVEL (an empty box stores the minimum). */
 export function LevelBox(props: BoundedNumberBoxProps) {
-  return <NumberBox {...props} min={1} max={99} />;
+  return <NumberBox {...props} min={MIN_LEVEL} max={MAX_LEVEL} />;
 }
 
 /** An exact experience: 0 to XP_INPUT_MAX (an empty box stores 0). */

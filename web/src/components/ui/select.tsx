@@ -14,7 +14,9 @@ export function SelectTrigger({
   return (
     <SelectPrimitive.Trigger
       className={cn(
-        "flex h-9 w-full items-center justify-between gap-2 rounded-md border border-input bg-transparent px-3 text-sm",
+        "flex h-9 w-full min-w-0 items-center justify-between gap-2 rounded-md border border-input bg-transparent px-3 text-left text-sm",
+        // A long choice stays on one line, cut short; the list shows it whole.
+        "[&>span]:min-w-0 [&>span]:truncate",
         "focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none disabled:opacity-50",
         className,
       )}
@@ -38,8 +40,11 @@ export function SelectContent({
       <SelectPrimitive.Content
         position="popper"
         sideOffset={4}
+        collisionPadding={8}
         className={cn(
-          "z-50 max-h-72 min-w-[var(--radix-select-trigger-width)] overflow-hidden rounded-md border bg-popover text-popover-foreground shadow-md",
+          // As wide as the trigger, never wider than the room on screen, so
+          // long options wrap inside the list instead of running off it.
+          "z-50 max-h-[min(18rem,var(--radix-select-content-available-height))] w-[var(--radix-select-trigger-width)] max-w-[var(--radix-select-content-available-width)] overflow-hidden rounded-md border bg-popover text-popover-foreground shadow-md",
           className,
         )}
         {...props}

@@ -16,7 +16,7 @@ export function SheetContent({
 }: ComponentProps<typeof SheetPrimitive.Content>) {
   return (
     <SheetPrimitive.Portal>
-      <SheetPrimitive.Overlay className="fixed inset-0 z-50 bg-background/70 backdrop-blur-sm" />
+      <SheetPrimitive.Overlay className="fixed inset-0 z-50 bg-black/40" />
       <SheetPrimitive.Content
         aria-describedby={undefined}
         className={cn(

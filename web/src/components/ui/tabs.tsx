@@ -4,12 +4,15 @@ import { cn } from "~/lib/cn";
 
 export const Tabs = TabsPrimitive.Root;
 
-/** A row of tab buttons drawn as a segmented control. */
+/**
+ * One row of tab buttons drawn as a segmented control: equal shares of the
+ * width, labels wrapping inside their buttons when the row is narrow.
+ */
 export function TabsList({ className, ...props }: ComponentProps<typeof TabsPrimitive.List>) {
   return (
     <TabsPrimitive.List
       className={cn(
-        "inline-flex w-full flex-wrap items-center gap-1 rounded-lg bg-muted p-1 text-muted-foreground",
+        "grid w-full auto-cols-fr grid-flow-col gap-1 rounded-lg bg-muted p-1 text-muted-foreground",
         className,
       )}
       {...props}
@@ -21,7 +24,7 @@ export function TabsTrigger({ className, ...props }: ComponentProps<typeof TabsP
   return (
     <TabsPrimitive.Trigger
       className={cn(
-        "flex-1 rounded-md px-3 py-1.5 text-sm font-medium whitespace-nowrap transition-colors",
+        "rounded-md px-2 py-1.5 text-sm leading-tight font-medium transition-colors sm:px-3",
         "focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none",
         "data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow-sm",
         className,

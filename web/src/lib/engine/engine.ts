@@ -2,10 +2,14 @@ import createQuillmereEngine, { type QuillmereEngine } from "quillmere-engine";
 
 // Loaded once, before anything renders: every module that imports the engine
 // waits here, so pre-rendering and hydration both start with it in place and
-// every call after this line is synchronous.
+// every call after this line is synchronous. Each skill is a member of it
+// (`engine.woodcutting`, `engine.herblore`); the core sits at the top.
 export const engine: QuillmereEngine = await createQuillmereEngine();
 
+export const MIN_LEVEL = engine.MIN_LEVEL;
 export const MAX_LEVEL = engine.MAX_LEVEL;
+/** The highest experience any input or stored XP may hold. */
+export const XP_INPUT_MAX = engine.XP_INPUT_MAX;
 
 export function xpForLevel(level: number): number {
   return engine.xpForLevel(level);
@@ -34,12 +38,4 @@ export function formatSignedNumber(value: number, digits = 1): string {
 
 export function formatDuration(seconds: number): string {
   return engine.formatDuration(seconds);
-}
-
-export function capitalize(text: string): string {
-  return engine.capitalize(text);
-}
-
-export function finiteOrZero(value: number): number {
-  return engine.finiteOrZero(value);
 }

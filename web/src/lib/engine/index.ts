@@ -1,2 +1,1 @@
 export * from "./engine";
-export { fromVector } from "./vectors";

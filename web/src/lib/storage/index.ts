@@ -1,4 +1,4 @@
 export * from "./number-input";
 export * from "./revive";
-export * from "./storage-keys";
+export * from "./stored-settings";
 export * from "./use-persistent-state";

@@ -1,5 +1,4 @@
-/** The highest experience any input or stored XP may hold. */
-export const XP_INPUT_MAX = 200_000_000;
+import { MAX_LEVEL, MIN_LEVEL, XP_INPUT_MAX } from "~/lib/engine";
 
 /** Floors a finite number and clamps it to min … max. */
 export function clampIntegerInput(value: number, min: number, max: number): number {
@@ -7,7 +6,7 @@ export function clampIntegerInput(value: number, min: number, max: number): numb
 }
 
 export function clampLevelInput(value: number): number {
-  return clampIntegerInput(value, 1, 99);
+  return clampIntegerInput(value, MIN_LEVEL, MAX_LEVEL);
 }
 
 export function clampXpInput(value: number): number {

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { clampLevelInput, clampXpInput, readNumberInput, XP_INPUT_MAX } from "./number-input";
+import { XP_INPUT_MAX } from "~/lib/engine";
+import { clampLevelInput, clampXpInput, readNumberInput } from "./number-input";
 import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
 
 describe("revive helpers", () => {

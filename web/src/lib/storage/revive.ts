@@ -1,4 +1,4 @@
-import { XP_INPUT_MAX } from "./number-input";
+import { XP_INPUT_MAX } from "~/lib/engine";
 
 // Each helper is total: whatever JSON a stored entry holds, it returns a value.
 

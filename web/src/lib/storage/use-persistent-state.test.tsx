@@ -2,7 +2,7 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { STORAGE_KEYS } from "./storage-keys";
+import { storedLevel, storedNullableXp } from "./stored-settings";
 import { type PersistentStateOptions, usePersistentState } from "./use-persistent-state";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -29,8 +29,8 @@ function mount<T>(key: string, initial: T | (() => T), options?: PersistentState
 
 const levelKey = "woodcutting:v1:level";
 const xpKey = "woodcutting:v1:xp";
-const level = STORAGE_KEYS[levelKey];
-const xp = STORAGE_KEYS[xpKey];
+const level = storedLevel(levelKey, 60);
+const xp = storedNullableXp(xpKey);
 const mountLevel = () => mount<number>(levelKey, level.initial, { reviver: level.revive });
 const mountXp = () => mount<number | null>(xpKey, xp.initial, { reviver: xp.revive });
 

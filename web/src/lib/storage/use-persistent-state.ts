@@ -1,4 +1,5 @@
 import { type Dispatch, type SetStateAction, useEffect, useRef, useState } from "react";
+import { readStoredValue, writeStoredValue } from "./stored-value";
 
 export interface PersistentStateOptions<T> {
   /** Turns the parsed JSON of a stored entry into a setting value. */
@@ -25,16 +26,8 @@ export function usePersistentState<T>(
   const mounted = useRef(false);
 
   useEffect(() => {
-    const stored = readEntry(key);
-    if (stored === null) return;
-    try {
-      const parsed: unknown = JSON.parse(stored);
-      const reviver = optionsRef.current?.reviver;
-      const revived = reviver ? reviver(parsed) : (parsed as T);
-      setValue(() => revived);
-    } catch {
-      // Unreadable JSON or a failing reviver: the default stays.
-    }
+    const stored = readStoredValue(key, optionsRef.current?.reviver);
+    if (stored) setValue(() => stored.value);
   }, [key]);
 
   useEffect(() => {
@@ -42,21 +35,8 @@ export function usePersistentState<T>(
       mounted.current = true;
       return;
     }
-    try {
-      const replacer = optionsRef.current?.replacer;
-      window.localStorage.setItem(key, JSON.stringify(replacer ? replacer(value) : value));
-    } catch {
-      // Unreachable or full storage: the value lives in memory for this run.
-    }
+    writeStoredValue(key, value, optionsRef.current?.replacer);
   }, [key, value]);
 
   return [value, setValue];
-}
-
-function readEntry(key: string): string | null {
-  try {
-    return window.localStorage.getItem(key);
-  } catch {
-    return null;
-  }
 }

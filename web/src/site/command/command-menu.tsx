@@ -12,7 +12,7 @@ import {
 } from "~/components/ui/command";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "~/components/ui/dialog";
 import { Tooltip } from "~/components/ui/tooltip";
-import { SECTIONS } from "../registry/sections";
+import { SECTIONS } from "~/lib/registry/sections";
 import { useTheme } from "../theme/theme-provider";
 import { isTypingTarget } from "../typing-target";
 import { fuzzyScore } from "./fuzzy-score";
@@ -98,7 +98,7 @@ export function CommandMenu() {
         </Button>
       </Tooltip>
       <Dialog open={open} onOpenChange={setOpen}>
-        <DialogContent closeButton={false} className="overflow-hidden p-0">
+        <DialogContent closeButton={false} className="max-w-lg overflow-hidden p-0">
           <DialogTitle className="sr-only">Command menu</DialogTitle>
           <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
           <Command vimBindings={false} filter={(value, search) => fuzzyScore(value, search)}>

@@ -45,7 +45,13 @@ export function DownloadOptions() {
               </a>
             </Button>
           ) : (
-            <Button size="lg" disabled>
+            // Drawn muted rather than faded, so the text keeps its contrast.
+            <Button
+              size="lg"
+              variant="outline"
+              disabled
+              className="border-dashed text-muted-foreground disabled:opacity-100"
+            >
               Build coming soon
             </Button>
           )}
@@ -76,9 +82,9 @@ export function DownloadOptions() {
               ) : (
                 <div
                   aria-disabled="true"
-                  className="flex h-full flex-col gap-1 rounded-lg border border-dashed p-4 opacity-60"
+                  className="flex h-full flex-col gap-1 rounded-lg border border-dashed bg-muted/40 p-4"
                 >
-                  <span className="font-medium">{platform.label}</span>
+                  <span className="font-medium text-muted-foreground">{platform.label}</span>
                   <span className="text-xs text-muted-foreground">Coming soon</span>
                 </div>
               )}

@@ -1,6 +1,6 @@
 import { ArrowRight } from "lucide-react";
 import { Link } from "react-router";
-import { SECTIONS } from "../registry/sections";
+import { SECTIONS } from "~/lib/registry/sections";
 import { SITE } from "../site-config";
 
 export function HomePage() {

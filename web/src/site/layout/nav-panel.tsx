@@ -1,7 +1,7 @@
 import { Link } from "react-router";
 import { cn } from "~/lib/cn";
-import { useCurrentPath } from "../registry/current-path";
-import { SECTIONS } from "../registry/sections";
+import { useCurrentPath } from "~/lib/registry/current-path";
+import { SECTIONS } from "~/lib/registry/sections";
 import { SITE } from "../site-config";
 
 /** The brand and every tool link; `onNavigate` runs when any link is chosen. */

@@ -18,13 +18,24 @@ export function RootFrame({ children }: { children: ReactNode }) {
     <>
       <ThemeProvider>
         <TooltipProvider delayDuration={300}>
+          <a
+            href="#content"
+            onClick={(event) => {
+              // Focus the page itself without adding "#content" to the address.
+              event.preventDefault();
+              document.getElementById("content")?.focus();
+            }}
+            className="sr-only rounded-md bg-background text-sm font-medium shadow-md ring-2 ring-ring focus:not-sr-only focus:fixed focus:top-2 focus:left-2 focus:z-50 focus:px-3 focus:py-2"
+          >
+            Skip to content
+          </a>
           <div className="flex min-h-screen">
             <aside className="sticky top-0 hidden h-screen w-60 shrink-0 overflow-y-auto border-r md:block">
               <SidebarNav />
             </aside>
             <div className="flex min-w-0 flex-1 flex-col">
               <SiteHeader />
-              <main className="flex-1 px-4 py-8 sm:px-6">
+              <main id="content" tabIndex={-1} className="flex-1 px-4 py-8 outline-none sm:px-6">
                 <PageErrorBoundary resetKey={pathname}>{children}</PageErrorBoundary>
               </main>
               <SiteFooter />

@@ -1,8 +1,8 @@
-import { PendingTab } from "~/site/skill/pending-tab";
-import { SettingsDialogShell, type SettingsTab } from "~/site/skill/settings-dialog-shell";
-import { SkillHeader } from "~/site/skill/skill-header";
-import { useSettingsDialog } from "~/site/skill/use-settings-dialog";
-import { registerFletchingSettingsModalOpener } from "./fletching-settings-opener";
+import { PendingTab } from "~/components/skill/pending-tab";
+import { SettingsDialogShell, type SettingsTab } from "~/components/skill/settings-dialog-shell";
+import { SkillHeader } from "~/components/skill/skill-header";
+import { useSettingsDialog } from "~/components/skill/use-settings-dialog";
+import { registerFletchingSettingsDialogOpener } from "./fletching-settings-dialog-opener";
 
 const TABS: readonly SettingsTab[] = [
   { id: "levels", label: "Levels & target", content: <PendingTab /> },
@@ -14,7 +14,7 @@ export function FletchingHeader() {
 }
 
 function FletchingSettingsDialog() {
-  const dialog = useSettingsDialog("levels", registerFletchingSettingsModalOpener);
+  const dialog = useSettingsDialog("levels", registerFletchingSettingsDialogOpener);
   return (
     <SettingsDialogShell
       title="Fletching settings"

@@ -1,7 +1,7 @@
-import { PendingTab } from "~/site/skill/pending-tab";
-import { SettingsDialogShell, type SettingsTab } from "~/site/skill/settings-dialog-shell";
-import { SkillHeader } from "~/site/skill/skill-header";
-import { useSettingsDialog } from "~/site/skill/use-settings-dialog";
+import { PendingTab } from "~/components/skill/pending-tab";
+import { SettingsDialogShell, type SettingsTab } from "~/components/skill/settings-dialog-shell";
+import { SkillHeader } from "~/components/skill/skill-header";
+import { useSettingsDialog } from "~/components/skill/use-settings-dialog";
 
 const TABS: readonly SettingsTab[] = [
   { id: "bank", label: "Bank export", content: <PendingTab /> },

@@ -1,9 +1,9 @@
-import { PendingTab } from "~/site/skill/pending-tab";
-import { SettingsDialogShell, type SettingsTab } from "~/site/skill/settings-dialog-shell";
-import { SkillHeader } from "~/site/skill/skill-header";
-import { useSettingsDialog } from "~/site/skill/use-settings-dialog";
-import { useCurrentPath } from "~/site/registry/current-path";
-import { registerSettingsModalOpener } from "./smithing-settings-opener";
+import { PendingTab } from "~/components/skill/pending-tab";
+import { SettingsDialogShell, type SettingsTab } from "~/components/skill/settings-dialog-shell";
+import { SkillHeader } from "~/components/skill/skill-header";
+import { useSettingsDialog } from "~/components/skill/use-settings-dialog";
+import { useCurrentPath } from "~/lib/registry/current-path";
+import { registerSmithingSettingsDialogOpener } from "./smithing-settings-dialog-opener";
 
 const TABS: readonly SettingsTab[] = [
   { id: "levels", label: "Levels & target", content: <PendingTab /> },
@@ -19,7 +19,7 @@ export function SmithingHeader() {
 function SmithingSettingsDialog() {
   const path = useCurrentPath();
   const openingTab = path.endsWith("/blast-furnace") ? "blastFurnace" : "levels";
-  const dialog = useSettingsDialog(openingTab, registerSettingsModalOpener);
+  const dialog = useSettingsDialog(openingTab, registerSmithingSettingsDialogOpener);
   return (
     <SettingsDialogShell
       title="Smithing settings"

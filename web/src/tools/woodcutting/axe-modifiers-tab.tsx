@@ -11,10 +11,12 @@ import { Switch } from "~/components/ui/switch";
 import { engine } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
+const woodcutting = engine.woodcutting;
+
 /** "Axe & modifiers": the axe and the two XP modifiers. */
 export function AxeModifiersTab() {
   const { state, actions } = useWoodcuttingSettings();
-  const note = engine.axeFallbackNote(state);
+  const note = woodcutting.axeFallbackNote(state);
   return (
     <div className="space-y-6 px-1 pb-2">
       <div className="space-y-2">
@@ -27,9 +29,9 @@ export function AxeModifiersTab() {
             <SelectValue />
           </SelectTrigger>
           <SelectContent>
-            {engine.WOODCUTTING_AXES.map((axe) => (
+            {woodcutting.WOODCUTTING_AXES.map((axe) => (
               <SelectItem key={axe.id} value={axe.id}>
-                {engine.woodcuttingAxeOptionLabel(axe)}
+                {woodcutting.woodcuttingAxeOptionLabel(axe)}
               </SelectItem>
             ))}
           </SelectContent>
@@ -40,7 +42,7 @@ export function AxeModifiersTab() {
         id="woodcutting-lumberjack-outfit"
         icon={<Shirt aria-hidden className="size-4" />}
         title="Lumberjack or forestry outfit"
-        hint="+2.5% Woodcutting XP, needs 44 Woodcutting to equip"
+        hint={woodcutting.LUMBERJACK_OUTFIT_HINT}
         checked={state.lumberjackOutfit}
         onCheckedChange={actions.setLumberjackOutfit}
       />
@@ -48,7 +50,7 @@ export function AxeModifiersTab() {
         id="woodcutting-felling-axe-rations"
         icon={<Utensils aria-hidden className="size-4" />}
         title="Felling axe + forester's rations"
-        hint="+10% XP per successful chop, 20% chance of no log; one ration per chop"
+        hint={woodcutting.FELLING_AXE_RATIONS_HINT}
         checked={state.fellingAxeRations}
         onCheckedChange={actions.setFellingAxeRations}
       />

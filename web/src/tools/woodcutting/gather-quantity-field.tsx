@@ -17,8 +17,8 @@ export function GatherQuantityField() {
       </label>
       <NumberBox
         id="woodcutting-gather-quantity"
-        min={engine.GATHER_QUANTITY_MIN}
-        max={engine.GATHER_QUANTITY_MAX}
+        min={engine.woodcutting.GATHER_QUANTITY_MIN}
+        max={engine.woodcutting.GATHER_QUANTITY_MAX}
         value={state.gatherQuantity}
         onValueChange={actions.setGatherQuantity}
         className="h-8 w-28 rounded-md border border-input bg-transparent px-2 text-right text-sm tabular-nums"

@@ -25,7 +25,7 @@ export function GatherTimePlanProvider({ children }: { children: ReactNode }) {
   // The target level plays no part here, so changing it keeps the plan.
   const value = useMemo(
     () => ({
-      result: engine.calculateGatherTimePlan({
+      result: engine.woodcutting.calculateGatherTimePlan({
         currentLevel,
         currentXp,
         xpMode,

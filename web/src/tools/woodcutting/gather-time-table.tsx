@@ -1,20 +1,28 @@
 import { Timer } from "lucide-react";
+import type { GatherTimeRow } from "quillmere-engine";
+import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { GatherQuantityField } from "./gather-quantity-field";
 import { useGatherTimePlan } from "./gather-time-plan-provider";
 import { GuildControl } from "./guild-control";
-import {
-  Banner,
-  ChipRow,
-  Footnotes,
-  NUMBER_CELL,
-  NUMBER_HEADER,
-  TreeCell,
-  WoodcuttingCard,
-} from "./woodcutting-table-parts";
+import { Banner, ChipRow, Footnotes, TREE_ROWS, WoodcuttingCard } from "./woodcutting-table-parts";
 
 /** Hours to gather the chosen number of logs, one row per tree. */
 export function GatherTimeTable() {
   const { result } = useGatherTimePlan();
+  // XP gained and Level after fold into the tree's sub-line; the hours answer the page.
+  const columns: readonly FigureColumn<GatherTimeRow>[] = [
+    { id: "logs-per-hour", header: "Logs/h", cell: (row) => row.texts.logsPerHour },
+    { id: "kept-logs-per-hour", header: "Kept logs/h", cell: (row) => row.texts.keptLogsPerHour },
+    {
+      id: "hours",
+      header: result.hoursColumnLabel,
+      cell: (row) => row.texts.hours,
+      bold: true,
+      answer: true,
+    },
+    { id: "xp-gained", header: "XP gained", cell: (row) => row.texts.xpGained, folds: true },
+    { id: "level-after", header: "Level after", cell: (row) => row.texts.levelAfter, folds: true },
+  ];
   return (
     <WoodcuttingCard
       icon={<Timer aria-hidden className="size-5" />}
@@ -28,48 +36,13 @@ export function GatherTimeTable() {
       <ChipRow axeChipLabel={result.axeChipLabel} chipLabels={result.chipLabels} />
       <Banner kind="lock" text={result.minimumTreeLevelBanner} />
       <Banner kind="lock" text={result.guildRequirementBanner} />
-      <div className="overflow-x-auto">
-        <table className="w-full text-sm">
-          <thead className="border-b text-muted-foreground">
-            <tr>
-              <th scope="col" className="py-2 pr-4 text-left font-medium">
-                Tree
-              </th>
-              <th scope="col" className={`${NUMBER_HEADER} hidden md:table-cell`}>
-                Logs/h
-              </th>
-              <th scope="col" className={NUMBER_HEADER}>
-                Kept logs/h
-              </th>
-              <th scope="col" className={NUMBER_HEADER}>
-                {result.hoursColumnLabel}
-              </th>
-              <th scope="col" className={`${NUMBER_HEADER} hidden md:table-cell`}>
-                XP gained
-              </th>
-              <th scope="col" className={`${NUMBER_HEADER} hidden lg:table-cell`}>
-                Level after
-              </th>
-            </tr>
-          </thead>
-          <tbody>
-            {result.rows.map(({ tree, rates, texts }) => (
-              <tr
-                key={tree.id}
-                data-tree={tree.id}
-                className={rates.eligible ? "border-b" : "border-b opacity-60"}
-              >
-                <TreeCell dimmed={!rates.eligible} name={tree.name} {...texts} />
-                <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.logsPerHour}</td>
-                <td className={NUMBER_CELL}>{texts.keptLogsPerHour}</td>
-                <td className={`${NUMBER_CELL} font-semibold`}>{texts.hours}</td>
-                <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.xpGained}</td>
-                <td className={`${NUMBER_CELL} hidden lg:table-cell`}>{texts.levelAfter}</td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      </div>
+      <FigureTable
+        label="Gather table"
+        columns={columns}
+        rows={result.rows}
+        {...TREE_ROWS}
+        foldBelow="36rem"
+      />
       <Footnotes lines={result.footnotes} />
     </WoodcuttingCard>
   );

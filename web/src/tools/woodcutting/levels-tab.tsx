@@ -2,7 +2,7 @@ import { Target, TrendingUp } from "lucide-react";
 import { LevelField } from "~/components/fields/level-field";
 import { XpBox } from "~/components/fields/number-box";
 import { Button } from "~/components/ui/button";
-import { formatInteger, levelForXp, xpForLevel } from "~/lib/engine";
+import { formatInteger, levelForXp, XP_INPUT_MAX, xpForLevel } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
 /** "Levels & target": the current level or exact XP, and the target level. */
@@ -48,7 +48,8 @@ export function LevelsTab() {
               className="h-9 w-full rounded-md border border-input bg-transparent px-3 text-sm tabular-nums"
             />
             <p className="text-xs text-muted-foreground">
-              0 to {formatInteger(200_000_000)}; exact XP wins over the level while this mode is on.
+              0 to {formatInteger(XP_INPUT_MAX)}; exact XP wins over the level while this mode is
+              on.
             </p>
           </div>
         ) : (

@@ -25,7 +25,7 @@ export function LogsToLevelPlanProvider({ children }: { children: ReactNode }) {
   // gatherQuantity plays no part here, so changing it keeps the plan.
   const value = useMemo(
     () => ({
-      result: engine.calculateLogsToLevelPlan({
+      result: engine.woodcutting.calculateLogsToLevelPlan({
         currentLevel,
         currentXp,
         xpMode,
@@ -34,7 +34,7 @@ export function LogsToLevelPlanProvider({ children }: { children: ReactNode }) {
         inGuild,
         lumberjackOutfit,
         fellingAxeRations,
-        gatherQuantity: engine.GATHER_QUANTITY_DEFAULT,
+        gatherQuantity: engine.woodcutting.DEFAULT_SETTINGS.gatherQuantity,
       }),
     }),
     [

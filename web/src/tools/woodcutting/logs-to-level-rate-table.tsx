@@ -1,15 +1,18 @@
 import { Gauge } from "lucide-react";
+import type { LogsToLevelRow } from "quillmere-engine";
+import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { GuildControl } from "./guild-control";
 import { useLogsToLevelPlan } from "./logs-to-level-plan-provider";
-import {
-  Banner,
-  ChipRow,
-  Footnotes,
-  NUMBER_CELL,
-  NUMBER_HEADER,
-  TreeCell,
-  WoodcuttingCard,
-} from "./woodcutting-table-parts";
+import { Banner, ChipRow, Footnotes, TREE_ROWS, WoodcuttingCard } from "./woodcutting-table-parts";
+
+// XP/log and Logs/h fold into the tree's sub-line; Hours answers the page.
+const COLUMNS: readonly FigureColumn<LogsToLevelRow>[] = [
+  { id: "xp-per-log", header: "XP/log", cell: (row) => row.texts.xpPerLog, folds: true },
+  { id: "logs-per-hour", header: "Logs/h", cell: (row) => row.texts.logsPerHour, folds: true },
+  { id: "xp-per-hour", header: "XP/h", cell: (row) => row.texts.xpPerHour, bold: true },
+  { id: "logs", header: "Logs", cell: (row) => row.texts.logs },
+  { id: "hours", header: "Hours", cell: (row) => row.texts.hours, answer: true },
+];
 
 /** Logs and hours to the target level, one row per tree. */
 export function LogsToLevelRateTable() {
@@ -25,48 +28,13 @@ export function LogsToLevelRateTable() {
       <Banner kind="celebration" text={result.targetReachedBanner} />
       <Banner kind="lock" text={result.minimumTreeLevelBanner} />
       <Banner kind="lock" text={result.guildRequirementBanner} />
-      <div className="overflow-x-auto">
-        <table className="w-full text-sm">
-          <thead className="border-b text-muted-foreground">
-            <tr>
-              <th scope="col" className="py-2 pr-4 text-left font-medium">
-                Tree
-              </th>
-              <th scope="col" className={`${NUMBER_HEADER} hidden md:table-cell`}>
-                XP/log
-              </th>
-              <th scope="col" className={`${NUMBER_HEADER} hidden md:table-cell`}>
-                Logs/h
-              </th>
-              <th scope="col" className={NUMBER_HEADER}>
-                XP/h
-              </th>
-              <th scope="col" className={NUMBER_HEADER}>
-                Logs
-              </th>
-              <th scope="col" className={NUMBER_HEADER}>
-                Hours
-              </th>
-            </tr>
-          </thead>
-          <tbody>
-            {result.rows.map(({ tree, rates, texts }) => (
-              <tr
-                key={tree.id}
-                data-tree={tree.id}
-                className={rates.eligible ? "border-b" : "border-b opacity-60"}
-              >
-                <TreeCell dimmed={!rates.eligible} name={tree.name} {...texts} />
-                <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.xpPerLog}</td>
-                <td className={`${NUMBER_CELL} hidden md:table-cell`}>{texts.logsPerHour}</td>
-                <td className={`${NUMBER_CELL} font-semibold`}>{texts.xpPerHour}</td>
-                <td className={NUMBER_CELL}>{texts.logs}</td>
-                <td className={NUMBER_CELL}>{texts.hours}</td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      </div>
+      <FigureTable
+        label="Rate table"
+        columns={COLUMNS}
+        rows={result.rows}
+        {...TREE_ROWS}
+        foldBelow="32rem"
+      />
       <Footnotes lines={result.footnotes} />
     </WoodcuttingCard>
   );

@@ -35,23 +35,14 @@ function AboutSection({
   );
 }
 
+const woodcutting = engine.woodcutting;
+
 function ChopModel() {
   return (
     <>
       <h3 className="font-semibold">How the chop model works</h3>
-      <p>
-        While you chop, the game rolls for a log every 4 ticks (2.4 seconds), and the success chance
-        interpolates between the OSRS Wiki's published values for your axe at levels 1 and 99.
-        Inside the guild an invisible +7 raises the roll, and the same formula extrapolates linearly
-        past level 99; that beyond-99 arithmetic is chart-derived wiki behavior rather than a quoted
-        mechanic. The boost never unlocks a tree: cut requirements always check your base level.
-      </p>
-      <p>
-        Rates are ideal continuous chop rates, as if a tree were always in front of you. Against the
-        wiki's published guild rates that runs about 8% high on yew, 12% on redwood, and 22% on
-        magic, the cost of tree falls, respawns, and walking between trees, so treat the hours as a
-        best case.
-      </p>
+      <p>{woodcutting.CHOP_MODEL_ROLL_PARAGRAPH}</p>
+      <p>{woodcutting.CHOP_MODEL_RATES_PARAGRAPH}</p>
     </>
   );
 }
@@ -90,12 +81,11 @@ export function GatherTimeAbout() {
   return (
     <AboutSection
       heading="About the Gather Time calculator"
-      intro="How long it takes to gather a set number of logs of each wood, at your Woodcutting level and axe, inside or outside the Woodcutting Guild. Say you need 5,000 yew logs for fletching: set the quantity, and every row shows the hours at the tree, the XP you gain on the way, and the level you finish at."
+      intro={woodcutting.GATHER_TIME_INTRO}
       questions={[
         {
           question: "Which tree fills my order fastest?",
-          answer:
-            "Read the Hours column for the wood you actually need; the table does not substitute one log for another. If any wood will do, the highest kept logs per hour at your level wins, and the guild toggle shows how much the +7 shortens the grind.",
+          answer: woodcutting.GATHER_FASTEST_TREE_ANSWER,
         },
         {
           question: "Why do teak and mahogany show dashes with the guild toggle on?",
@@ -107,18 +97,13 @@ export function GatherTimeAbout() {
     >
       <ChopModel />
       <h3 className="font-semibold">Kept logs versus chopped logs</h3>
-      <p>
-        With a felling axe and forester's rations, every successful chop grants XP but only 80% of
-        chops yield a log, so the quantity you enter counts KEPT logs: the hours divide it by kept
-        logs per hour, and the footnote states how many chops (and rations) the batch takes. Without
-        rations, kept logs per hour equals the chop rate and chops equal logs exactly.
-      </p>
+      <p>{woodcutting.KEPT_LOGS_PARAGRAPH}</p>
     </AboutSection>
   );
 }
 
 export function WoodcuttingDataSource() {
   return (
-    <p className="mt-8 text-xs text-muted-foreground">{engine.WOODCUTTING_DATA_SOURCE_LINE}</p>
+    <p className="mt-8 text-xs text-muted-foreground">{woodcutting.WOODCUTTING_DATA_SOURCE_LINE}</p>
   );
 }

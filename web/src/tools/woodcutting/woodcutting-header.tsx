@@ -1,9 +1,9 @@
-import { SettingsDialogShell, type SettingsTab } from "~/site/skill/settings-dialog-shell";
-import { SkillHeader } from "~/site/skill/skill-header";
-import { useSettingsDialog } from "~/site/skill/use-settings-dialog";
+import { SettingsDialogShell, type SettingsTab } from "~/components/skill/settings-dialog-shell";
+import { SkillHeader } from "~/components/skill/skill-header";
+import { useSettingsDialog } from "~/components/skill/use-settings-dialog";
 import { AxeModifiersTab } from "./axe-modifiers-tab";
 import { LevelsTab } from "./levels-tab";
-import { registerWoodcuttingSettingsModalOpener } from "./woodcutting-settings-opener";
+import { registerWoodcuttingSettingsDialogOpener } from "./woodcutting-settings-dialog-opener";
 
 const TABS: readonly SettingsTab[] = [
   { id: "levels", label: "Levels & target", content: <LevelsTab /> },
@@ -15,7 +15,7 @@ export function WoodcuttingHeader() {
 }
 
 function WoodcuttingSettingsDialog() {
-  const dialog = useSettingsDialog("levels", registerWoodcuttingSettingsModalOpener);
+  const dialog = useSettingsDialog("levels", registerWoodcuttingSettingsDialogOpener);
   return (
     <SettingsDialogShell
       title="Woodcutting settings"

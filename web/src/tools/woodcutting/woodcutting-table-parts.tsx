@@ -1,8 +1,9 @@
 import { Axe, Lock, PartyPopper } from "lucide-react";
 import type { ReactNode } from "react";
+import { FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
-import { openWoodcuttingSettings } from "./woodcutting-settings-opener";
+import { openWoodcuttingSettings } from "./woodcutting-settings-dialog-opener";
 
 // The pieces both Woodcutting tables share; each shows what the plan says.
 
@@ -76,39 +77,61 @@ export function Footnotes({ lines }: { lines: string[] }) {
   );
 }
 
-/** Under the tree's name: its requirement, the narrow-screen figures, the badges. */
-export function TreeCell({
+interface TreeCellTexts {
+  requirement: string;
+  metricsSubLine: string;
+  requirementBadge: string | null;
+  notInGuildBadge: string | null;
+}
+
+interface TreeRow {
+  tree: { id: string; name: string };
+  rates: { eligible: boolean };
+  texts: TreeCellTexts;
+}
+
+/** How both tables head, name and dim their rows: one row per tree. */
+export const TREE_ROWS = {
+  rowHeader: {
+    header: "Tree",
+    cell: ({ tree, rates, texts }: TreeRow) => (
+      <TreeCell dimmed={!rates.eligible} name={tree.name} {...texts} />
+    ),
+  },
+  rowKey: (row: TreeRow) => row.tree.id,
+  rowAttributes: (row: TreeRow) => ({ "data-tree": row.tree.id }),
+  dimmed: (row: TreeRow) => !row.rates.eligible,
+};
+
+/** The tree's name, its requirement, the figures of the folded columns, the badges. */
+function TreeCell({
   dimmed,
   name,
   requirement,
   metricsSubLine,
   requirementBadge,
   notInGuildBadge,
-}: {
+}: TreeCellTexts & {
   /** A dimmed row keeps full-colour text under its opacity, so it stays legible. */
   dimmed: boolean;
   name: string;
-  requirement: string;
-  metricsSubLine: string;
-  requirementBadge: string | null;
-  notInGuildBadge: string | null;
 }) {
   return (
-    <th scope="row" className="py-2 pr-4 text-left align-top font-normal">
+    <>
       <span className="block font-semibold">{name}</span>
       <span className={dimmed ? "block text-xs" : "block text-xs text-muted-foreground"}>
         {requirement}
-        <span className="md:hidden"> · {metricsSubLine}</span>
+        <FoldedFigures> · {metricsSubLine}</FoldedFigures>
       </span>
       {(requirementBadge || notInGuildBadge) && (
         <span className="mt-1 flex flex-wrap gap-1">
           {requirementBadge && <Badge variant="outline">{requirementBadge}</Badge>}
-          {notInGuildBadge && <Badge>{notInGuildBadge}</Badge>}
+          {/* A filled badge under the row's opacity falls below 4.5:1, so a dimmed row outlines it. */}
+          {notInGuildBadge && (
+            <Badge variant={dimmed ? "outline" : "secondary"}>{notInGuildBadge}</Badge>
+          )}
         </span>
       )}
-    </th>
+    </>
   );
 }
-
-export const NUMBER_CELL = "py-2 pl-4 text-right align-top tabular-nums";
-export const NUMBER_HEADER = "py-2 pl-4 text-right font-medium";

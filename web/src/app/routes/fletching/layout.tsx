@@ -1,5 +1,5 @@
 import { Outlet } from "react-router";
-import { SectionFrame } from "~/site/skill/section-frame";
+import { SectionFrame } from "~/components/skill/section-frame";
 import { FletchingHeader } from "~/tools/fletching/fletching-header";
 import { FletchingSettingsProvider } from "~/tools/fletching/fletching-settings-provider";
 

@@ -1,5 +1,5 @@
 import { Outlet } from "react-router";
-import { SectionFrame } from "~/site/skill/section-frame";
+import { SectionFrame } from "~/components/skill/section-frame";
 import { HerbloreHeader } from "~/tools/herblore/herblore-header";
 import { HerbloreSettingsProvider } from "~/tools/herblore/herblore-settings-provider";
 

@@ -1,7 +1,7 @@
 import type { MetaFunction } from "react-router";
 import { toolMeta } from "~/site/metadata/page-meta";
 import { TOOL_PAGES } from "~/site/metadata/tool-pages";
-import { ToolPending } from "~/site/skill/tool-pending";
+import { ToolPending } from "~/components/skill/tool-pending";
 
 const HREF = "/herblore/monster-xp";
 

@@ -1,5 +1,5 @@
 import { Outlet } from "react-router";
-import { SectionFrame } from "~/site/skill/section-frame";
+import { SectionFrame } from "~/components/skill/section-frame";
 import { SmithingHeader } from "~/tools/smithing/smithing-header";
 import { SmithingSettingsProvider } from "~/tools/smithing/smithing-settings-provider";
 

@@ -1,5 +1,5 @@
 import { Outlet } from "react-router";
-import { SectionFrame } from "~/site/skill/section-frame";
+import { SectionFrame } from "~/components/skill/section-frame";
 import { WoodcuttingHeader } from "~/tools/woodcutting/woodcutting-header";
 import { WoodcuttingSettingsProvider } from "~/tools/woodcutting/woodcutting-settings-provider";
 

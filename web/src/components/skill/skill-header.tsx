@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
-import { useCurrentPath } from "../registry/current-path";
-import { findTool } from "../registry/sections";
+import { useCurrentPath } from "~/lib/registry/current-path";
+import { findTool } from "~/lib/registry/sections";
 
 /** The current tool's title block, or the skill's name on a path with no tool, and the settings trigger. */
 export function SkillHeader({ skill, settings }: { skill: string; settings: ReactNode }) {

@@ -1,9 +1,9 @@
-import { createOpenerSlot } from "~/site/skill/opener-slot";
+import { createOpenerSlot } from "~/components/skill/opener-slot";
 
 const slot = createOpenerSlot();
 
 /** Puts the Woodcutting settings dialog's open function in the slot; returns the unregister function. */
-export const registerWoodcuttingSettingsModalOpener = slot.register;
+export const registerWoodcuttingSettingsDialogOpener = slot.register;
 
 /** Opens the Woodcutting settings dialog at `tab` ("levels" by default) if one is mounted. */
 export const openWoodcuttingSettings = slot.open;

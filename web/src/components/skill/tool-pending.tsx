@@ -1,4 +1,4 @@
-import { findTool } from "../registry/sections";
+import { findTool } from "~/lib/registry/sections";
 
 /** Holds a tool page's place until the tool itself is built. */
 export function ToolPending({ href }: { href: string }) {

@@ -3,9 +3,9 @@ import { act } from "react";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, describe, expect, it } from "vitest";
 import { byText, cleanup, click, render } from "~/test/render";
-import { WoodcuttingHeader } from "~/tools/woodcutting/woodcutting-header";
-import { openWoodcuttingSettings } from "~/tools/woodcutting/woodcutting-settings-opener";
-import { WoodcuttingSettingsProvider } from "~/tools/woodcutting/woodcutting-settings-provider";
+import { WoodcuttingHeader } from "./woodcutting-header";
+import { openWoodcuttingSettings } from "./woodcutting-settings-dialog-opener";
+import { WoodcuttingSettingsProvider } from "./woodcutting-settings-provider";
 
 afterEach(cleanup);
 

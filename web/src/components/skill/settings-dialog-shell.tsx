@@ -1,5 +1,5 @@
 import { Settings } from "lucide-react";
-import type { ReactNode } from "react";
+import { type ReactNode, useRef } from "react";
 import { Button } from "~/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "~/components/ui/dialog";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "~/components/ui/tabs";
@@ -20,6 +20,8 @@ interface SettingsDialogShellProps {
   onTabChange: (tab: string) => void;
   /** Runs before the trigger opens the dialog (to reset the tab). */
   onTrigger?: () => void;
+  /** What gets focus back on closing; the trigger when this gives nothing. */
+  focusOnClose?: () => HTMLElement | null;
 }
 
 /** The "Settings" trigger and the skill's tabbed settings dialog. */
@@ -32,10 +34,13 @@ export function SettingsDialogShell({
   tab,
   onTabChange,
   onTrigger,
+  focusOnClose,
 }: SettingsDialogShellProps) {
+  const trigger = useRef<HTMLButtonElement>(null);
   return (
     <Dialog open={open} onOpenChange={onOpenChange}>
       <Button
+        ref={trigger}
         variant="outline"
         size="sm"
         onClick={() => {
@@ -46,7 +51,15 @@ export function SettingsDialogShell({
         <Settings aria-hidden />
         Settings
       </Button>
-      <DialogContent className="max-w-2xl">
+      <DialogContent
+        className="max-w-2xl"
+        onCloseAutoFocus={(event) => {
+          // Back to whatever opened it (trigger, chip, a caller of the opener),
+          // which the dialog itself cannot know.
+          event.preventDefault();
+          (focusOnClose?.() ?? trigger.current)?.focus();
+        }}
+      >
         <DialogTitle>{title}</DialogTitle>
         <DialogDescription>{description}</DialogDescription>
         <Tabs value={tab} onValueChange={onTabChange}>
@@ -57,9 +70,16 @@ export function SettingsDialogShell({
               </TabsTrigger>
             ))}
           </TabsList>
-          <div className="mt-4 max-h-[60vh] overflow-y-auto">
+          {/* Every tab sits in the same cell, the hidden ones invisible, so the
+              dialog keeps the height of its tallest tab whichever is chosen. */}
+          <div className="mt-4 grid max-h-[60vh] grid-cols-1 overflow-y-auto">
             {tabs.map(({ id, content }) => (
-              <TabsContent key={id} value={id}>
+              <TabsContent
+                key={id}
+                value={id}
+                forceMount
+                className="col-start-1 row-start-1 data-[state=inactive]:invisible"
+              >
                 {content}
               </TabsContent>
             ))}

@@ -1,0 +1,73 @@
+#include "quillmere/herblore/labels.h"
+
+#include <algorithm>
+
+#include "quillmere/core/format.h"
+#include "quillmere/core/json_writer.h"
+
+namespace quillmere::herblore {
+namespace {
+
+std::string counted(double count, std::string_view one, std::string_view many) {
+  return formatInteger(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string herbName(std::string_view herbId) {
+  const Herb* herb = findHerb(herbId);
+  return std::string(herb == nullptr ? herbId : herb->name);
+}
+
+// The first `shown` texts joined by ", ", with "…" when there were more.
+template <typename Items, typename Text>
+std::string firstOf(const Items& items, std::size_t shown, Text text) {
+  std::string joined;
+  for (std::size_t i = 0; i < std::min(shown, items.size()); ++i)
+    joined += (i > 0 ? ", " : "") + text(items[i]);
+  return items.size() > shown ? joined + "\u2026" : joined;
+}
+
+}  // namespace
+
+std::string herbItemsBadge(double count) { return counted(count, "herb item", "herb items"); }
+
+std::string pasteStacksBadge(double count) { return counted(count, "paste stack", "paste stacks"); }
+
+std::string ignoredItemsLabel(double count) {
+  return counted(count, "non-herb item ignored", "non-herb items ignored");
+}
+
+std::string unrecognizedHerbishLine(double count) {
+  return counted(count, "herb-like item not recognized:", "herb-like items not recognized:");
+}
+
+std::string unrecognizedHerbishNames(const std::vector<HerbishItem>& items) {
+  return firstOf(items, 6, [](const HerbishItem& item) { return item.name + " (#" + toJson(item.id) + ")"; });
+}
+
+std::string leftoverHerbsLine(const HerbUnits& leftover) {
+  const std::string names = firstOf(leftover, 4, [](const HerbUnit& unit) { return herbName(unit.herbId); });
+  return counted(static_cast<double>(leftover.size()), "herb", "herbs") + " \u2192 Mixology (" + names + ")";
+}
+
+std::string refiningLabel(double leftoverHerbUnits) {
+  return "Refining \u00b7 " + formatNumber(leftoverHerbUnits) + " leftover herbs";
+}
+
+std::string pasteSourcesLine(double fromHerbs, double onHand) {
+  return formatInteger(fromHerbs) + " herbs \u00b7 " + formatInteger(onHand) + " bank";
+}
+
+std::string recipeCountLabel(double count) { return "\u00d7" + formatInteger(count); }
+
+std::string bankSetupHint(const BankSetupXp& configured) {
+  return formatInteger(configured.potionXpPerHour) + " potions + " +
+         formatInteger(configured.mixologyXpPerHour) + " mixology";
+}
+
+std::string xpPerKillBadge(double xpPerKill) { return formatInteger(xpPerKill) + " xp/kill"; }
+
+std::string farmableMonstersLine(double count) {
+  return counted(count, "farmable monster", "farmable monsters");
+}
+
+}  // namespace quillmere::herblore

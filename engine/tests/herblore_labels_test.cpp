@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quillmere/herblore/labels.h"
+
+namespace quillmere::herblore {
+namespace {
+
+TEST(HerbloreLabels, CountsUseTheSingularForExactlyOne) {
+  const struct {
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {herbItemsBadge(1), "1 herb item"},
+      {herbItemsBadge(9), "9 herb items"},
+      {pasteStacksBadge(1), "1 paste stack"},
+      {ignoredItemsLabel(1234), "1,234 non-herb items ignored"},
+      {unrecognizedHerbishLine(1), "1 herb-like item not recognized:"},
+      {farmableMonstersLine(225), "225 farmable monsters"},
+      {xpPerKillBadge(228.6), "229 xp/kill"},
+      {refiningLabel(12.25), "Refining \u00b7 12.3 leftover herbs"},
+      {pasteSourcesLine(1600, 9276), "1,600 herbs \u00b7 9,276 bank"},
+      {recipeCountLabel(404.73), "\u00d7405"},
+      {bankSetupHint({57252.4, 0, 57252.4}), "57,252 potions + 0 mixology"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+TEST(HerbloreLabels, ListsShowTheFirstFewThenAnEllipsis) {
+  std::vector<HerbishItem> items;
+  for (int i = 1; i <= 7; ++i) items.push_back({1000.0 + i, "Odd herb " + std::to_string(i), 1});
+  EXPECT_EQ(unrecognizedHerbishNames({items.begin(), items.begin() + 2}),
+            "Odd herb 1 (#1001), Odd herb 2 (#1002)");
+  EXPECT_EQ(
+      unrecognizedHerbishNames(items),
+      "Odd herb 1 (#1001), Odd herb 2 (#1002), Odd herb 3 (#1003), Odd herb 4 (#1004), Odd herb 5 (#1005), "
+      "Odd herb 6 (#1006)\u2026");
+
+  EXPECT_EQ(leftoverHerbsLine({{"ranarr", 87}}), "1 herb \u2192 Mixology (Ranarr weed)");
+  EXPECT_EQ(
+      leftoverHerbsLine({{"guam", 1}, {"marrentill", 1}, {"tarromin", 1}, {"harralander", 1}, {"ranarr", 1}}),
+      "5 herbs \u2192 Mixology (Guam leaf, Marrentill, Tarromin, Harralander\u2026)");
+}
+
+}  // namespace
+}  // namespace quillmere::herblore

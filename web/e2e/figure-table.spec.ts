@@ -1,0 +1,129 @@
+import type { Locator, Page } from "@playwright/test";
+import { expect, open, test } from "./fixtures";
+
+/** True when all of `cell`'s text lies on screen, inside its scrolling area, and nothing covers it. */
+async function inView(cell: Locator) {
+  return cell.evaluate((element) => {
+    const text = document.createRange();
+    text.selectNodeContents(element);
+    const box = text.getBoundingClientRect();
+    const area = element.closest("[role=region]")!.getBoundingClientRect();
+    const left = Math.max(area.left, 0);
+    const right = Math.min(area.right, window.innerWidth);
+    if (box.left < left - 1 || box.right > right + 1) return false;
+    const y = box.top + Math.min(box.height / 2, 8);
+    return [box.left + 2, box.right - 2].every((x) => {
+      const top = document.elementFromPoint(x, y);
+      return top !== null && element.contains(top);
+    });
+  });
+}
+
+/** Puts `target` mid-screen by scrolling the page only; the table keeps its sideways position. */
+function centre(target: Locator) {
+  return target.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    window.scrollBy(0, box.top + box.height / 2 - window.innerHeight / 2);
+  });
+}
+
+/** True when some sideways position of the table shows all of `cell`'s text. */
+async function reachable(area: Locator, cell: Locator) {
+  await centre(cell);
+  const widest = await area.evaluate((element) => element.scrollWidth - element.clientWidth);
+  for (let left = 0; left <= widest + 4; left += 4) {
+    await area.evaluate((element, to) => (element.scrollLeft = to), left);
+    if (await inView(cell)) return true;
+  }
+  return false;
+}
+
+/**
+ * Every figure of every row can be brought into view: a column's cell by
+ * scrolling the table sideways, a folded column's figure in the tree's
+ * sub-line. The tree's name and the answer stay in view wherever the table
+ * is scrolled.
+ */
+async function expectEveryFigureReachable(
+  page: Page,
+  table: string,
+  answer: string,
+  folded: Record<string, string>,
+) {
+  const region = page.getByRole("region", { name: table });
+  const headers = (await region.locator("thead th").allTextContents()).map((text) => text.trim());
+  const treeRows = region.locator("tbody tr");
+  for (const scrollLeft of [0, 1e6]) {
+    await region.evaluate((element, left) => (element.scrollLeft = left), scrollLeft);
+    for (let index = 0; index < (await treeRows.count()); index += 1) {
+      const row = treeRows.nth(index);
+      await centre(row);
+      expect(await inView(row.getByRole("rowheader")), `tree of row ${index}`).toBe(true);
+      const answerCell = row.locator("td").nth(headers.indexOf(answer) - 1);
+      expect(await inView(answerCell), `${answer} of row ${index}`).toBe(true);
+    }
+  }
+
+  const tree = await treeRows.first().getAttribute("data-tree");
+  const row = region.locator(`tr[data-tree="${tree}"]`);
+  for (const [column, header] of headers.slice(1).entries()) {
+    const cell = row.locator("td").nth(column);
+    if (await cell.isVisible()) {
+      expect(await reachable(region, cell), `${header} of ${tree}`).toBe(true);
+    } else {
+      expect(folded[header], `${header} is hidden yet has no sub-line`).toBeDefined();
+      await expect(row.getByRole("rowheader")).toContainText(folded[header]);
+    }
+  }
+}
+
+const LOGS_TO_LEVEL_FOLDS = { "XP/log": "37.5 xp/log", "Logs/h": "1,500 logs/h" };
+const GATHER_TIME_FOLDS = { "XP gained": "187,500 xp gained", "Level after": "level 65 after" };
+
+test.describe("the figure tables", () => {
+  test("at 768 px beside the sidebar every column's figure is reachable", async ({
+    page,
+    pageErrors,
+  }) => {
+    await page.setViewportSize({ width: 768, height: 900 });
+    await open(page, "/woodcutting/logs-to-level");
+    await expect(page.locator("aside")).toBeVisible();
+    await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
+    await open(page, "/woodcutting/gather-time");
+    await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    expect(pageErrors).toEqual([]);
+  });
+
+  test("at the desktop app's 360 px minimum every column's figure is reachable", async ({
+    page,
+  }) => {
+    await page.setViewportSize({ width: 360, height: 600 });
+    await open(page, "/woodcutting/logs-to-level");
+    await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
+    await open(page, "/woodcutting/gather-time");
+    await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+  });
+
+  test("a table that scrolls says so: a shade on the hidden side and a keyboard stop", async ({
+    page,
+  }) => {
+    await page.setViewportSize({ width: 360, height: 600 });
+    await open(page, "/woodcutting/logs-to-level");
+    const region = page.getByRole("region", { name: "Rate table" });
+    await expect(region).toHaveAttribute("tabindex", "0");
+    const shades = () =>
+      region.evaluate((element) =>
+        [element.querySelector("tbody th"), element.querySelector("tbody td:last-child")].map(
+          (cell) => getComputedStyle(cell!, "::after").content !== "none",
+        ),
+      );
+    expect(await shades()).toEqual([false, true]);
+    await region.focus();
+    await page.keyboard.press("ArrowRight");
+    await expect.poll(shades).toEqual([true, false]);
+
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await expect(region).not.toHaveAttribute("tabindex");
+    expect(await shades()).toEqual([false, false]);
+  });
+});

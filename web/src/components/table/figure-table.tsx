@@ -1,0 +1,159 @@
+import { createContext, type ReactNode, useContext, useRef } from "react";
+import { cn } from "~/lib/cn";
+import { useScrollEdges } from "./use-scroll-edges";
+
+/**
+ * Container widths below which a table folds its folding columns into the
+ * row header's `FoldedFigures` line. Each needs its classes spelled out, so
+ * that the style sheet carries them.
+ */
+const FOLDS = {
+  "28rem": { column: "@max-md/figures:hidden", figures: "@md/figures:hidden" },
+  "32rem": { column: "@max-lg/figures:hidden", figures: "@lg/figures:hidden" },
+  "36rem": { column: "@max-xl/figures:hidden", figures: "@xl/figures:hidden" },
+  "42rem": { column: "@max-2xl/figures:hidden", figures: "@2xl/figures:hidden" },
+} as const;
+
+export type FoldWidth = keyof typeof FOLDS;
+
+export interface FigureColumn<Row> {
+  id: string;
+  header: ReactNode;
+  cell(row: Row): ReactNode;
+  /**
+   * The column that answers the page's question: held at the right edge
+   * while the columns before it scroll.
+   */
+  answer?: boolean;
+  /** Figures in bold. */
+  bold?: boolean;
+  /**
+   * The row header restates this column's figure in its `FoldedFigures`
+   * line, so the column may leave when the table is narrow.
+   */
+  folds?: boolean;
+}
+
+interface FigureTableProps<Row> {
+  /** The accessible name of the table and of its scrolling area. */
+  label: string;
+  /** The first column: names the row and stays at the left edge. */
+  rowHeader: { header: ReactNode; cell(row: Row): ReactNode };
+  columns: readonly FigureColumn<Row>[];
+  rows: readonly Row[];
+  rowKey(row: Row): string;
+  /** Dimmed rows are drawn at 60% opacity; their text keeps full colour for contrast. */
+  dimmed?(row: Row): boolean;
+  rowAttributes?(row: Row): Record<`data-${string}`, string>;
+  /** Below this width of the space the table has, folding columns fold. */
+  foldBelow: FoldWidth;
+}
+
+const FoldedFiguresClass = createContext<string | null>(null);
+
+/**
+ * The figures of the folded columns, in the row header: shown exactly while
+ * those columns are folded away.
+ */
+export function FoldedFigures({ children }: { children: ReactNode }) {
+  const className = useContext(FoldedFiguresClass);
+  if (className === null) throw new Error("FoldedFigures must be used within a FigureTable");
+  return <span className={className}>{children}</span>;
+}
+
+const CELL = "border-b py-2 align-top";
+const NUMBER = "pl-3 text-right tabular-nums @md/figures:pl-4";
+const HELD = "sticky z-10 bg-card";
+const EDGE =
+  "after:pointer-events-none after:absolute after:inset-y-0 after:w-3 after:from-foreground/20 after:to-transparent";
+const EDGE_AFTER_ROW_HEADER = `${EDGE} after:left-full after:bg-linear-to-r`;
+const EDGE_BEFORE_ANSWER = `${EDGE} after:right-full after:bg-linear-to-l`;
+
+/**
+ * The table frame of every tool: lays a table out by the width it is given,
+ * not by the window's. Narrow, the folding columns give way to the row
+ * header's sub-line; narrower still, the columns between the row header and
+ * the answer scroll sideways under both, with a shade on the side that hides
+ * figures, and the area takes keyboard focus to scroll.
+ */
+export function FigureTable<Row>({
+  label,
+  rowHeader,
+  columns,
+  rows,
+  rowKey,
+  dimmed,
+  rowAttributes,
+  foldBelow,
+}: FigureTableProps<Row>) {
+  const area = useRef<HTMLDivElement>(null);
+  const edges = useScrollEdges(area);
+  const fold = FOLDS[foldBelow];
+  const columnClass = (column: FigureColumn<Row>) =>
+    cn(
+      CELL,
+      NUMBER,
+      column.folds && fold.column,
+      column.answer && [HELD, "right-0", edges.after && EDGE_BEFORE_ANSWER],
+    );
+  const rowHeaderClass = cn(
+    CELL,
+    HELD,
+    "left-0 pr-3 text-left",
+    edges.before && EDGE_AFTER_ROW_HEADER,
+  );
+
+  return (
+    <FoldedFiguresClass.Provider value={fold.figures}>
+      <div className="@container/figures">
+        <div
+          ref={area}
+          role="region"
+          aria-label={label}
+          tabIndex={edges.before || edges.after ? 0 : undefined}
+          className="overflow-x-auto rounded-sm focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
+        >
+          <table aria-label={label} className="w-full border-separate border-spacing-0 text-sm">
+            <thead className="text-muted-foreground">
+              <tr>
+                <th scope="col" className={cn(rowHeaderClass, "font-medium")}>
+                  {rowHeader.header}
+                </th>
+                {columns.map((column) => (
+                  <th
+                    key={column.id}
+                    scope="col"
+                    className={cn(columnClass(column), "font-medium")}
+                  >
+                    {column.header}
+                  </th>
+                ))}
+              </tr>
+            </thead>
+            <tbody>
+              {rows.map((row) => (
+                <tr
+                  key={rowKey(row)}
+                  {...rowAttributes?.(row)}
+                  className={dimmed?.(row) ? "opacity-60" : undefined}
+                >
+                  <th scope="row" className={cn(rowHeaderClass, "font-normal")}>
+                    {rowHeader.cell(row)}
+                  </th>
+                  {columns.map((column) => (
+                    <td
+                      key={column.id}
+                      className={cn(columnClass(column), column.bold && "font-semibold")}
+                    >
+                      {column.cell(row)}
+                    </td>
+                  ))}
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </div>
+      </div>
+    </FoldedFiguresClass.Provider>
+  );
+}
