@@ -3,14 +3,17 @@
 // member of the engine object; the core sits at the top.
 import type { CoreBindings } from "./core";
 import type { HerbloreBindings } from "./herblore";
+import type { SmithingBindings } from "./smithing";
 import type { WoodcuttingBindings } from "./woodcutting";
 
 export type { CoreBindings } from "./core";
 export * from "./herblore";
+export type * from "./smithing";
 export type * from "./woodcutting";
 
 export interface QuillmereEngine extends CoreBindings {
   readonly herblore: HerbloreBindings;
+  readonly smithing: SmithingBindings;
   readonly woodcutting: WoodcuttingBindings;
 }
 

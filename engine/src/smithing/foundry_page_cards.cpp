@@ -160,13 +160,13 @@ ShoppingCard shoppingCard(const FoundryPlanResult& result, int secondsPerVisit) 
 
   const FoundryTotals& totals = result.totals;
   card.totals = {
-      {std::string(TOTAL_TO_SPEND_LABEL), formatInteger(totals.materialGp) + " gp", true, false},
-      {std::string(PAYS_BACK_LABEL), "+" + formatInteger(totals.commissionGp) + " gp", false, false},
-      {std::string(NET_LABEL), formatSignedGp(totals.netGp) + " gp", true, totals.netGp < 0},
+      {std::string(TOTAL_TO_SPEND_LABEL), formatInteger(totals.materialGp) + " gp", true, false, false},
+      {std::string(PAYS_BACK_LABEL), "+" + formatInteger(totals.commissionGp) + " gp", false, false, false},
+      {std::string(NET_LABEL), formatSignedGp(totals.netGp) + " gp", true, true, totals.netGp < 0},
       {std::string(SHOPPING_TIME_LABEL),
        "\u2248 " + formatNumber(totals.shoppingHours, 1) + "h (at " + std::to_string(secondsPerVisit) +
            "s/visit)",
-       false, false},
+       false, false, false},
   };
   card.visitsNote =
       countLabel(totals.shoppingVisits, "world visit", "world visits") +

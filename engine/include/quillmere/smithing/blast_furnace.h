@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/smithing/blast_furnace_data.h"
 
 namespace quillmere::smithing {
@@ -29,6 +30,19 @@ struct BlastFurnaceRates {
   double oreGpPerHour = 0;
   double buyShare = 0;  // shares of an hour, summing to 1
   double smeltShare = 0;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("penaltyPercent", &BlastFurnaceRates::penaltyPercent),
+        field("effectiveBuyRate", &BlastFurnaceRates::effectiveBuyRate),
+        field("effectiveSmeltRate", &BlastFurnaceRates::effectiveSmeltRate),
+        field("oresPerBar", &BlastFurnaceRates::oresPerBar), field("xpPerBar", &BlastFurnaceRates::xpPerBar),
+        field("barsPerHour", &BlastFurnaceRates::barsPerHour),
+        field("xpPerHour", &BlastFurnaceRates::xpPerHour),
+        field("oreGpPerBar", &BlastFurnaceRates::oreGpPerBar),
+        field("oreGpPerHour", &BlastFurnaceRates::oreGpPerHour),
+        field("buyShare", &BlastFurnaceRates::buyShare), field("smeltShare", &BlastFurnaceRates::smeltShare));
+  }
 };
 
 struct BlastFurnaceOreCount {
@@ -36,6 +50,11 @@ struct BlastFurnaceOreCount {
   std::string_view name;
   double count = 0;
   double gp = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("oreId", &BlastFurnaceOreCount::oreId), field("name", &BlastFurnaceOreCount::name),
+                     field("count", &BlastFurnaceOreCount::count), field("gp", &BlastFurnaceOreCount::gp));
+  }
 };
 
 struct BlastFurnacePlan {
@@ -49,6 +68,16 @@ struct BlastFurnacePlan {
   double hoursBelow60 = 0;  // the stretch of the way that pays the foreman
   double foremanGp = 0;
   double totalGp = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("rates", &BlastFurnacePlan::rates), field("neededXp", &BlastFurnacePlan::neededXp),
+                     field("bars", &BlastFurnacePlan::bars), field("ores", &BlastFurnacePlan::ores),
+                     field("oreGp", &BlastFurnacePlan::oreGp), field("hours", &BlastFurnacePlan::hours),
+                     field("cofferGp", &BlastFurnacePlan::cofferGp),
+                     field("hoursBelow60", &BlastFurnacePlan::hoursBelow60),
+                     field("foremanGp", &BlastFurnacePlan::foremanGp),
+                     field("totalGp", &BlastFurnacePlan::totalGp));
+  }
 };
 
 BlastFurnaceRates computeBlastFurnaceRates(const BlastFurnaceBar& bar, const BlastFurnaceOptions& options);

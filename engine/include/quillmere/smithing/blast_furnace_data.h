@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/smithing/table_lookup.h"
 
 namespace quillmere::smithing {
@@ -15,6 +16,11 @@ struct BlastFurnaceOre {
   std::string_view name;
   int perBar = 0;  // ores per bar
   int price = 0;   // gp per ore at Ordan
+
+  static constexpr auto fields() {
+    return fieldList(field("oreId", &BlastFurnaceOre::oreId), field("name", &BlastFurnaceOre::name),
+                     field("perBar", &BlastFurnaceOre::perBar), field("price", &BlastFurnaceOre::price));
+  }
 };
 
 struct BlastFurnaceBar {
@@ -27,6 +33,16 @@ struct BlastFurnaceBar {
   std::optional<double> smeltRateCoalBag;
   std::optional<double> smeltRateWithGauntlets;
   std::span<const BlastFurnaceOre> ores;  // in list order
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &BlastFurnaceBar::id), field("name", &BlastFurnaceBar::name),
+                     field("level", &BlastFurnaceBar::level), field("xpPerBar", &BlastFurnaceBar::xpPerBar),
+                     omittedWhenEmpty("xpWithGauntlets", &BlastFurnaceBar::xpWithGauntlets),
+                     field("smeltRate", &BlastFurnaceBar::smeltRate),
+                     omittedWhenEmpty("smeltRateCoalBag", &BlastFurnaceBar::smeltRateCoalBag),
+                     omittedWhenEmpty("smeltRateWithGauntlets", &BlastFurnaceBar::smeltRateWithGauntlets),
+                     field("ores", &BlastFurnaceBar::ores));
+  }
 };
 
 inline constexpr BlastFurnaceOre IRON_ORE{"iron", "Iron ore", 1, 25};

@@ -23,6 +23,20 @@ struct BlastFurnaceRowTexts {
   std::string gpPerXp;
   std::string hours;
   std::string totalGp;
+
+  static constexpr auto fields() {
+    return fieldList(field("xpPerBar", &BlastFurnaceRowTexts::xpPerBar),
+                     field("gauntletsBadge", &BlastFurnaceRowTexts::gauntletsBadge),
+                     field("levelBadge", &BlastFurnaceRowTexts::levelBadge),
+                     field("reselectionBadge", &BlastFurnaceRowTexts::reselectionBadge),
+                     field("selectLabel", &BlastFurnaceRowTexts::selectLabel),
+                     field("barsPerHour", &BlastFurnaceRowTexts::barsPerHour),
+                     field("xpPerHour", &BlastFurnaceRowTexts::xpPerHour),
+                     field("totalGpPerHour", &BlastFurnaceRowTexts::totalGpPerHour),
+                     field("gpPerXp", &BlastFurnaceRowTexts::gpPerXp),
+                     field("hours", &BlastFurnaceRowTexts::hours),
+                     field("totalGp", &BlastFurnaceRowTexts::totalGp));
+  }
 };
 
 struct BlastFurnaceRow {
@@ -37,6 +51,15 @@ struct BlastFurnaceRow {
   double totalGpPerHour = 0;      // ore, coffer and foreman
   std::optional<double> gpPerXp;  // none while the bar earns no XP
   BlastFurnaceRowTexts texts;
+
+  static constexpr auto fields() {
+    return fieldList(field("bar", &BlastFurnaceRow::bar), field("rates", &BlastFurnaceRow::rates),
+                     field("plan", &BlastFurnaceRow::plan), field("eligible", &BlastFurnaceRow::eligible),
+                     field("selected", &BlastFurnaceRow::selected), field("locked", &BlastFurnaceRow::locked),
+                     field("stale", &BlastFurnaceRow::stale), field("reached", &BlastFurnaceRow::reached),
+                     field("totalGpPerHour", &BlastFurnaceRow::totalGpPerHour),
+                     field("gpPerXp", &BlastFurnaceRow::gpPerXp), field("texts", &BlastFurnaceRow::texts));
+  }
 };
 
 struct BlastFurnaceOreLine {
@@ -45,6 +68,13 @@ struct BlastFurnaceOreLine {
   std::string buy;
   std::string worldsText;
   std::string gp;
+
+  static constexpr auto fields() {
+    return fieldList(field("ore", &BlastFurnaceOreLine::ore), field("worlds", &BlastFurnaceOreLine::worlds),
+                     field("buy", &BlastFurnaceOreLine::buy),
+                     field("worldsText", &BlastFurnaceOreLine::worldsText),
+                     field("gp", &BlastFurnaceOreLine::gp));
+  }
 };
 
 struct CostLine {
@@ -52,6 +82,11 @@ struct CostLine {
   std::optional<std::string> note;  // muted, after the label
   std::string amount;               // "1,470,450 gp"
   bool total = false;               // printed in bold
+
+  static constexpr auto fields() {
+    return fieldList(field("label", &CostLine::label), field("note", &CostLine::note),
+                     field("amount", &CostLine::amount), field("total", &CostLine::total));
+  }
 };
 
 struct BlastFurnaceShoppingList {
@@ -61,6 +96,15 @@ struct BlastFurnaceShoppingList {
   std::string stockLine;
   std::vector<CostLine> costLines;
   std::string footer;
+
+  static constexpr auto fields() {
+    return fieldList(field("heading", &BlastFurnaceShoppingList::heading),
+                     field("summary", &BlastFurnaceShoppingList::summary),
+                     field("ores", &BlastFurnaceShoppingList::ores),
+                     field("stockLine", &BlastFurnaceShoppingList::stockLine),
+                     field("costLines", &BlastFurnaceShoppingList::costLines),
+                     field("footer", &BlastFurnaceShoppingList::footer));
+  }
 };
 
 // The ore shopping list card: exactly one of the texts or the list applies,
@@ -71,6 +115,14 @@ struct BlastFurnaceDetail {
   std::optional<std::string> baseLine;
   std::optional<std::string> targetReachedText;
   std::optional<BlastFurnaceShoppingList> shoppingList;
+
+  static constexpr auto fields() {
+    return fieldList(field("noPickText", &BlastFurnaceDetail::noPickText),
+                     field("lockedWarning", &BlastFurnaceDetail::lockedWarning),
+                     field("baseLine", &BlastFurnaceDetail::baseLine),
+                     field("targetReachedText", &BlastFurnaceDetail::targetReachedText),
+                     field("shoppingList", &BlastFurnaceDetail::shoppingList));
+  }
 };
 
 // Everything the Blast Furnace page shows, from one settings record.
@@ -84,6 +136,18 @@ struct BlastFurnacePagePlan {
   std::optional<std::string> targetReachedBanner;
   BlastFurnaceDetail detail;
   ExplanatoryText explanatory;
+
+  static constexpr auto fields() {
+    return fieldList(field("rows", &BlastFurnacePagePlan::rows),
+                     field("currentLevel", &BlastFurnacePagePlan::currentLevel),
+                     field("targetLevel", &BlastFurnacePagePlan::targetLevel),
+                     field("penaltyPercent", &BlastFurnacePagePlan::penaltyPercent),
+                     field("foremanGpPerHour", &BlastFurnacePagePlan::foremanGpPerHour),
+                     field("penaltyLabel", &BlastFurnacePagePlan::penaltyLabel),
+                     field("targetReachedBanner", &BlastFurnacePagePlan::targetReachedBanner),
+                     field("detail", &BlastFurnacePagePlan::detail),
+                     field("explanatory", &BlastFurnacePagePlan::explanatory));
+  }
 };
 
 BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& settings);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/smithing/table_lookup.h"
 
 namespace quillmere::smithing {
@@ -30,6 +31,14 @@ struct ByMetal {
   std::optional<T> mithril;
   std::optional<T> adamant;
   std::optional<T> rune;
+
+  // An object with a member per metal that has a value.
+  static constexpr auto fields() {
+    return fieldList(
+        omittedWhenEmpty("bronze", &ByMetal::bronze), omittedWhenEmpty("iron", &ByMetal::iron),
+        omittedWhenEmpty("steel", &ByMetal::steel), omittedWhenEmpty("mithril", &ByMetal::mithril),
+        omittedWhenEmpty("adamant", &ByMetal::adamant), omittedWhenEmpty("rune", &ByMetal::rune));
+  }
 };
 
 template <typename T>
@@ -61,6 +70,13 @@ struct ByBand {
   std::optional<T> band50;
   std::optional<T> band70;
   std::optional<T> band85;
+
+  // An object with a member per band key that has a value.
+  static constexpr auto fields() {
+    return fieldList(omittedWhenEmpty("1", &ByBand::band1), omittedWhenEmpty("30", &ByBand::band30),
+                     omittedWhenEmpty("50", &ByBand::band50), omittedWhenEmpty("70", &ByBand::band70),
+                     omittedWhenEmpty("85", &ByBand::band85));
+  }
 };
 
 template <typename T>
@@ -89,6 +105,11 @@ struct Alloy {
   std::optional<std::string_view> b;
   int barsB = 0;
   int score = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &Alloy::id), field("a", &Alloy::a), field("barsA", &Alloy::barsA),
+                     field("b", &Alloy::b), field("barsB", &Alloy::barsB), field("score", &Alloy::score));
+  }
 };
 
 inline constexpr int BARS_PER_SWORD = 28;
@@ -119,6 +140,10 @@ constexpr const Alloy* findAlloy(std::string_view id) {
 struct MouldPreset {
   std::string_view id;
   int score;  // the average mould score of the preset
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &MouldPreset::id), field("score", &MouldPreset::score));
+  }
 };
 
 inline constexpr std::array MOULD_PRESETS = {MouldPreset{"default", 38}, MouldPreset{"all", 59}};
@@ -174,6 +199,14 @@ struct FoundryItem {
   int stock = 0;           // units on sale per visit
   int restockSeconds = 0;  // shown in the shopping list only
   int basePrice = 0;       // gp per unit
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("id", &FoundryItem::id), field("name", &FoundryItem::name), field("metal", &FoundryItem::metal),
+        field("foundryBars", &FoundryItem::foundryBars), field("smithingBars", &FoundryItem::smithingBars),
+        field("shopId", &FoundryItem::shopId), field("stock", &FoundryItem::stock),
+        field("restockSeconds", &FoundryItem::restockSeconds), field("basePrice", &FoundryItem::basePrice));
+  }
 };
 
 // In blocks in FOUNDRY_SHOPS order; the order inside a block breaks ties.
@@ -352,6 +385,11 @@ struct BankAccess {
   std::string_view tier;
   std::string_view nearestBank;
   std::string_view teleportNote;
+
+  static constexpr auto fields() {
+    return fieldList(field("tier", &BankAccess::tier), field("nearestBank", &BankAccess::nearestBank),
+                     field("teleportNote", &BankAccess::teleportNote));
+  }
 };
 
 struct FoundryShop {
@@ -360,6 +398,13 @@ struct FoundryShop {
   std::string_view location;
   std::span<const std::string_view> requirements;  // unlock ids the player needs
   BankAccess bankAccess;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &FoundryShop::id), field("name", &FoundryShop::name),
+                     field("location", &FoundryShop::location),
+                     field("requirements", &FoundryShop::requirements),
+                     field("bankAccess", &FoundryShop::bankAccess));
+  }
 };
 
 inline constexpr std::string_view TIER_C = "C";

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/smithing/foundry_data.h"
 #include "quillmere/smithing/foundry_model.h"
 #include "quillmere/smithing/settings.h"
@@ -26,6 +27,18 @@ struct StrategyRow {
   std::optional<std::string> missingUnlockHint;
   std::optional<double> shoppingHours;  // absent when some class cannot be bought
   std::optional<double> totalHours;
+
+  static constexpr auto fields() {
+    return fieldList(field("alloy", &StrategyRow::alloy), field("quality", &StrategyRow::quality),
+                     field("handInXp", &StrategyRow::handInXp), field("xpPerSword", &StrategyRow::xpPerSword),
+                     field("swords", &StrategyRow::swords), field("hours", &StrategyRow::hours),
+                     field("materialGp", &StrategyRow::materialGp),
+                     field("commissionGp", &StrategyRow::commissionGp), field("netGp", &StrategyRow::netGp),
+                     field("supplyOk", &StrategyRow::supplyOk),
+                     omittedWhenEmpty("missingUnlockHint", &StrategyRow::missingUnlockHint),
+                     omittedWhenEmpty("shoppingHours", &StrategyRow::shoppingHours),
+                     omittedWhenEmpty("totalHours", &StrategyRow::totalHours));
+  }
 };
 
 struct FoundryBand {
@@ -37,6 +50,13 @@ struct FoundryBand {
   double endXp = 0;  // the next band starts here
   // The picked row, with swords and hours as the chained plan simulates them.
   std::optional<StrategyRow> suggestion;
+
+  static constexpr auto fields() {
+    return fieldList(field("bracket", &FoundryBand::bracket), field("key", &FoundryBand::key),
+                     field("fromLevel", &FoundryBand::fromLevel), field("toLevel", &FoundryBand::toLevel),
+                     field("startXp", &FoundryBand::startXp), field("endXp", &FoundryBand::endXp),
+                     omittedWhenEmpty("suggestion", &FoundryBand::suggestion));
+  }
 };
 
 struct StrategyOptions {
@@ -99,6 +119,12 @@ struct ShoppingLine {
   double visits = 0;  // ⌈count / stock⌉
   double gp = 0;
   double restockSeconds = 0;
+
+  static constexpr auto fields() {
+    return fieldList(field("shopId", &ShoppingLine::shopId), field("itemId", &ShoppingLine::itemId),
+                     field("count", &ShoppingLine::count), field("visits", &ShoppingLine::visits),
+                     field("gp", &ShoppingLine::gp), field("restockSeconds", &ShoppingLine::restockSeconds));
+  }
 };
 
 // The sum over shops of the largest visits among that shop's lines: one
@@ -116,6 +142,16 @@ struct FoundryTotals {
   double commissionGp = 0;
   double netGp = 0;
   double reputation = 0;
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("xp", &FoundryTotals::xp), field("swords", &FoundryTotals::swords),
+        field("hours", &FoundryTotals::hours), field("shoppingVisits", &FoundryTotals::shoppingVisits),
+        field("shoppingHours", &FoundryTotals::shoppingHours),
+        field("totalHours", &FoundryTotals::totalHours), field("materialGp", &FoundryTotals::materialGp),
+        field("commissionGp", &FoundryTotals::commissionGp), field("netGp", &FoundryTotals::netGp),
+        field("reputation", &FoundryTotals::reputation));
+  }
 };
 
 struct FoundryPlanResult {
@@ -124,6 +160,14 @@ struct FoundryPlanResult {
   std::vector<ShoppingLine> shoppingTotal;           // every band's lines merged by item
   ByMetal<double> leftovers;                         // positive amounts only
   FoundryTotals totals;
+
+  static constexpr auto fields() {
+    return fieldList(field("bands", &FoundryPlanResult::bands),
+                     field("shoppingByBand", &FoundryPlanResult::shoppingByBand),
+                     field("shoppingTotal", &FoundryPlanResult::shoppingTotal),
+                     field("leftovers", &FoundryPlanResult::leftovers),
+                     field("totals", &FoundryPlanResult::totals));
+  }
 };
 
 struct FoundryPlanContext {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmere/core/fields.h"
 #include "quillmere/smithing/blast_furnace_data.h"
 #include "quillmere/smithing/foundry_data.h"
 #include "quillmere/smithing/foundry_model.h"
@@ -47,6 +48,25 @@ struct SmithingSettings {
   bool blastFurnaceGauntlets = false;
   bool blastFurnaceCharos = false;
   std::optional<std::string> blastFurnaceBar;  // the picked bar's id
+
+  static constexpr auto fields() {
+    return fieldList(
+        field("currentLevel", &SmithingSettings::currentLevel),
+        field("currentXp", &SmithingSettings::currentXp), field("xpMode", &SmithingSettings::xpMode),
+        field("targetLevel", &SmithingSettings::targetLevel),
+        field("mouldPreset", &SmithingSettings::mouldPreset),
+        field("customMouldScore", &SmithingSettings::customMouldScore),
+        field("mistakes", &SmithingSettings::mistakes), field("grog", &SmithingSettings::grog),
+        field("unlocks", &SmithingSettings::unlocks), field("includeTierC", &SmithingSettings::includeTierC),
+        field("ownedBars", &SmithingSettings::ownedBars), field("selections", &SmithingSettings::selections),
+        field("sortBy", &SmithingSettings::sortBy),
+        field("secondsPerVisit", &SmithingSettings::secondsPerVisit),
+        field("blastFurnacePenalty", &SmithingSettings::blastFurnacePenalty),
+        field("blastFurnaceCoalBag", &SmithingSettings::blastFurnaceCoalBag),
+        field("blastFurnaceGauntlets", &SmithingSettings::blastFurnaceGauntlets),
+        field("blastFurnaceCharos", &SmithingSettings::blastFurnaceCharos),
+        field("blastFurnaceBar", &SmithingSettings::blastFurnaceBar));
+  }
 };
 
 // The exact XP in XP mode when one is stored (floored, clamped to

@@ -85,6 +85,11 @@ struct UnlockOption {
   std::string_view id;
   std::string_view label;
   std::string_view note;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &UnlockOption::id), field("label", &UnlockOption::label),
+                     field("note", &UnlockOption::note));
+  }
 };
 
 inline constexpr std::array UNLOCK_OPTIONS = {

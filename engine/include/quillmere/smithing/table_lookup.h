@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "quillmere/core/fields.h"
+
 namespace quillmere::smithing {
 
 // The position in `table` of the first entry whose key (the entry itself, or
@@ -21,6 +23,10 @@ constexpr std::optional<std::size_t> positionOf(const Table& table, std::string_
 struct IdLabel {
   std::string_view id;
   std::string_view label;
+
+  static constexpr auto fields() {
+    return fieldList(field("id", &IdLabel::id), field("label", &IdLabel::label));
+  }
 };
 
 }  // namespace quillmere::smithing
