@@ -1,6 +1,6 @@
-// What a Woodcutting page pays per settings change in the browser: one plan
-// call into the WebAssembly engine, timed with performance.now over 1,000
-// changes in Debian's headless Chromium. Serves the built module from memory
+// What a Woodcutting or Smithing page pays per settings change in the
+// browser: one plan call into the WebAssembly engine, timed with
+// performance.now over 1,000 changes in Debian's headless Chromium. Serves the built module from memory
 // under a made-up origin, so nothing touches the network.
 // Usage (after scripts/build), from web/:
 //   node scripts/woodcutting-chromium-bench.mjs [path/to/quillmere-engine.mjs]
@@ -58,6 +58,42 @@ try {
         const start = performance.now();
         for (let i = 0; i < changes; i++) change(i);
         timings[name] = (performance.now() - start) / changes;
+      }
+      // Smithing's page plans, as the median of 20 rounds of changes/20 calls:
+      // the heaviest Giants' Foundry page (five bands picked, every shop open)
+      // and the Blast Furnace table with a bar picked.
+      const smithing = quillmere.smithing;
+      const foundry = {
+        ...smithing.DEFAULT_SETTINGS,
+        targetLevel: 99,
+        unlocks: ["members", "ds1", "qp32", "sote", "cots", "giantDwarf", "warriorsGuild"],
+        includeTierC: true,
+        ownedBars: { steel: 500, rune: 40 },
+        selections: {
+          1: "bronze-iron-9-19",
+          30: "steel-mithril-14-14",
+          50: "mithril-adamant-14-14",
+          70: "adamant-rune-18-10",
+          85: "adamant-rune-14-14",
+        },
+      };
+      const blastFurnace = { ...smithing.DEFAULT_SETTINGS, blastFurnaceBar: "iron" };
+      const smithingCalls = {
+        calculateFoundryPagePlan: (i) =>
+          smithing.calculateFoundryPagePlan({ ...foundry, currentLevel: 1 + (i % 14) }),
+        calculateBlastFurnacePagePlan: (i) =>
+          smithing.calculateBlastFurnacePagePlan({ ...blastFurnace, currentLevel: 1 + (i % 69) }),
+      };
+      for (const [name, change] of Object.entries(smithing ? smithingCalls : {})) {
+        for (let i = 0; i < 100; i++) change(i);
+        const rounds = [];
+        for (let round = 0; round < 20; round++) {
+          const start = performance.now();
+          for (let i = 0; i < changes / 20; i++) change(i);
+          rounds.push((performance.now() - start) / (changes / 20));
+        }
+        rounds.sort((a, b) => a - b);
+        timings[`${name} (median round)`] = (rounds[9] + rounds[10]) / 2;
       }
       return timings;
     },
