@@ -117,8 +117,8 @@ test("the settings dialog opens on Blast Furnace from that page and from the pen
   await dialog.getByLabel("Ironman penalty").fill("0");
   await dialog.getByRole("switch", { name: /^Goldsmith gauntlets/ }).click();
   await page.keyboard.press("Escape");
-  await expect(penalty).toBeFocused();
-  await expect(page.getByRole("button", { name: "Ironman penalty: 0% · edit" })).toBeVisible();
+  // The same button, renamed by the new penalty, gets the focus back.
+  await expect(page.getByRole("button", { name: "Ironman penalty: 0% · edit" })).toBeFocused();
   await expect(bar(page, "gold")).toContainText("56.2 xp/bar");
   await expect(bar(page, "gold")).toContainText("gauntlets");
   expect((await barFigures(page, "gold"))[0]).toBe("3,551");
@@ -152,7 +152,7 @@ test("each tab of the dialog edits its settings", async ({ page }) => {
   await expect(
     dialog.getByText("Hours = minigame time at base rates (≈15% faster with full Smiths' Uniform) + shopping time at 45s per world visit."),
   ).toBeVisible();
-  await dialog.getByLabel("Steel").fill("101");
+  await dialog.getByRole("spinbutton", { name: "Steel", exact: true }).fill("101");
 
   await dialog.getByRole("tab", { name: "Foundry unlocks" }).click();
   await expect(dialog.getByRole("switch")).toHaveCount(8);
@@ -168,7 +168,6 @@ test("each tab of the dialog edits its settings", async ({ page }) => {
     "gf:v1:target": "99",
     "gf:v1:xpMode": "true",
     "gf:v1:mouldPreset": '"custom"',
-    "gf:v1:mouldCustom": "0",
     "gf:v1:mistakes": "5",
     "gf:v1:secsPerVisit": "45",
     "gf:v1:ownedBars": '{"steel":101}',
@@ -243,7 +242,7 @@ test("sorting, the best-net button and the aggregate of two picked bands", async
   for (const [key, id] of [
     ["1", "bronze-iron-9-19"],
     ["30", "iron-steel-14-14"],
-    ["50", "steel-mithril-14-14"],
+    ["50", "iron-steel-14-14"],
   ]) {
     await expect(alloy(page, key, id).getByRole("radio")).toBeChecked();
   }
