@@ -114,7 +114,6 @@ test.describe("the figure tables", () => {
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
-    await expectSmithingTablesReachable(page);
     expect(pageErrors).toEqual([]);
   });
 
@@ -126,8 +125,21 @@ test.describe("the figure tables", () => {
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
-    await expectSmithingTablesReachable(page);
   });
+
+  for (const [width, height] of [
+    [768, 900],
+    [360, 600],
+  ]) {
+    test(`at ${width} px every figure of the Smithing tables is reachable`, async ({
+      page,
+      pageErrors,
+    }) => {
+      await page.setViewportSize({ width, height });
+      await expectSmithingTablesReachable(page);
+      expect(pageErrors).toEqual([]);
+    });
+  }
 
   test("a table that scrolls says so: a shade on the hidden side and a keyboard stop", async ({
     page,

@@ -32,7 +32,8 @@ async function withStored(page: Page, entries: Record<string, unknown>) {
   await page.addInitScript((stored) => {
     if (sessionStorage.getItem("seeded")) return;
     sessionStorage.setItem("seeded", "1");
-    for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, JSON.stringify(value));
+    for (const [key, value] of Object.entries(stored))
+      localStorage.setItem(key, JSON.stringify(value));
   }, entries);
 }
 
@@ -45,9 +46,9 @@ test("the Blast Furnace table sorts by XP/h and shows the iron shopping list onc
   pageErrors,
 }) => {
   await open(page, BLAST_FURNACE);
-  expect(await page.locator("tbody tr").evaluateAll((rows) => rows.map((r) => r.dataset.bar))).toEqual(
-    ["gold", "silver", "iron", "mithril", "steel", "bronze"],
-  );
+  expect(
+    await page.locator("tbody tr").evaluateAll((rows) => rows.map((r) => r.dataset.bar)),
+  ).toEqual(["gold", "silver", "iron", "mithril", "steel", "bronze"]);
   expect(await barFigures(page, "gold")).toEqual([
     "2,901",
     "65,272.5",
@@ -123,7 +124,9 @@ test("the settings dialog opens on Blast Furnace from that page and from the pen
   await expect(bar(page, "gold")).toContainText("gauntlets");
   expect((await barFigures(page, "gold"))[0]).toBe("3,551");
   await expect(
-    page.getByText("Gold, for example, drops from about 3,551 bars per hour at 0% to 2,841 at the default 20%."),
+    page.getByText(
+      "Gold, for example, drops from about 3,551 bars per hour at 0% to 2,841 at the default 20%.",
+    ),
   ).toBeVisible();
 
   await open(page, GIANTS_FOUNDRY);
@@ -141,7 +144,9 @@ test("each tab of the dialog edits its settings", async ({ page }) => {
   await expect(dialog.getByRole("spinbutton", { name: "Target level" })).toHaveValue("150");
   await dialog.getByRole("button", { name: "Exact XP" }).click();
   await expect(dialog.getByLabel("Current XP")).toHaveValue("2411");
-  await expect(dialog.getByText("0 to 200,000,000; exact XP wins over the level while this mode is on.")).toBeVisible();
+  await expect(
+    dialog.getByText("0 to 200,000,000; exact XP wins over the level while this mode is on."),
+  ).toBeVisible();
 
   await dialog.getByRole("tab", { name: "Foundry", exact: true }).click();
   await dialog.getByRole("combobox", { name: "Mould score" }).click();
@@ -150,7 +155,9 @@ test("each tab of the dialog edits its settings", async ({ page }) => {
   await dialog.getByLabel("Mistakes per sword").fill("9");
   await dialog.getByLabel("Seconds per shop visit").fill("45");
   await expect(
-    dialog.getByText("Hours = minigame time at base rates (≈15% faster with full Smiths' Uniform) + shopping time at 45s per world visit."),
+    dialog.getByText(
+      "Hours = minigame time at base rates (≈15% faster with full Smiths' Uniform) + shopping time at 45s per world visit.",
+    ),
   ).toBeVisible();
   await dialog.getByRole("spinbutton", { name: "Steel", exact: true }).fill("101");
 
@@ -159,7 +166,9 @@ test("each tab of the dialog edits its settings", async ({ page }) => {
   await dialog.getByRole("switch", { name: /^Song of the Elves/ }).click();
   await dialog.getByRole("switch", { name: /^Members/ }).click();
   await expect(
-    dialog.getByText("No nearby bank: Gaius' (Taverley) and Scavvo's (Champions' Guild) mean slow banking between visits."),
+    dialog.getByText(
+      "No nearby bank: Gaius' (Taverley) and Scavvo's (Champions' Guild) mean slow banking between visits.",
+    ),
   ).toBeVisible();
   await page.keyboard.press("Escape");
 
@@ -188,15 +197,23 @@ test("a fresh Giants' Foundry plan asks for a pick in each of its three bands", 
   await open(page, GIANTS_FOUNDRY);
   await expect(page.locator("details[data-band]")).toHaveCount(3);
   for (const range of ["15 to 30", "30 to 50", "50 to 70"]) {
-    await expect(page.getByText(`Pick a strategy for ${range} to build your shopping list.`)).toBeVisible();
+    await expect(
+      page.getByText(`Pick a strategy for ${range} to build your shopping list.`),
+    ).toBeVisible();
   }
   await expect(page.locator("[data-total-xp]")).toHaveText("0");
-  await expect(page.getByText("Smithing XP from selected strategies · 735,216 XP needed")).toBeVisible();
   await expect(
-    page.getByText("Totals appear once you pick a strategy for each level band below; the tool never auto-selects an alloy."),
+    page.getByText("Smithing XP from selected strategies · 735,216 XP needed"),
   ).toBeVisible();
   await expect(
-    page.getByText("No strategies selected yet. Pick one per band above to build the shopping list."),
+    page.getByText(
+      "Totals appear once you pick a strategy for each level band below; the tool never auto-selects an alloy.",
+    ),
+  ).toBeVisible();
+  await expect(
+    page.getByText(
+      "No strategies selected yet. Pick one per band above to build the shopping list.",
+    ),
   ).toBeVisible();
   await expect(alloy(page, "1", "bronze-iron-9-19")).toContainText("score 21");
   expect(await band(page, "1").locator("tbody tr").count()).toBe(1);
@@ -210,16 +227,16 @@ test("picking bronze and iron for 15 to 30 gives the worked shopping list", asyn
   await expect(band(page, "1").locator("summary")).toContainText("15 to 30· Bronze + Iron 9:19");
   await expect(page.locator("[data-total-xp]")).toHaveText("12,240");
   const shops = page.locator('[data-shopping-band="1"] [data-shop]');
-  expect(await shops.evaluateAll((blocks) => blocks.map((b) => b.getAttribute("data-shop")))).toEqual([
-    "zekes",
-    "horviks",
-    "brians",
-  ]);
+  expect(
+    await shops.evaluateAll((blocks) => blocks.map((b) => b.getAttribute("data-shop"))),
+  ).toEqual(["zekes", "horviks", "brians"]);
   await expect(shops.nth(1)).toContainText("4 visits");
   expect(
-    (await page.locator('[data-shopping-band="1"] tr[data-item="horviks-iron-chainbody"] > *').allInnerTexts()).map(
-      (text) => text.trim(),
-    ),
+    (
+      await page
+        .locator('[data-shopping-band="1"] tr[data-item="horviks-iron-chainbody"] > *')
+        .allInnerTexts()
+    ).map((text) => text.trim()),
   ).toEqual(["Iron chainbody", "12", "4", "2,520", "2m"]);
   await expect(page.getByText("7,618 gp")).toBeVisible();
   await expect(page.getByText("+16,862 gp").first()).toBeVisible();
@@ -233,7 +250,10 @@ test("sorting, the best-net button and the aggregate of two picked bands", async
   const firstRow = (key: string) => band(page, key).locator("tbody tr").first();
   await expect(firstRow("30")).toHaveAttribute("data-alloy", "iron-steel-14-14");
   await page.getByRole("button", { name: "Total cost" }).click();
-  await expect(page.getByRole("button", { name: "Total cost" })).toHaveAttribute("aria-pressed", "true");
+  await expect(page.getByRole("button", { name: "Total cost" })).toHaveAttribute(
+    "aria-pressed",
+    "true",
+  );
   await expect(firstRow("30")).toHaveAttribute("data-alloy", "bronze-iron-9-19");
   await page.getByRole("button", { name: "XP/hour" }).click();
   await expect(firstRow("50")).toHaveAttribute("data-alloy", "steel-mithril-14-14");
@@ -273,7 +293,9 @@ test("a stored rune pick without its unlocks needs re-selection and leaves its b
   await expect(page.getByText("this band: 90 to 99.", { exact: false })).toBeVisible();
   await expect(alloy(page, "85", "adamant-rune-14-14").getByRole("radio")).toBeDisabled();
   await expect(
-    page.getByText("No strategies selected yet. Pick one per band above to build the shopping list."),
+    page.getByText(
+      "No strategies selected yet. Pick one per band above to build the shopping list.",
+    ),
   ).toBeVisible();
   expect(await page.evaluate(() => localStorage.getItem("gf:v1:selections"))).toBe(
     '{"85":"adamant-rune-14-14"}',
@@ -293,15 +315,30 @@ test("a reached target: both pages say so, and only hours and gp to the target g
 }) => {
   await withStored(page, { "gf:v1:level": 80, "bf:v1:bar": "iron" });
   await open(page, GIANTS_FOUNDRY);
-  await expect(page.getByText("You're already there: level 80 meets a target of 70.")).toBeVisible();
+  await expect(
+    page.getByText("You're already there: level 80 meets a target of 70."),
+  ).toBeVisible();
   await expect(page.getByText("Strategy by level band")).toHaveCount(0);
   await expect(page.getByText("Shopping list", { exact: true })).toHaveCount(0);
 
   await open(page, BLAST_FURNACE);
-  await expect(page.getByText(/^You're already there: level 80 meets a target of 70\. The per-hour columns still apply/)).toBeVisible();
-  expect(await barFigures(page, "iron")).toEqual(["2,901", "36,262.5", "144,525", "3.99", DASH, DASH]);
   await expect(
-    page.getByText("You're already there, nothing to buy. Raise the target level in Settings → Levels & target to plan a Blast Furnace push."),
+    page.getByText(
+      /^You're already there: level 80 meets a target of 70\. The per-hour columns still apply/,
+    ),
+  ).toBeVisible();
+  expect(await barFigures(page, "iron")).toEqual([
+    "2,901",
+    "36,262.5",
+    "144,525",
+    "3.99",
+    DASH,
+    DASH,
+  ]);
+  await expect(
+    page.getByText(
+      "You're already there, nothing to buy. Raise the target level in Settings → Levels & target to plan a Blast Furnace push.",
+    ),
   ).toBeVisible();
 });
 
@@ -324,7 +361,10 @@ test("a gold pick stays stored when the level drops below 40 and asks to be pick
   expect(await page.evaluate(() => localStorage.getItem("bf:v1:bar"))).toBe('"gold"');
 });
 
-test("settings survive a reload and are shared by both Smithing pages", async ({ page, pageErrors }) => {
+test("settings survive a reload and are shared by both Smithing pages", async ({
+  page,
+  pageErrors,
+}) => {
   await open(page, GIANTS_FOUNDRY);
   const dialog = await openSettings(page);
   await dialog.getByRole("spinbutton", { name: "Target level" }).fill("50");
@@ -333,14 +373,18 @@ test("settings survive a reload and are shared by both Smithing pages", async ({
 
   await page.reload();
   await expect(page.getByText("Giants' Foundry plan · level 15 → 50")).toBeVisible();
-  await expect(page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" })).toBeChecked();
+  await expect(
+    page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" }),
+  ).toBeChecked();
 
   await page.getByRole("link", { name: "Blast Furnace calculator" }).click();
   await expect(page).toHaveURL(/\/smithing\/blast-furnace$/);
   await bar(page, "iron").click();
   await expect(page.getByText(/^[\d,]+ bars · [\d.]+ h → level 50$/)).toBeVisible();
   await page.getByRole("link", { name: "Giants' Foundry planner" }).click();
-  await expect(page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" })).toBeChecked();
+  await expect(
+    page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" }),
+  ).toBeChecked();
   expect(pageErrors).toEqual([]);
 });
 

@@ -5,6 +5,7 @@ import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { engine } from "~/lib/engine";
 import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
+import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
 import { CelebrationBanner, SmithingCard } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
 import { openSmithingSettings } from "./smithing-settings-dialog-opener";
@@ -75,11 +76,7 @@ export function RateTable() {
         rowAttributes={(row) => ({ "data-bar": row.bar.id })}
         dimmed={(row) => row.locked}
         rowClassName={(row) =>
-          row.stale
-            ? "[&>*]:bg-accent [&>*:first-child]:shadow-[inset_3px_0_0_var(--destructive)]"
-            : row.selected
-              ? "[&>*]:bg-accent"
-              : undefined
+          row.stale ? STALE_PICKED_ROW : row.selected ? PICKED_ROW : undefined
         }
         onRowClick={pick}
         foldBelow="32rem"

@@ -8,6 +8,7 @@ import { Tooltip } from "~/components/ui/tooltip";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
+import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
 import { SmithingCard, Warning } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
@@ -160,13 +161,7 @@ function BandSection({ band }: { band: StrategyBandView }) {
           rowAttributes={(row) => ({ "data-alloy": row.row.alloy.id })}
           dimmed={(row) => !row.row.supplyOk}
           rowClassName={(row) =>
-            row.picked
-              ? cn(
-                  "[&>*]:bg-accent",
-                  !row.row.supplyOk &&
-                    "[&>*:first-child]:shadow-[inset_3px_0_0_var(--destructive)]",
-                )
-              : undefined
+            row.picked ? (row.row.supplyOk ? PICKED_ROW : STALE_PICKED_ROW) : undefined
           }
           onRowClick={pick}
           foldBelow="42rem"
