@@ -60,8 +60,8 @@ try {
         timings[name] = (performance.now() - start) / changes;
       }
       // Smithing's page plans, as the median of 20 rounds of changes/20 calls:
-      // the heaviest Giants' Foundry page (five bands picked, every shop open)
-      // and the Blast Furnace table with a bar picked.
+      // the heaviest Giants' Foundry page (five bands picked, every shop open),
+      // the default one and the Blast Furnace table with a bar picked.
       const smithing = quillmere.smithing;
       const foundry = {
         ...smithing.DEFAULT_SETTINGS,
@@ -81,6 +81,8 @@ try {
       const smithingCalls = {
         calculateFoundryPagePlan: (i) =>
           smithing.calculateFoundryPagePlan({ ...foundry, currentLevel: 1 + (i % 14) }),
+        "calculateFoundryPagePlan, defaults": (i) =>
+          smithing.calculateFoundryPagePlan({ ...smithing.DEFAULT_SETTINGS, currentLevel: 1 + (i % 14) }),
         calculateBlastFurnacePagePlan: (i) =>
           smithing.calculateBlastFurnacePagePlan({ ...blastFurnace, currentLevel: 1 + (i % 69) }),
       };
