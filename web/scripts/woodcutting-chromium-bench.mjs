@@ -82,7 +82,10 @@ try {
         calculateFoundryPagePlan: (i) =>
           smithing.calculateFoundryPagePlan({ ...foundry, currentLevel: 1 + (i % 14) }),
         "calculateFoundryPagePlan, defaults": (i) =>
-          smithing.calculateFoundryPagePlan({ ...smithing.DEFAULT_SETTINGS, currentLevel: 1 + (i % 14) }),
+          smithing.calculateFoundryPagePlan({
+            ...smithing.DEFAULT_SETTINGS,
+            currentLevel: 1 + (i % 14),
+          }),
         calculateBlastFurnacePagePlan: (i) =>
           smithing.calculateBlastFurnacePagePlan({ ...blastFurnace, currentLevel: 1 + (i % 69) }),
       };
