@@ -1,9 +1,10 @@
 import { ShoppingCart } from "lucide-react";
 import type { BlastFurnaceShoppingList } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
-import { SmithingCard, Warning } from "./smithing-card";
+import { Warning } from "./smithing-card";
 
 const smithing = engine.smithing;
 
@@ -11,7 +12,7 @@ const smithing = engine.smithing;
 export function DetailCard() {
   const { detail } = useBlastFurnacePlan().result;
   return (
-    <SmithingCard
+    <ToolCard
       icon={<ShoppingCart aria-hidden className="size-5" />}
       title={smithing.ORE_SHOPPING_LIST_TITLE}
       description={smithing.ORE_SHOPPING_LIST_DESCRIPTION}
@@ -21,7 +22,7 @@ export function DetailCard() {
       {detail.baseLine && <p className="text-xs text-muted-foreground">{detail.baseLine}</p>}
       {detail.targetReachedText && <p className="text-sm">{detail.targetReachedText}</p>}
       {detail.shoppingList && <OreList list={detail.shoppingList} />}
-    </SmithingCard>
+    </ToolCard>
   );
 }
 

@@ -1,12 +1,13 @@
 import { Gauge, Percent } from "lucide-react";
 import type { BlastFurnaceRow } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { engine } from "~/lib/engine";
 import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
 import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
-import { CelebrationBanner, SmithingCard } from "./smithing-card";
+import { CelebrationBanner } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
 import { openSmithingSettings } from "./smithing-settings-dialog-opener";
 
@@ -32,7 +33,7 @@ export function RateTable() {
     if (!row.locked) actions.setBlastFurnaceBar(row.bar.id);
   };
   return (
-    <SmithingCard
+    <ToolCard
       icon={<Gauge aria-hidden className="size-5" />}
       title={smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
       description={smithing.BLAST_FURNACE_RATE_TABLE_DESCRIPTION}
@@ -81,7 +82,7 @@ export function RateTable() {
         onRowClick={pick}
         foldBelow="32rem"
       />
-    </SmithingCard>
+    </ToolCard>
   );
 }
 

@@ -1,7 +1,7 @@
 import { Gem, Package, Percent, Sparkles } from "lucide-react";
 import { NumberBox } from "~/components/fields/number-box";
+import { SettingSwitch } from "~/components/fields/setting-switch";
 import { engine } from "~/lib/engine";
-import { SettingSwitch } from "./setting-switch";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 const smithing = engine.smithing;

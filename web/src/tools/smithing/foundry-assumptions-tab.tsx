@@ -1,6 +1,7 @@
 import { Beer } from "lucide-react";
 import type { ReactNode } from "react";
 import { NumberBox } from "~/components/fields/number-box";
+import { SettingSwitch } from "~/components/fields/setting-switch";
 import {
   Select,
   SelectContent,
@@ -9,7 +10,6 @@ import {
   SelectValue,
 } from "~/components/ui/select";
 import { engine } from "~/lib/engine";
-import { SettingSwitch } from "./setting-switch";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 const smithing = engine.smithing;

@@ -1,6 +1,6 @@
 import { TriangleAlert } from "lucide-react";
+import { SettingSwitch } from "~/components/fields/setting-switch";
 import { engine } from "~/lib/engine";
-import { SettingSwitch } from "./setting-switch";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 const smithing = engine.smithing;

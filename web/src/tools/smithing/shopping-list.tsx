@@ -1,10 +1,10 @@
 import { ShoppingCart } from "lucide-react";
 import type { ShopBlock } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
 import { Badge } from "~/components/ui/badge";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
-import { SmithingCard } from "./smithing-card";
 
 const smithing = engine.smithing;
 
@@ -13,7 +13,7 @@ export function ShoppingList() {
   const { shopping } = usePlan().result;
   if (!shopping) return null;
   return (
-    <SmithingCard
+    <ToolCard
       icon={<ShoppingCart aria-hidden className="size-5" />}
       title={smithing.SHOPPING_LIST_TITLE}
       description={smithing.SHOPPING_LIST_DESCRIPTION}
@@ -70,7 +70,7 @@ export function ShoppingList() {
           </div>
         </>
       )}
-    </SmithingCard>
+    </ToolCard>
   );
 }
 

@@ -2,32 +2,6 @@ import { PartyPopper, TriangleAlert } from "lucide-react";
 import type { ReactNode } from "react";
 import { cn } from "~/lib/cn";
 
-/** A card of a Smithing page: its icon, title and description, then its body. */
-export function SmithingCard({
-  icon,
-  title,
-  description,
-  children,
-}: {
-  icon: ReactNode;
-  title: string;
-  description: string;
-  children: ReactNode;
-}) {
-  return (
-    <section className="space-y-4 rounded-lg border bg-card p-4 text-card-foreground sm:p-6">
-      <div className="space-y-1">
-        <h2 className="flex items-center gap-2 text-lg font-semibold">
-          {icon}
-          {title}
-        </h2>
-        <p className="text-sm text-muted-foreground">{description}</p>
-      </div>
-      {children}
-    </section>
-  );
-}
-
 /** The highlighted "You're already there" banner. */
 export function CelebrationBanner({ children }: { children: ReactNode }) {
   return (

@@ -1,6 +1,7 @@
 import { ChevronRight, ListChecks, Sparkles } from "lucide-react";
 import type { StrategyBandView, StrategyRowView } from "quillmere-engine";
 import { useState } from "react";
+import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable, FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
@@ -9,7 +10,7 @@ import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
 import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
-import { SmithingCard, Warning } from "./smithing-card";
+import { Warning } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 const smithing = engine.smithing;
@@ -62,7 +63,7 @@ export function StrategyBands() {
   const { state, actions } = useSmithingSettings();
   if (!strategy) return null;
   return (
-    <SmithingCard
+    <ToolCard
       icon={<ListChecks aria-hidden className="size-5" />}
       title={smithing.STRATEGY_CARD_TITLE}
       description={smithing.STRATEGY_CARD_DESCRIPTION}
@@ -103,7 +104,7 @@ export function StrategyBands() {
       {strategy.bands.map((band) => (
         <BandSection key={band.band.key} band={band} />
       ))}
-    </SmithingCard>
+    </ToolCard>
   );
 }
 

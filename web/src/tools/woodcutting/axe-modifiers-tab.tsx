@@ -1,5 +1,5 @@
 import { Axe, Shirt, Utensils } from "lucide-react";
-import type { ReactNode } from "react";
+import { SettingSwitch } from "~/components/fields/setting-switch";
 import {
   Select,
   SelectContent,
@@ -7,7 +7,6 @@ import {
   SelectTrigger,
   SelectValue,
 } from "~/components/ui/select";
-import { Switch } from "~/components/ui/switch";
 import { engine } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
@@ -38,50 +37,22 @@ export function AxeModifiersTab() {
         </Select>
         {note && <p className="text-xs text-muted-foreground">{note}</p>}
       </div>
-      <SwitchRow
+      <SettingSwitch
         id="woodcutting-lumberjack-outfit"
         icon={<Shirt aria-hidden className="size-4" />}
-        title="Lumberjack or forestry outfit"
-        hint={woodcutting.LUMBERJACK_OUTFIT_HINT}
+        label="Lumberjack or forestry outfit"
+        note={woodcutting.LUMBERJACK_OUTFIT_HINT}
         checked={state.lumberjackOutfit}
         onCheckedChange={actions.setLumberjackOutfit}
       />
-      <SwitchRow
+      <SettingSwitch
         id="woodcutting-felling-axe-rations"
         icon={<Utensils aria-hidden className="size-4" />}
-        title="Felling axe + forester's rations"
-        hint={woodcutting.FELLING_AXE_RATIONS_HINT}
+        label="Felling axe + forester's rations"
+        note={woodcutting.FELLING_AXE_RATIONS_HINT}
         checked={state.fellingAxeRations}
         onCheckedChange={actions.setFellingAxeRations}
       />
     </div>
-  );
-}
-
-interface SwitchRowProps {
-  id: string;
-  icon: ReactNode;
-  title: string;
-  hint: string;
-  checked: boolean;
-  onCheckedChange(checked: boolean): void;
-}
-
-// The label spans the row, so a click anywhere on it toggles the switch.
-function SwitchRow({ id, icon, title, hint, checked, onCheckedChange }: SwitchRowProps) {
-  return (
-    <label
-      htmlFor={id}
-      className="flex cursor-pointer items-center justify-between gap-4 rounded-md border p-3"
-    >
-      <span className="space-y-1">
-        <span className="flex items-center gap-2 text-sm font-medium">
-          {icon}
-          {title}
-        </span>
-        <span className="block text-xs text-muted-foreground">{hint}</span>
-      </span>
-      <Switch id={id} checked={checked} onCheckedChange={onCheckedChange} />
-    </label>
   );
 }

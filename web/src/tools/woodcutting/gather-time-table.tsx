@@ -1,10 +1,11 @@
 import { Timer } from "lucide-react";
 import type { GatherTimeRow } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { GatherQuantityField } from "./gather-quantity-field";
 import { useGatherTimePlan } from "./gather-time-plan-provider";
 import { GuildControl } from "./guild-control";
-import { Banner, ChipRow, Footnotes, TREE_ROWS, WoodcuttingCard } from "./woodcutting-table-parts";
+import { Banner, ChipRow, Footnotes, TREE_ROWS } from "./woodcutting-table-parts";
 
 /** Hours to gather the chosen number of logs, one row per tree. */
 export function GatherTimeTable() {
@@ -24,7 +25,7 @@ export function GatherTimeTable() {
     { id: "level-after", header: "Level after", cell: (row) => row.texts.levelAfter, folds: true },
   ];
   return (
-    <WoodcuttingCard
+    <ToolCard
       icon={<Timer aria-hidden className="size-5" />}
       title="Gather table"
       description="One row per tree in fixed oak to redwood order, with the hours to gather your set number of logs at your level and axe, at ideal continuous chop rates; the footnote lists real-world losses."
@@ -44,6 +45,6 @@ export function GatherTimeTable() {
         foldBelow="36rem"
       />
       <Footnotes lines={result.footnotes} />
-    </WoodcuttingCard>
+    </ToolCard>
   );
 }

@@ -1,9 +1,10 @@
 import { Gauge } from "lucide-react";
 import type { LogsToLevelRow } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { GuildControl } from "./guild-control";
 import { useLogsToLevelPlan } from "./logs-to-level-plan-provider";
-import { Banner, ChipRow, Footnotes, TREE_ROWS, WoodcuttingCard } from "./woodcutting-table-parts";
+import { Banner, ChipRow, Footnotes, TREE_ROWS } from "./woodcutting-table-parts";
 
 // XP/log and Logs/h fold into the tree's sub-line; Hours answers the page.
 const COLUMNS: readonly FigureColumn<LogsToLevelRow>[] = [
@@ -18,7 +19,7 @@ const COLUMNS: readonly FigureColumn<LogsToLevelRow>[] = [
 export function LogsToLevelRateTable() {
   const { result } = useLogsToLevelPlan();
   return (
-    <WoodcuttingCard
+    <ToolCard
       icon={<Gauge aria-hidden className="size-5" />}
       title="Rate table"
       description="One row per tree in fixed oak to redwood order, with the logs chopped and hours run to reach your target Woodcutting level, at ideal continuous chop rates; the footnote lists real-world losses."
@@ -36,6 +37,6 @@ export function LogsToLevelRateTable() {
         foldBelow="32rem"
       />
       <Footnotes lines={result.footnotes} />
-    </WoodcuttingCard>
+    </ToolCard>
   );
 }

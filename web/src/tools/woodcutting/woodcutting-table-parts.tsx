@@ -7,31 +7,6 @@ import { openWoodcuttingSettings } from "./woodcutting-settings-dialog-opener";
 
 // The pieces both Woodcutting tables share; each shows what the plan says.
 
-export function WoodcuttingCard({
-  icon,
-  title,
-  description,
-  children,
-}: {
-  icon: ReactNode;
-  title: string;
-  description: string;
-  children: ReactNode;
-}) {
-  return (
-    <section className="space-y-4 rounded-lg border bg-card p-4 text-card-foreground sm:p-6">
-      <div className="space-y-1">
-        <h2 className="flex items-center gap-2 text-lg font-semibold">
-          {icon}
-          {title}
-        </h2>
-        <p className="text-sm text-muted-foreground">{description}</p>
-      </div>
-      {children}
-    </section>
-  );
-}
-
 /** The axe chip (it opens the dialog at "Axe & modifiers"), then the modifier badges. */
 export function ChipRow({
   axeChipLabel,
