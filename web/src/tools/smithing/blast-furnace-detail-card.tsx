@@ -1,6 +1,7 @@
 import { ShoppingCart } from "lucide-react";
-import type { BlastFurnaceShoppingList } from "quillmere-engine";
+import type { BlastFurnaceOreLine, BlastFurnaceShoppingList } from "quillmere-engine";
 import { ToolCard } from "~/components/skill/tool-card";
+import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
@@ -26,8 +27,14 @@ export function DetailCard() {
   );
 }
 
+const [ORE, BUY, WORLDS, GP] = smithing.ORE_SHOPPING_COLUMNS;
+const oreColumns: readonly FigureColumn<BlastFurnaceOreLine>[] = [
+  { id: "buy", header: BUY, cell: (line) => line.buy, bold: true },
+  { id: "worlds", header: WORLDS, cell: (line) => line.worldsText },
+  { id: "gp", header: GP, cell: (line) => line.gp },
+];
+
 function OreList({ list }: { list: BlastFurnaceShoppingList }) {
-  const [ORE, BUY, WORLDS, GP] = smithing.ORE_SHOPPING_COLUMNS;
   return (
     <div className="space-y-4">
       <div className="flex flex-wrap items-baseline gap-x-3">
@@ -39,36 +46,15 @@ function OreList({ list }: { list: BlastFurnaceShoppingList }) {
           <h4 className="text-sm font-semibold">{smithing.ORE_SELLER_HEADING}</h4>
           <p className="text-xs text-muted-foreground">{smithing.ORE_SELLER_PLACE}</p>
         </div>
-        <table className="w-full text-sm">
-          <thead className="text-xs text-muted-foreground">
-            <tr>
-              <th scope="col" className="py-1 text-left font-medium">
-                {ORE}
-              </th>
-              <th scope="col" className="py-1 text-right font-medium">
-                {BUY}
-              </th>
-              <th scope="col" className="py-1 text-right font-medium">
-                {WORLDS}
-              </th>
-              <th scope="col" className="py-1 text-right font-medium">
-                {GP}
-              </th>
-            </tr>
-          </thead>
-          <tbody className="tabular-nums">
-            {list.ores.map((line) => (
-              <tr key={line.ore.oreId} data-ore={line.ore.oreId}>
-                <th scope="row" className="py-1 text-left font-normal">
-                  {line.ore.name}
-                </th>
-                <td className="py-1 text-right font-semibold">{line.buy}</td>
-                <td className="py-1 text-right">{line.worldsText}</td>
-                <td className="py-1 text-right">{line.gp}</td>
-              </tr>
-            ))}
-          </tbody>
-        </table>
+        <FigureTable
+          label={smithing.ORE_SHOPPING_LIST_TITLE}
+          rowHeader={{ header: ORE, cell: (line) => line.ore.name }}
+          columns={oreColumns}
+          rows={list.ores}
+          rowKey={(line) => line.ore.oreId}
+          rowAttributes={(line) => ({ "data-ore": line.ore.oreId })}
+          foldBelow="28rem"
+        />
         <p className="text-xs text-muted-foreground">{list.stockLine}</p>
       </div>
       <dl className="space-y-1 border-t pt-3 text-sm">

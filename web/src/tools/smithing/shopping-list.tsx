@@ -1,6 +1,7 @@
 import { ShoppingCart } from "lucide-react";
-import type { ShopBlock } from "quillmere-engine";
+import type { ShopBlock, ShopLineView } from "quillmere-engine";
 import { ToolCard } from "~/components/skill/tool-card";
+import { type FigureColumn, FigureTable, FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
@@ -30,7 +31,7 @@ export function ShoppingList() {
               </div>
               {band.nothingToBuy && <p className="text-sm">{band.nothingToBuy}</p>}
               {band.shops.map((shop) => (
-                <ShopCard key={shop.shopId} shop={shop} />
+                <ShopCard key={shop.shopId} label={`${band.heading}: ${shop.name}`} shop={shop} />
               ))}
             </div>
           ))}
@@ -41,7 +42,11 @@ export function ShoppingList() {
                 <span className="text-sm text-muted-foreground">{smithing.AGGREGATE_NOTE}</span>
               </div>
               {shopping.aggregate.map((shop) => (
-                <ShopCard key={shop.shopId} shop={shop} />
+                <ShopCard
+                  key={shop.shopId}
+                  label={`${smithing.AGGREGATE_HEADING}: ${shop.name}`}
+                  shop={shop}
+                />
               ))}
             </div>
           )}
@@ -74,9 +79,22 @@ export function ShoppingList() {
   );
 }
 
+const [ITEM, BUY, WORLDS, GP, RESTOCK] = smithing.SHOP_COLUMNS;
+// Restock informs and is never computed with, so narrow screens show it under the item.
+const SHOP_LINE_COLUMNS: readonly FigureColumn<ShopLineView>[] = [
+  {
+    id: "buy",
+    header: BUY,
+    cell: (line) => <span className="text-base">{line.count}</span>,
+    bold: true,
+  },
+  { id: "worlds", header: WORLDS, cell: (line) => line.visits },
+  { id: "gp", header: GP, cell: (line) => line.gp },
+  { id: "restock", header: RESTOCK, cell: (line) => line.restock, folds: true },
+];
+
 /** One shop: its place and bank, the busiest line's visits, and a line per item. */
-function ShopCard({ shop }: { shop: ShopBlock }) {
-  const [ITEM, BUY, WORLDS, GP, RESTOCK] = smithing.SHOP_COLUMNS;
+function ShopCard({ label, shop }: { label: string; shop: ShopBlock }) {
   return (
     <div data-shop={shop.shopId} className="space-y-2 rounded-md border p-3">
       <div className="flex flex-wrap items-baseline justify-between gap-2">
@@ -92,40 +110,23 @@ function ShopCard({ shop }: { shop: ShopBlock }) {
         <span className="text-xs font-medium tabular-nums">{shop.visits}</span>
       </div>
       {shop.bankLine && <p className="text-xs text-muted-foreground">{shop.bankLine}</p>}
-      <table className="w-full text-sm">
-        <thead className="text-xs text-muted-foreground">
-          <tr>
-            <th scope="col" className="py-1 text-left font-medium">
-              {ITEM}
-            </th>
-            <th scope="col" className="py-1 pl-2 text-right font-medium">
-              {BUY}
-            </th>
-            <th scope="col" className="py-1 pl-2 text-right font-medium">
-              {WORLDS}
-            </th>
-            <th scope="col" className="py-1 pl-2 text-right font-medium">
-              {GP}
-            </th>
-            <th scope="col" className="hidden py-1 pl-2 text-right font-medium sm:table-cell">
-              {RESTOCK}
-            </th>
-          </tr>
-        </thead>
-        <tbody className="tabular-nums">
-          {shop.lines.map((line) => (
-            <tr key={line.itemId} data-item={line.itemId}>
-              <th scope="row" className="py-1 text-left font-normal">
-                {line.item}
-              </th>
-              <td className="py-1 pl-2 text-right text-base font-semibold">{line.count}</td>
-              <td className="py-1 pl-2 text-right">{line.visits}</td>
-              <td className="py-1 pl-2 text-right">{line.gp}</td>
-              <td className="hidden py-1 pl-2 text-right sm:table-cell">{line.restock}</td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
+      <FigureTable
+        label={label}
+        rowHeader={{
+          header: ITEM,
+          cell: (line) => (
+            <>
+              {line.item}
+              <FoldedFigures>{line.restock}</FoldedFigures>
+            </>
+          ),
+        }}
+        columns={SHOP_LINE_COLUMNS}
+        rows={shop.lines}
+        rowKey={(line) => line.itemId}
+        rowAttributes={(line) => ({ "data-item": line.itemId })}
+        foldBelow="28rem"
+      />
     </div>
   );
 }
