@@ -33,19 +33,19 @@ TEST(SmithingCommand, BlastFurnacePrintsTheRateTableAndTheIronList) {
   const CliRun run = runCli({"smithing", "blast-furnace", "--bar", "iron"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> expected = {
-      "   Bar                       Bars/h      XP/h  Total gp/h  gp/XP  Hours    Total gp",
-      "   Gold bar     22.5 xp/bar   2,901  65,272.5     739,725  11.33   11.3   8,225,671  no gauntlets, "
+      "   Bar                        Bars/h      XP/h  Total gp/h  gp/XP  Hours    Total gp",
+      "   Gold bar     22.5 xp/bar    2,901  65,272.5     739,725  11.33   11.3   8,225,671  no gauntlets, "
       "level 40",
-      "*  Iron bar     12.5 xp/bar   2,901  36,262.5     159,525   4.40   20.3   3,042,474",
-      "   Bronze bar    6.2 xp/bar   1,447   8,971.4      98,576  10.99     82   7,302,810",
+      "*  Iron bar     12.5 xp/bar    2,901  36,262.5     159,525   4.40   20.3   3,042,474",
+      "   Bronze bar   6.2 xp/bar     1,447   8,971.4      98,576  10.99     82   7,302,810",
       "base 6,325 bars/h smelt \u00b7 8,500 ores/h buy \u00b7 both \u00d70.80 \u2192 hour split 43% buying / "
       "57% "
       "smelting",
       "Iron bar \u00b7 58,818 bars \u00b7 20.3 h \u2192 level 70",
       "Iron ore  58,818     589  1,470,450",
       "Coffer gp (20.3 h \u00d7 72,000 gp/h)  1,459,788 gp",
-      "Foreman gp below level 60             112,236 gp",
-      "Total                                3,042,474 gp",
+      "Foreman gp below level 60           112,236 gp",
+      "Total                             3,042,474 gp",
   };
   for (const std::string& line : expected) EXPECT_TRUE(hasLine(run.out, line)) << line << "\n" << run.out;
 }
@@ -61,9 +61,9 @@ TEST(SmithingCommand, GiantsFoundryPrintsTheWorkedBandAndItsShoppingList) {
       "Level 15 to 30 \u00b7 Bronze + Iron 9:19 \u00b7 3 swords",
       "Zeke's Superior Scimitars \u00b7 Al Kharid \u00b7 1 visit",
       "Horvik's Armour Shop \u00b7 Varrock \u00b7 4 visits",
-      "Iron chainbody     12       4  2,520     2m",
-      "Total to spend          7,618 gp",
-      "Net                   +16,862 gp",
+      "Iron chainbody     12       4  2,520       2m",
+      "Total to spend                   7,618 gp",
+      "Net                            +16,862 gp",
       "6 world visits (one per shop hop, and a visit clears every line at that shop) \u00b7 commission gp "
       "(2\u00d7 "
       "the XP of each sword) is deposited straight into your bank as you hand in.",
@@ -206,8 +206,9 @@ TEST(SmithingCommand, HelpListsTheOptionsEachCommandReads) {
 
   const CliRun furnace = runCli({"smithing", "blast-furnace", "--help"});
   EXPECT_EQ(furnace.status, 0);
-  for (const char* option : {"--penalty N", "--coal-bag [true|false]", "--gauntlets", "--charos",
-                             "--bar bronze|iron|silver|steel|gold|mithril", "0 to 50 (default 20)"}) {
+  for (const char* option :
+       {"--penalty N", "--coal-bag [true|false]", "--gauntlets", "--charos",
+        "--bar bronze|iron|silver|steel|gold|mithril", "0 to 50, slowing buying and smelting (default 20)"}) {
     EXPECT_NE(furnace.out.find(option), std::string::npos) << option << "\n" << furnace.out;
   }
   EXPECT_EQ(furnace.out.find("--grog"), std::string::npos);
