@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "quillmere/core/format.h"
 #include "quillmere/core/numbers.h"
@@ -72,6 +75,51 @@ TEST(CoreFormat, Examples) {
       {"capitalize(Iron)", [] { return capitalize("Iron"); }, "Iron"},
   };
   for (const FormatCase& c : cases) EXPECT_EQ(c.format(), c.expected) << c.call;
+}
+
+// The rule written out the long way: the full decimal expansion, cut after
+// `digits` places, one more in the last place when the first dropped digit is
+// 5 or more; grouping and trailing zeros as formatNumber prints them.
+std::string longHandFormat(double value, int digits) {
+  std::vector<char> buffer(1500);
+  std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::fabs(value));
+  std::string text = buffer.data();
+  const std::size_t point = text.find('.');
+  std::string kept = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(digits));
+  if (text[point + 1 + static_cast<std::size_t>(digits)] >= '5') {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[i - 1];
+  }
+  std::string whole = kept.substr(0, kept.size() - static_cast<std::size_t>(digits));
+  std::string fraction = kept.substr(kept.size() - static_cast<std::size_t>(digits));
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  std::string grouped;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+    grouped += whole[i];
+  }
+  return (std::signbit(value) ? "-" : "") + grouped + (fraction.empty() ? "" : "." + fraction);
+}
+
+TEST(CoreFormat, NumbersRoundOnTheirExactValue) {
+  std::mt19937_64 random(20260728);
+  std::uniform_real_distribution<double> exponent(-12, 17);
+  std::uniform_int_distribution<int> cents(0, 2'000'000);
+  for (int i = 0; i < 20000; ++i) {
+    // Magnitudes from 1e-12 to 1e17, and decimal halves such as 12.345 that
+    // sit just below or above the half in binary.
+    const double spread = std::pow(10.0, exponent(random)) * (i % 2 == 0 ? 1 : -1);
+    const double half = cents(random) / 1000.0 + 0.0005;
+    for (const double value : {spread, half, std::nextafter(half, 0.0), std::nextafter(half, 1e9)}) {
+      for (int digits = 0; digits <= 4; ++digits) {
+        ASSERT_EQ(formatNumber(value, digits), longHandFormat(value, digits)) << value << " with " << digits;
+      }
+    }
+  }
 }
 
 TEST(CoreNumbers, FiniteOrZero) {

@@ -72,8 +72,30 @@ inline std::vector<val> itemsOf(const val& collection) {
   return items;
 }
 
+template <typename T>
+inline constexpr bool isVector = false;
+template <typename T>
+inline constexpr bool isVector<std::vector<T>> = true;
+
+// Arrays and Sets: what a list field takes.
+inline bool isList(const val& value) {
+  return value.isArray() || (isObject(value) && value.instanceof (val::global("Set")));
+}
+
+// Whether `value` has the type `readInto` takes for T.
+template <typename T>
+bool hasType(const val& value) {
+  if constexpr (std::is_same_v<T, bool>) return value.isTrue() || value.isFalse();
+  if constexpr (std::is_arithmetic_v<T>) return value.isNumber();
+  if constexpr (std::is_same_v<T, std::string>) return value.isString();
+  if constexpr (isVector<T>) return isList(value);
+  if constexpr (DescribedRecord<T>) return isObject(value);
+  return false;
+}
+
 // Reads `value` into `into` when it has the type; leaves `into` otherwise.
 // Enumerations are read from their keys through the area's `enumFromKey`.
+// A list takes the items of an array or a Set that have its item type.
 template <typename T>
 void readInto(const val& value, T& into) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -92,14 +114,19 @@ void readInto(const val& value, T& into) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (value.isString()) into = value.as<std::string>();
   } else if constexpr (json_detail::isOptional<T>) {
-    typename T::value_type item{};
-    bool present = false;
-    if constexpr (std::is_arithmetic_v<typename T::value_type>) present = value.isNumber();
-    if constexpr (std::is_same_v<typename T::value_type, std::string>) present = value.isString();
-    if (present) {
+    if (hasType<typename T::value_type>(value)) {
+      typename T::value_type item{};
       readInto(value, item);
       into = std::move(item);
     }
+  } else if constexpr (isVector<T>) {
+    if (!isList(value)) return;
+    T items;
+    for (const val& item : itemsOf(value)) {
+      if (!hasType<typename T::value_type>(item)) continue;
+      readInto(item, items.emplace_back());
+    }
+    into = std::move(items);
   } else if constexpr (DescribedRecord<T>) {
     if (!isObject(value)) return;
     forEachField<T>([&](const auto& description) {
@@ -142,6 +169,8 @@ val build(const T& value) {
         const auto& member = description.of(value);
         if constexpr (json_detail::isOmittable<std::decay_t<decltype(member)>>) {
           if (member.value) object.set(std::string(description.name), build(*member.value));
+        } else if constexpr (std::decay_t<decltype(description)>::omitWhenEmpty) {
+          if (member) object.set(std::string(description.name), build(*member));
         } else {
           object.set(std::string(description.name), build(member));
         }

@@ -4,16 +4,19 @@
 import type { CoreBindings } from "./core";
 import type { FletchingBindings } from "./fletching";
 import type { HerbloreBindings } from "./herblore";
+import type { SmithingBindings } from "./smithing";
 import type { WoodcuttingBindings } from "./woodcutting";
 
 export type { CoreBindings } from "./core";
 export type * from "./fletching";
 export * from "./herblore";
+export type * from "./smithing";
 export type * from "./woodcutting";
 
 export interface QuillmereEngine extends CoreBindings {
   readonly fletching: FletchingBindings;
   readonly herblore: HerbloreBindings;
+  readonly smithing: SmithingBindings;
   readonly woodcutting: WoodcuttingBindings;
 }
 

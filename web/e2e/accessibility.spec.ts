@@ -106,3 +106,47 @@ for (const theme of ["dark", "light"]) {
     }
   });
 }
+
+for (const theme of ["dark", "light"] as const) {
+  test.describe(`in the ${theme} theme the Smithing pages and their settings dialog`, () => {
+    test.beforeEach(async ({ page }) => {
+      await page.addInitScript((chosen) => {
+        window.localStorage.setItem("theme", chosen);
+        // Picks and a locked stored bar, so the tables show their tinted, dimmed and flagged rows.
+        window.localStorage.setItem("gf:v1:target", "50");
+        window.localStorage.setItem(
+          "gf:v1:selections",
+          '{"1":"bronze-iron-9-19","30":"steel-pure"}',
+        );
+        window.localStorage.setItem("bf:v1:bar", '"gold"');
+      }, theme);
+    });
+
+    test("Giants' Foundry has no accessibility violations", async ({ page }) => {
+      await open(page, "/smithing/giants-foundry");
+      await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
+      await expect(page.getByText("All bands, aggregate")).toBeVisible();
+      await expectNoViolations(page, `${theme} Giants' Foundry`);
+      await page.getByRole("button", { name: "Settings", exact: true }).click();
+      const dialog = page.getByRole("dialog", { name: "Smithing settings" });
+      for (const tab of ["Foundry", "Foundry unlocks"]) {
+        await dialog.getByRole("tab", { name: tab, exact: true }).click();
+        await expectNoViolations(page, `${theme} settings dialog, ${tab}`);
+      }
+    });
+
+    test("Blast Furnace has no accessibility violations", async ({ page }) => {
+      await open(page, "/smithing/blast-furnace");
+      await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
+      await expect(page.getByText("needs re-selection", { exact: true })).toBeVisible();
+      await expectNoViolations(page, `${theme} Blast Furnace`);
+      await page.getByRole("button", { name: "Settings", exact: true }).click();
+      const dialog = page.getByRole("dialog", { name: "Smithing settings" });
+      await expect(dialog.getByRole("tab", { name: "Blast Furnace" })).toHaveAttribute(
+        "aria-selected",
+        "true",
+      );
+      await expectNoViolations(page, `${theme} settings dialog, Blast Furnace`);
+    });
+  });
+}

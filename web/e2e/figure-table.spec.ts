@@ -40,35 +40,44 @@ async function reachable(area: Locator, cell: Locator) {
 
 /**
  * Every figure of every row can be brought into view: a column's cell by
- * scrolling the table sideways, a folded column's figure in the tree's
- * sub-line. The tree's name and the answer stay in view wherever the table
- * is scrolled.
+ * scrolling the table sideways, a folded column's figure in the row header's
+ * sub-line. The row header (after the select column, when the table has one)
+ * and the answer, when the table has one, stay in view wherever the table is
+ * scrolled. Rows are told apart by `rowAttribute`.
  */
 async function expectEveryFigureReachable(
   page: Page,
   table: string,
-  answer: string,
+  answer: string | null,
   folded: Record<string, string>,
+  rowAttribute = "data-tree",
 ) {
   const region = page.getByRole("region", { name: table });
   const headers = (await region.locator("thead th").allTextContents()).map((text) => text.trim());
-  const treeRows = region.locator("tbody tr");
+  const rowHeaderIndex = headers[0] === "Select" ? 1 : 0;
+  // The row header is the row's one th: the columns before it are its first tds.
+  const cellOf = (row: Locator, header: number) =>
+    row.locator("td").nth(header < rowHeaderIndex ? header : header - 1);
+  const rows = region.locator("tbody tr");
   for (const scrollLeft of [0, 1e6]) {
     await region.evaluate((element, left) => (element.scrollLeft = left), scrollLeft);
-    for (let index = 0; index < (await treeRows.count()); index += 1) {
-      const row = treeRows.nth(index);
+    for (let index = 0; index < (await rows.count()); index += 1) {
+      const row = rows.nth(index);
       await centre(row);
-      expect(await inView(row.getByRole("rowheader")), `tree of row ${index}`).toBe(true);
-      const answerCell = row.locator("td").nth(headers.indexOf(answer) - 1);
+      expect(await inView(row.getByRole("rowheader")), `row header of row ${index}`).toBe(true);
+      if (answer === null) continue;
+      const answerCell = cellOf(row, headers.indexOf(answer));
       expect(await inView(answerCell), `${answer} of row ${index}`).toBe(true);
     }
   }
 
-  const row = treeRows.first();
-  for (const [column, header] of headers.slice(1).entries()) {
-    const cell = row.locator("td").nth(column);
+  const name = await rows.first().getAttribute(rowAttribute);
+  const row = region.locator(`tr[${rowAttribute}="${name}"]`);
+  for (const [index, header] of headers.entries()) {
+    if (index === rowHeaderIndex) continue;
+    const cell = cellOf(row, index);
     if (await cell.isVisible()) {
-      expect(await reachable(region, cell), `${header} of the first row`).toBe(true);
+      expect(await reachable(region, cell), `${header} of ${name}`).toBe(true);
     } else {
       expect(folded[header], `${header} is hidden yet has no sub-line`).toBeDefined();
       await expect(row.getByRole("rowheader")).toContainText(folded[header]);
@@ -78,6 +87,21 @@ async function expectEveryFigureReachable(
 
 const LOGS_TO_LEVEL_FOLDS = { "XP/log": "37.5 xp/log", "Logs/h": "1,500 logs/h" };
 const GATHER_TIME_FOLDS = { "XP gained": "187,500 xp gained", "Level after": "level 65 after" };
+const STRATEGY_FOLDS = { "XP/sword": "4,080 xp/sword", Hours: "0.2h play + 0.1h shop" };
+
+/** Both Smithing tables: the Blast Furnace rates and the first strategy band of Giants' Foundry. */
+async function expectSmithingTablesReachable(page: Page) {
+  await open(page, "/smithing/blast-furnace");
+  await expectEveryFigureReachable(page, "Rate table", "Total gp", {}, "data-bar");
+  await open(page, "/smithing/giants-foundry");
+  await expectEveryFigureReachable(
+    page,
+    "Strategy by level band: 15 to 30",
+    null,
+    STRATEGY_FOLDS,
+    "data-alloy",
+  );
+}
 
 // Chopping during the activity adds two columns, so both supply modes are checked.
 const VALE_TOTEMS_MODES = [
@@ -103,7 +127,7 @@ for (const [width, height] of [
         "aria-pressed",
         "true",
       );
-      await expectEveryFigureReachable(page, "Rate table", "Hours", folds);
+      await expectEveryFigureReachable(page, "Rate table", "Hours", folds, "data-log");
       expect(pageErrors).toEqual([]);
     });
   }
@@ -132,6 +156,20 @@ test.describe("the figure tables", () => {
     await open(page, "/woodcutting/gather-time");
     await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
   });
+
+  for (const [width, height] of [
+    [768, 900],
+    [360, 600],
+  ]) {
+    test(`at ${width} px every figure of the Smithing tables is reachable`, async ({
+      page,
+      pageErrors,
+    }) => {
+      await page.setViewportSize({ width, height });
+      await expectSmithingTablesReachable(page);
+      expect(pageErrors).toEqual([]);
+    });
+  }
 
   test("a table that scrolls says so: a shade on the hidden side and a keyboard stop", async ({
     page,

@@ -52,6 +52,41 @@ const PLANS = [
     case: "chopping during the activity",
     settings: { ...FLETCHING, supplyMode: "selfSufficient" },
   },
+  // Smithing settings are laid over the engine's defaults; `levels` bounds the
+  // stepped current level where a higher one would skip the bands.
+  {
+    area: "smithing",
+    call: "calculateFoundryPagePlan",
+    case: "1 to 99, five bands picked, every shop open",
+    levels: 14,
+    settings: {
+      targetLevel: 99,
+      unlocks: ["members", "ds1", "qp32", "sote", "cots", "giantDwarf", "warriorsGuild"],
+      includeTierC: true,
+      ownedBars: { steel: 500, rune: 40 },
+      selections: {
+        1: "bronze-iron-9-19",
+        30: "steel-mithril-14-14",
+        50: "mithril-adamant-14-14",
+        70: "adamant-rune-18-10",
+        85: "adamant-rune-14-14",
+      },
+    },
+  },
+  {
+    area: "smithing",
+    call: "calculateFoundryPagePlan",
+    case: "defaults",
+    levels: 14,
+    settings: {},
+  },
+  {
+    area: "smithing",
+    call: "calculateBlastFurnacePagePlan",
+    case: "iron picked",
+    levels: 69,
+    settings: { blastFurnaceBar: "iron" },
+  },
 ];
 const BANK_EXPORT = await readFile(
   new URL("../../engine/bench/bank_export_2000.tsv", import.meta.url),
@@ -90,7 +125,12 @@ try {
         .filter(({ calculate }) => calculate !== undefined)
         .map(({ plan, calculate }) => ({
           plan,
-          change: (i) => calculate({ ...plan.settings, currentLevel: 1 + (i % 99) }),
+          change: (i) =>
+            calculate({
+              ...quillmere[plan.area]?.DEFAULT_SETTINGS,
+              ...plan.settings,
+              currentLevel: 1 + (i % (plan.levels ?? 99)),
+            }),
           rounds: [],
         }));
       const herblore = quillmere.herblore;

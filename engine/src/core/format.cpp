@@ -1,8 +1,11 @@
 #include "quillmere/core/format.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +29,15 @@ std::string groupThousands(std::string_view digits) {
 // trailing fraction zeros. Every double is a dyadic fraction, so `%f` with as
 // many places as it has fraction bits prints it without any rounding.
 std::string exactDecimal(double magnitude) {
+  // Whole numbers are most of what the pages print; below 2^53 they convert
+  // exactly as integers, without the long expansion.
+  if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude)) {
+    std::array<char, 24> digits{};
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(magnitude))
+            .ptr;
+    return std::string(digits.data(), end);
+  }
   int exponent = 0;
   std::frexp(magnitude, &exponent);
   const int places = std::clamp(53 - exponent, 0, 1074);
@@ -49,6 +61,36 @@ void incrementDigits(std::string& digits) {
     *it = '0';
   }
   digits.insert(digits.begin(), '1');
+}
+
+// The digits of magnitude × 10^digits rounded to an integer, halves away from
+// zero, decided on the exact binary value of the magnitude.
+std::string roundedScaledDigits(double magnitude, int digits) {
+  constexpr std::array<double, 16> POWERS_OF_TEN = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (digits < static_cast<int>(POWERS_OF_TEN.size())) {
+    // The product rounds, but fma recovers its exact error, which decides
+    // the cases the rounding could have moved across a half.
+    const double scale = POWERS_OF_TEN[static_cast<std::size_t>(digits)];
+    const double product = magnitude * scale;
+    if (product < 4503599627370496.0) {  // 2^52: the product still has a fraction bit
+      const double whole = std::floor(product);
+      const double fraction = product - whole;
+      const double error = std::fma(magnitude, scale, -product);
+      const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0);
+      return exactDecimal(whole + (up ? 1 : 0));
+    }
+  }
+  const std::string exact = exactDecimal(magnitude);
+  const std::size_t point = exact.find('.');
+  const std::size_t places = static_cast<std::size_t>(digits);
+  std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
+  if (fraction.size() < places) fraction.resize(places, '0');
+  // Up iff the first dropped digit is 5 or more.
+  const bool up = fraction.size() > places && fraction[places] >= '5';
+  std::string kept = exact.substr(0, point) + fraction.substr(0, places);
+  if (up) incrementDigits(kept);
+  return kept;
 }
 
 std::string nonFinite(double value) {
@@ -75,21 +117,11 @@ std::string formatInteger(double value) {
 std::string formatNumber(double value, int digits) {
   if (!std::isfinite(value)) return nonFinite(value);
   digits = std::clamp(digits, 0, 20);
-  const std::string exact = exactDecimal(std::fabs(value));
-  const std::size_t point = exact.find('.');
-  std::string integerPart = exact.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
-  if (fraction.size() < static_cast<std::size_t>(digits))
-    fraction.resize(static_cast<std::size_t>(digits), '0');
-
-  // Halves round away from zero on the magnitude: up iff the first dropped
-  // digit is 5 or more.
-  const bool roundUp =
-      fraction.size() > static_cast<std::size_t>(digits) && fraction[static_cast<std::size_t>(digits)] >= '5';
-  std::string kept = integerPart + fraction.substr(0, static_cast<std::size_t>(digits));
-  if (roundUp) incrementDigits(kept);
-  integerPart = kept.substr(0, kept.size() - static_cast<std::size_t>(digits));
-  fraction = kept.substr(kept.size() - static_cast<std::size_t>(digits));
+  const std::size_t places = static_cast<std::size_t>(digits);
+  std::string kept = roundedScaledDigits(std::fabs(value), digits);
+  if (kept.size() <= places) kept.insert(0, places + 1 - kept.size(), '0');
+  const std::string integerPart = kept.substr(0, kept.size() - places);
+  std::string fraction = kept.substr(kept.size() - places);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
 
   std::string text = std::signbit(value) ? "-" : "";

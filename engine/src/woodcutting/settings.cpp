@@ -1,18 +1,14 @@
 #include "quillmere/woodcutting/settings.h"
 
-#include <cmath>
-
 #include "quillmere/core/clamp.h"
+#include "quillmere/core/level_or_xp.h"
 #include "quillmere/core/xp.h"
 
 namespace quillmere::woodcutting {
 
 double currentWoodcuttingExperience(const WoodcuttingSettings& settings) {
-  if (settings.xpMode && settings.currentXp && std::isfinite(*settings.currentXp)) {
-    return clampInteger(*settings.currentXp, 0, XP_INPUT_MAX, 0);
-  }
-  const int level = clampInteger(settings.currentLevel, 1, MAX_LEVEL, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
-  return static_cast<double>(xpForLevel(level));
+  return levelOrXpExperience(settings.currentLevel, settings.currentXp, settings.xpMode,
+                             WOODCUTTING_TRAINING_LEVEL_DEFAULT);
 }
 
 int currentWoodcuttingLevel(const WoodcuttingSettings& settings) {

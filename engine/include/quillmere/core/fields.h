@@ -29,12 +29,14 @@ namespace quillmere {
 
 // A named value of a record: a data member, or a function of the record for
 // a value it holds in another form (a pointer written as what it points to).
-template <typename Record, typename Access>
+template <typename Record, typename Access, bool OmitWhenEmpty = false>
 struct Field {
   std::string_view name;
   Access access;
 
   static constexpr bool isMember = std::is_member_object_pointer_v<Access>;
+  // Written only while the member holds a value (see `omittedWhenEmpty`).
+  static constexpr bool omitWhenEmpty = OmitWhenEmpty;
 
   constexpr decltype(auto) of(const Record& record) const {
     if constexpr (isMember) {
@@ -54,6 +56,16 @@ constexpr Field<Record, Member Record::*> field(std::string_view name, Member Re
 template <typename Record, typename Getter>
 requires std::invocable<const Getter&, const Record&>
 constexpr Field<Record, Getter> field(std::string_view name, Getter getter) { return {name, getter}; }
+
+// A std::optional member left out of its record while empty, where `field`
+// writes null: the entries of a record that stands for a map, such as bars
+// by metal, where only the metals that have some appear. It reads back like
+// any member.
+template <typename Record, typename T>
+constexpr Field<Record, std::optional<T> Record::*, true> omittedWhenEmpty(std::string_view name,
+                                                                           std::optional<T> Record::*member) {
+  return {name, member};
+}
 
 // A value that is left out of its record when empty, where std::optional
 // would write null (`ctsLowApprox` only when true, `baseNote` only when set).

@@ -100,6 +100,9 @@ void writeRecordJson(JsonWriter& out, const Record& record) {
         out.key(field.name);
         writeJson(out, *value.value);
       } else {
+        if constexpr (std::decay_t<decltype(field)>::omitWhenEmpty) {
+          if (!value) return;
+        }
         out.key(field.name);
         writeJson(out, value);
       }

@@ -4,9 +4,9 @@ import { cn } from "~/lib/cn";
 
 interface SwitchRowProps {
   id: string;
-  icon: ReactNode;
+  icon?: ReactNode;
   title: string;
-  hint: string;
+  hint: ReactNode;
   checked: boolean;
   onCheckedChange(checked: boolean): void;
   /** Greyed out and no longer clickable. */

@@ -42,8 +42,17 @@ interface FigureTableProps<Row> {
   columns: readonly FigureColumn<Row>[];
   rows: readonly Row[];
   rowKey(row: Row): string;
+  /**
+   * A narrow column before the row header, held with it, for a control that
+   * picks the row (a radio); `label` names the untitled column.
+   */
+  select?: { label: string; cell(row: Row): ReactNode };
   /** Dimmed rows are drawn at 60% opacity; their text keeps full colour for contrast. */
   dimmed?(row: Row): boolean;
+  /** Marks such as a picked row's tint. */
+  rowClassName?(row: Row): string | undefined;
+  /** A click anywhere in the row; the row's own control stays the keyboard's way to it. */
+  onRowClick?(row: Row): void;
   rowAttributes?(row: Row): Record<`data-${string}`, string>;
   /** Below this width of the space the table has, folding columns fold. */
   foldBelow: FoldWidth;
@@ -71,6 +80,8 @@ export function UnfoldedOnly({ children }: { children: ReactNode }) {
 }
 
 const CELL = "border-b py-2 align-top";
+// The select column's fixed width, by which the row header stands off the left edge.
+const SELECT_WIDTH = { cell: "w-8 min-w-8 max-w-8 pr-2", left: "left-8" };
 const NUMBER = "pl-3 text-right tabular-nums @md/figures:pl-4";
 const HELD = "sticky z-10 bg-card";
 const EDGE =
@@ -91,7 +102,10 @@ export function FigureTable<Row>({
   columns,
   rows,
   rowKey,
+  select,
   dimmed,
+  rowClassName,
+  onRowClick,
   rowAttributes,
   foldBelow,
 }: FigureTableProps<Row>) {
@@ -108,9 +122,11 @@ export function FigureTable<Row>({
   const rowHeaderClass = cn(
     CELL,
     HELD,
-    "left-0 pr-3 text-left",
+    select ? SELECT_WIDTH.left : "left-0",
+    "pr-3 text-left",
     edges.before && EDGE_AFTER_ROW_HEADER,
   );
+  const selectClass = cn(CELL, HELD, "left-0", SELECT_WIDTH.cell);
 
   return (
     <FoldClasses.Provider value={fold}>
@@ -125,6 +141,11 @@ export function FigureTable<Row>({
           <table aria-label={label} className="w-full border-separate border-spacing-0 text-sm">
             <thead className="text-muted-foreground">
               <tr>
+                {select && (
+                  <th scope="col" className={selectClass}>
+                    <span className="sr-only">{select.label}</span>
+                  </th>
+                )}
                 <th scope="col" className={cn(rowHeaderClass, "font-medium")}>
                   {rowHeader.header}
                 </th>
@@ -144,8 +165,14 @@ export function FigureTable<Row>({
                 <tr
                   key={rowKey(row)}
                   {...rowAttributes?.(row)}
-                  className={dimmed?.(row) ? "opacity-60" : undefined}
+                  className={cn(
+                    dimmed?.(row) && "opacity-60",
+                    onRowClick && "cursor-pointer",
+                    rowClassName?.(row),
+                  )}
+                  onClick={onRowClick && (() => onRowClick(row))}
                 >
+                  {select && <td className={selectClass}>{select.cell(row)}</td>}
                   <th scope="row" className={cn(rowHeaderClass, "font-normal")}>
                     {rowHeader.cell(row)}
                   </th>

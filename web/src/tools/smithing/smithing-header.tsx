@@ -1,29 +1,43 @@
-import { PendingTab } from "~/components/skill/pending-tab";
 import { SettingsDialogShell, type SettingsTab } from "~/components/skill/settings-dialog-shell";
 import { SkillHeader } from "~/components/skill/skill-header";
 import { useSettingsDialog } from "~/components/skill/use-settings-dialog";
+import { engine } from "~/lib/engine";
 import { useCurrentPath } from "~/lib/registry/current-path";
+import { BlastFurnaceTab } from "./blast-furnace-tab";
+import { FoundryAssumptionsTab } from "./foundry-assumptions-tab";
+import { FoundryUnlocksTab } from "./foundry-unlocks-tab";
 import { registerSmithingSettingsDialogOpener } from "./smithing-settings-dialog-opener";
+import { SmithingLevelsTab } from "./smithing-levels-tab";
 
-const TABS: readonly SettingsTab[] = [
-  { id: "levels", label: "Levels & target", content: <PendingTab /> },
-  { id: "assumptions", label: "Foundry", content: <PendingTab /> },
-  { id: "unlocks", label: "Foundry unlocks", content: <PendingTab /> },
-  { id: "blastFurnace", label: "Blast Furnace", content: <PendingTab /> },
-];
+const smithing = engine.smithing;
+
+const CONTENT = {
+  levels: <SmithingLevelsTab />,
+  assumptions: <FoundryAssumptionsTab />,
+  unlocks: <FoundryUnlocksTab />,
+  blastFurnace: <BlastFurnaceTab />,
+};
+
+const TABS: readonly SettingsTab[] = smithing.SMITHING_SETTINGS_TABS.map(({ id, label }) => ({
+  id,
+  label,
+  content: CONTENT[id],
+}));
 
 export function SmithingHeader() {
-  return <SkillHeader skill="Smithing" settings={<SmithingSettingsDialog />} />;
+  return <SkillHeader skill={smithing.SMITHING_TITLE} settings={<SmithingSettingsDialog />} />;
 }
 
 function SmithingSettingsDialog() {
   const path = useCurrentPath();
-  const openingTab = path.endsWith("/blast-furnace") ? "blastFurnace" : "levels";
+  const openingTab = path.endsWith("/blast-furnace")
+    ? smithing.BLAST_FURNACE_SETTINGS_TAB
+    : smithing.SETTINGS_TAB_DEFAULT;
   const dialog = useSettingsDialog(openingTab, registerSmithingSettingsDialogOpener);
   return (
     <SettingsDialogShell
-      title="Smithing settings"
-      description="Shared across all smithing tools: your levels, Giants' Foundry assumptions and unlocks, and Blast Furnace assumptions."
+      title={smithing.SMITHING_SETTINGS_TITLE}
+      description={smithing.SMITHING_SETTINGS_DESCRIPTION}
       tabs={TABS}
       onTrigger={() => dialog.onTabChange(openingTab)}
       {...dialog}

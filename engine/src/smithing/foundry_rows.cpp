@@ -1,0 +1,50 @@
+#include "quillmere/smithing/foundry_rows.h"
+
+#include <algorithm>
+
+#include "quillmere/core/format.h"
+
+namespace quillmere::smithing {
+
+std::string formatHoursSplit(const StrategyRow& row) {
+  const std::string shop =
+      row.shoppingHours ? formatNumber(*row.shoppingHours, 1) + "h" : std::string(EM_DASH);
+  return formatNumber(row.hours, 1) + "h play + " + shop + " shop";
+}
+
+std::string formatTotalHours(const StrategyRow& row) {
+  if (row.totalHours) return formatNumber(*row.totalHours, 1);
+  return formatNumber(row.hours, 1) + " + " + std::string(EM_DASH);
+}
+
+std::vector<ShopGroup> groupByShop(const std::vector<ShoppingLine>& lines) {
+  std::vector<ShopGroup> groups;
+  for (const ShoppingLine& line : lines) {
+    if (groups.empty() || groups.back().shopId != line.shopId) groups.push_back({line.shopId, {}});
+    groups.back().lines.push_back(line);
+  }
+  return groups;
+}
+
+double strategyXpPerHour(const StrategyRow& row) {
+  return row.xpPerSword * swordsPerHourForScore(row.alloy.score);
+}
+
+std::vector<StrategyRow> sortRows(const std::vector<StrategyRow>& rows, std::string_view sortId) {
+  std::vector<StrategyRow> sorted = rows;
+  if (sortId == "netGp") {
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const StrategyRow& a, const StrategyRow& b) { return a.netGp > b.netGp; });
+  } else if (sortId == "xpPerHour") {
+    std::stable_sort(sorted.begin(), sorted.end(), [](const StrategyRow& a, const StrategyRow& b) {
+      return strategyXpPerHour(a) > strategyXpPerHour(b);
+    });
+  } else {
+    std::stable_sort(sorted.begin(), sorted.end(), [](const StrategyRow& a, const StrategyRow& b) {
+      return a.materialGp * a.swords < b.materialGp * b.swords;
+    });
+  }
+  return sorted;
+}
+
+}  // namespace quillmere::smithing

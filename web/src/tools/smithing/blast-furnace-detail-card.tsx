@@ -1,0 +1,77 @@
+import { ShoppingCart } from "lucide-react";
+import type { BlastFurnaceOreLine, BlastFurnaceShoppingList } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
+import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
+import { cn } from "~/lib/cn";
+import { engine } from "~/lib/engine";
+import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
+import { Warning } from "./smithing-card";
+
+const smithing = engine.smithing;
+
+/** The ore shopping list of the picked bar, or why there is none. */
+export function DetailCard() {
+  const { detail } = useBlastFurnacePlan().result;
+  return (
+    <ToolCard
+      icon={<ShoppingCart aria-hidden className="size-5" />}
+      title={smithing.ORE_SHOPPING_LIST_TITLE}
+      description={smithing.ORE_SHOPPING_LIST_DESCRIPTION}
+    >
+      {detail.noPickText && <p className="text-sm text-muted-foreground">{detail.noPickText}</p>}
+      {detail.lockedWarning && <Warning>{detail.lockedWarning}</Warning>}
+      {detail.baseLine && <p className="text-xs text-muted-foreground">{detail.baseLine}</p>}
+      {detail.targetReachedText && <p className="text-sm">{detail.targetReachedText}</p>}
+      {detail.shoppingList && <OreList list={detail.shoppingList} />}
+    </ToolCard>
+  );
+}
+
+const [ORE, BUY, WORLDS, GP] = smithing.ORE_SHOPPING_COLUMNS;
+const oreColumns: readonly FigureColumn<BlastFurnaceOreLine>[] = [
+  { id: "buy", header: BUY, cell: (line) => line.buy, bold: true },
+  { id: "worlds", header: WORLDS, cell: (line) => line.worldsText },
+  { id: "gp", header: GP, cell: (line) => line.gp },
+];
+
+function OreList({ list }: { list: BlastFurnaceShoppingList }) {
+  return (
+    <div className="space-y-4">
+      <div className="flex flex-wrap items-baseline gap-x-3">
+        <h3 className="font-semibold">{list.heading}</h3>
+        <span className="text-sm text-muted-foreground">{list.summary}</span>
+      </div>
+      <div className="space-y-3 rounded-md border p-3">
+        <div>
+          <h4 className="text-sm font-semibold">{smithing.ORE_SELLER_HEADING}</h4>
+          <p className="text-xs text-muted-foreground">{smithing.ORE_SELLER_PLACE}</p>
+        </div>
+        <FigureTable
+          label={smithing.ORE_SHOPPING_LIST_TITLE}
+          rowHeader={{ header: ORE, cell: (line) => line.ore.name }}
+          columns={oreColumns}
+          rows={list.ores}
+          rowKey={(line) => line.ore.oreId}
+          rowAttributes={(line) => ({ "data-ore": line.ore.oreId })}
+          foldBelow="28rem"
+        />
+        <p className="text-xs text-muted-foreground">{list.stockLine}</p>
+      </div>
+      <dl className="space-y-1 border-t pt-3 text-sm">
+        {list.costLines.map((line) => (
+          <div
+            key={line.label}
+            className={cn("flex justify-between gap-4", line.total && "font-semibold")}
+          >
+            <dt>
+              {line.label}
+              {line.note && <span className="ml-1 text-xs text-muted-foreground">{line.note}</span>}
+            </dt>
+            <dd className="tabular-nums">{line.amount}</dd>
+          </div>
+        ))}
+      </dl>
+      <p className="text-xs text-muted-foreground">{list.footer}</p>
+    </div>
+  );
+}

@@ -1,0 +1,112 @@
+import { Gauge, Percent } from "lucide-react";
+import type { BlastFurnaceRow } from "quillmere-engine";
+import { ToolCard } from "~/components/skill/tool-card";
+import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
+import { Badge } from "~/components/ui/badge";
+import { Button } from "~/components/ui/button";
+import { engine } from "~/lib/engine";
+import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
+import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
+import { CelebrationBanner } from "./smithing-card";
+import { useSmithingSettings } from "./smithing-settings-provider";
+import { openSmithingSettings } from "./smithing-settings-dialog-opener";
+
+const smithing = engine.smithing;
+const [SELECT, BAR, BARS_PER_HOUR, XP_PER_HOUR, TOTAL_GP_PER_HOUR, GP_PER_XP, HOURS, TOTAL_GP] =
+  smithing.BLAST_FURNACE_COLUMNS;
+
+// No sub-line restates a figure, so no column folds; Total gp answers the page.
+const COLUMNS: readonly FigureColumn<BlastFurnaceRow>[] = [
+  { id: "bars-per-hour", header: BARS_PER_HOUR, cell: (row) => row.texts.barsPerHour },
+  { id: "xp-per-hour", header: XP_PER_HOUR, cell: (row) => row.texts.xpPerHour, bold: true },
+  { id: "total-gp-per-hour", header: TOTAL_GP_PER_HOUR, cell: (row) => row.texts.totalGpPerHour },
+  { id: "gp-per-xp", header: GP_PER_XP, cell: (row) => row.texts.gpPerXp },
+  { id: "hours", header: HOURS, cell: (row) => row.texts.hours },
+  { id: "total-gp", header: TOTAL_GP, cell: (row) => row.texts.totalGp, answer: true },
+];
+
+/** Bars, XP and gp per hour for every bar, and hours and gp to the target; picks the planned bar. */
+export function RateTable() {
+  const { result } = useBlastFurnacePlan();
+  const { actions } = useSmithingSettings();
+  const pick = (row: BlastFurnaceRow) => {
+    if (!row.locked) actions.setBlastFurnaceBar(row.bar.id);
+  };
+  return (
+    <ToolCard
+      icon={<Gauge aria-hidden className="size-5" />}
+      title={smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
+      description={smithing.BLAST_FURNACE_RATE_TABLE_DESCRIPTION}
+    >
+      <div className="flex flex-wrap items-center gap-x-3 gap-y-1">
+        <Button
+          variant="outline"
+          size="sm"
+          onClick={() => openSmithingSettings(smithing.BLAST_FURNACE_SETTINGS_TAB)}
+        >
+          <Percent aria-hidden />
+          {result.penaltyLabel}
+        </Button>
+        <span className="text-xs text-muted-foreground">{smithing.BLAST_FURNACE_PENALTY_NOTE}</span>
+      </div>
+      {result.targetReachedBanner && (
+        <CelebrationBanner>
+          <p>{result.targetReachedBanner}</p>
+        </CelebrationBanner>
+      )}
+      <FigureTable
+        label={smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
+        select={{
+          label: SELECT,
+          cell: (row) => (
+            <input
+              type="radio"
+              name={smithing.BLAST_FURNACE_RADIO_GROUP}
+              aria-label={row.texts.selectLabel}
+              checked={row.selected}
+              disabled={row.locked}
+              onChange={() => pick(row)}
+              className="mt-1 size-4 accent-primary"
+            />
+          ),
+        }}
+        rowHeader={{ header: BAR, cell: (row) => <BarCell row={row} /> }}
+        columns={COLUMNS}
+        rows={result.rows}
+        rowKey={(row) => row.bar.id}
+        rowAttributes={(row) => ({ "data-bar": row.bar.id })}
+        dimmed={(row) => row.locked}
+        rowClassName={(row) =>
+          row.stale ? STALE_PICKED_ROW : row.selected ? PICKED_ROW : undefined
+        }
+        onRowClick={pick}
+        foldBelow="32rem"
+      />
+    </ToolCard>
+  );
+}
+
+/** The bar's name, its XP per bar and its badges. */
+function BarCell({ row }: { row: BlastFurnaceRow }) {
+  const { gauntletsBadge, levelBadge, reselectionBadge } = row.texts;
+  return (
+    <>
+      <span className="block font-semibold">{row.bar.name}</span>
+      {/* A dimmed row keeps full-colour text under its opacity, so it stays legible. */}
+      <span className={row.locked ? "block text-xs" : "block text-xs text-muted-foreground"}>
+        {row.texts.xpPerBar}
+      </span>
+      {(gauntletsBadge || levelBadge || reselectionBadge) && (
+        <span className="mt-1 flex flex-wrap gap-1">
+          {gauntletsBadge && <Badge variant="outline">{gauntletsBadge}</Badge>}
+          {levelBadge && <Badge variant="outline">{levelBadge}</Badge>}
+          {reselectionBadge && (
+            <Badge variant="outline" className="border-destructive text-destructive">
+              {reselectionBadge}
+            </Badge>
+          )}
+        </span>
+      )}
+    </>
+  );
+}

@@ -1,0 +1,121 @@
+import type {
+  ByBand,
+  ByMetal,
+  SmithingSettings,
+  SmithingUnlockId,
+  StrategySortId,
+} from "quillmere-engine";
+import { engine } from "~/lib/engine";
+import {
+  clampInteger,
+  type StoredSetting,
+  type StoredSettings,
+  storedChoice,
+  storedFlag,
+  storedInteger,
+  storedLevel,
+  storedNullableXp,
+} from "~/lib/storage";
+
+const smithing = engine.smithing;
+const DEFAULTS = smithing.DEFAULT_SETTINGS;
+const ALLOY_IDS: readonly string[] = smithing.ALLOYS.map((alloy) => alloy.id);
+const BAR_IDS: readonly string[] = smithing.BLAST_FURNACE_BARS.map((bar) => bar.id);
+const SORT_IDS: readonly StrategySortId[] = smithing.SORT_OPTIONS.map((option) => option.id);
+
+/** The Smithing settings as the store holds them: the unlocks as a set, in the order they were added. */
+export interface SmithingState extends Readonly<Omit<SmithingSettings, "unlocks">> {
+  readonly unlocks: ReadonlySet<SmithingUnlockId>;
+}
+
+function isPlainObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+// Stored as an array in the set's order; read back as the known ids it holds, in their known order.
+const storedUnlocks: StoredSetting<ReadonlySet<SmithingUnlockId>> = {
+  key: "gf:v1:unlocks",
+  initial: new Set(),
+  revive: (stored) =>
+    new Set(Array.isArray(stored) ? smithing.UNLOCK_IDS.filter((id) => stored.includes(id)) : []),
+  replace: (unlocks) => [...unlocks],
+};
+
+const storedOwnedBars: StoredSetting<ByMetal<number>> = {
+  key: "gf:v1:ownedBars",
+  initial: {},
+  revive: (stored) => {
+    const owned: ByMetal<number> = {};
+    if (!isPlainObject(stored)) return owned;
+    for (const metal of smithing.METALS) {
+      const count = stored[metal];
+      if (typeof count === "number" && Number.isFinite(count))
+        owned[metal] = clampInteger(count, 0, smithing.OWNED_BARS_MAX, 0);
+    }
+    return owned;
+  },
+};
+
+const storedSelections: StoredSetting<ByBand<string>> = {
+  key: "gf:v1:selections",
+  initial: {},
+  revive: (stored) => {
+    const selections: ByBand<string> = {};
+    if (!isPlainObject(stored)) return selections;
+    for (const band of smithing.BAND_KEYS) {
+      const alloy = stored[band];
+      if (typeof alloy === "string" && ALLOY_IDS.includes(alloy)) selections[band] = alloy;
+    }
+    return selections;
+  },
+};
+
+/**
+ * The Smithing store, shared by Giants' Foundry ("gf:v1:" keys) and the Blast
+ * Furnace ("bf:v1:" keys): each setting's storage key and revive rule, with
+ * the engine's defaults and limits.
+ */
+export const SMITHING_STORED_SETTINGS = {
+  currentLevel: storedLevel("gf:v1:level", DEFAULTS.currentLevel),
+  currentXp: storedNullableXp("gf:v1:xp"),
+  xpMode: storedFlag("gf:v1:xpMode", DEFAULTS.xpMode),
+  targetLevel: storedLevel("gf:v1:target", DEFAULTS.targetLevel),
+  mouldPreset: storedChoice<string>(
+    "gf:v1:mouldPreset",
+    smithing.MOULD_PRESET_IDS,
+    DEFAULTS.mouldPreset,
+  ),
+  customMouldScore: storedInteger(
+    "gf:v1:mouldCustom",
+    smithing.MOULD_SCORE_MIN,
+    smithing.MOULD_SCORE_MAX,
+    DEFAULTS.customMouldScore,
+  ),
+  mistakes: storedInteger("gf:v1:mistakes", 0, smithing.MISTAKES_MAX, DEFAULTS.mistakes),
+  grog: storedFlag("gf:v1:grog", DEFAULTS.grog),
+  unlocks: storedUnlocks,
+  includeTierC: storedFlag("gf:v1:tierC", DEFAULTS.includeTierC),
+  ownedBars: storedOwnedBars,
+  selections: storedSelections,
+  sortBy: storedChoice<string>("gf:v1:sort", SORT_IDS, DEFAULTS.sortBy),
+  secondsPerVisit: storedInteger(
+    "gf:v1:secsPerVisit",
+    smithing.SECONDS_PER_VISIT_MIN,
+    smithing.SECONDS_PER_VISIT_MAX,
+    DEFAULTS.secondsPerVisit,
+  ),
+  blastFurnacePenalty: storedInteger(
+    "bf:v1:penalty",
+    smithing.PENALTY_MIN,
+    smithing.PENALTY_MAX,
+    DEFAULTS.blastFurnacePenalty,
+  ),
+  blastFurnaceCoalBag: storedFlag("bf:v1:coalBag", DEFAULTS.blastFurnaceCoalBag),
+  blastFurnaceGauntlets: storedFlag("bf:v1:gauntlets", DEFAULTS.blastFurnaceGauntlets),
+  blastFurnaceCharos: storedFlag("bf:v1:charos", DEFAULTS.blastFurnaceCharos),
+  blastFurnaceBar: {
+    key: "bf:v1:bar",
+    initial: DEFAULTS.blastFurnaceBar,
+    revive: (stored) => (typeof stored === "string" && BAR_IDS.includes(stored) ? stored : null),
+  },
+} as const satisfies StoredSettings<SmithingState>;

@@ -1,0 +1,193 @@
+import { ChevronRight, ListChecks, Sparkles } from "lucide-react";
+import type { StrategyBandView, StrategyRowView } from "quillmere-engine";
+import { useState } from "react";
+import { ToolCard } from "~/components/skill/tool-card";
+import { type FigureColumn, FigureTable, FoldedFigures } from "~/components/table/figure-table";
+import { Badge } from "~/components/ui/badge";
+import { Button } from "~/components/ui/button";
+import { Tooltip } from "~/components/ui/tooltip";
+import { cn } from "~/lib/cn";
+import { engine } from "~/lib/engine";
+import { usePlan } from "./foundry-plan-provider";
+import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
+import { Warning } from "./smithing-card";
+import { useSmithingSettings } from "./smithing-settings-provider";
+
+const smithing = engine.smithing;
+const [SELECT, ALLOY, QUALITY, XP_PER_SWORD, SWORDS, HOURS, MAT_GP, GP_BACK, NET_GP, GP_PER_XP] =
+  smithing.STRATEGY_COLUMNS;
+
+const signed = (row: StrategyRowView) => (row.negative ? "text-destructive" : "text-primary");
+
+// XP/sword and Hours fold into the alloy's sub-line, which restates them.
+const COLUMNS: readonly FigureColumn<StrategyRowView>[] = [
+  {
+    id: "quality",
+    header: QUALITY,
+    cell: (row) => (
+      <span className={cn(row.degenerate && "font-semibold text-destructive")}>{row.quality}</span>
+    ),
+  },
+  { id: "xp-per-sword", header: XP_PER_SWORD, cell: (row) => row.xpPerSword, folds: true },
+  { id: "swords", header: SWORDS, cell: (row) => row.swords },
+  {
+    id: "hours",
+    header: HOURS,
+    cell: (row) => (
+      <Tooltip content={row.hoursTooltip}>
+        <span tabIndex={0} className="underline decoration-dotted underline-offset-4">
+          {row.hours}
+        </span>
+      </Tooltip>
+    ),
+    folds: true,
+  },
+  { id: "material-gp", header: MAT_GP, cell: (row) => row.materialGp },
+  { id: "gp-back", header: GP_BACK, cell: (row) => row.commissionGp },
+  {
+    id: "net-gp",
+    header: NET_GP,
+    cell: (row) => <span className={signed(row)}>{row.netGp}</span>,
+    bold: true,
+  },
+  {
+    id: "gp-per-xp",
+    header: GP_PER_XP,
+    cell: (row) => <span className={signed(row)}>{row.netGpPerXp}</span>,
+  },
+];
+
+/** One table of alloys per level band; the player picks one alloy per band. */
+export function StrategyBands() {
+  const { strategy } = usePlan().result;
+  const { state, actions } = useSmithingSettings();
+  if (!strategy) return null;
+  return (
+    <ToolCard
+      icon={<ListChecks aria-hidden className="size-5" />}
+      title={smithing.STRATEGY_CARD_TITLE}
+      description={smithing.STRATEGY_CARD_DESCRIPTION}
+    >
+      <div className="flex flex-wrap items-center justify-between gap-2">
+        <div
+          className="flex flex-wrap items-center gap-1"
+          role="group"
+          aria-label={smithing.SORT_LABEL}
+        >
+          <span className="mr-1 text-sm font-medium">{smithing.SORT_LABEL}</span>
+          {smithing.SORT_OPTIONS.map((option) => (
+            <Button
+              key={option.id}
+              size="sm"
+              variant={state.sortBy === option.id ? "primary" : "outline"}
+              aria-pressed={state.sortBy === option.id}
+              onClick={() => actions.setSortBy(option.id)}
+            >
+              {option.label}
+            </Button>
+          ))}
+        </div>
+        <Button
+          size="sm"
+          variant="outline"
+          onClick={() => {
+            for (const band of strategy.bands) {
+              if (band.bestNetAlloyId) actions.setSelection(band.band.key, band.bestNetAlloyId);
+            }
+          }}
+        >
+          <Sparkles aria-hidden />
+          {smithing.BEST_NET_BUTTON_LABEL}
+        </Button>
+      </div>
+      {strategy.degenerateWarning && <Warning boxed={false}>{strategy.degenerateWarning}</Warning>}
+      {strategy.bands.map((band) => (
+        <BandSection key={band.band.key} band={band} />
+      ))}
+    </ToolCard>
+  );
+}
+
+function BandSection({ band }: { band: StrategyBandView }) {
+  const [open, setOpen] = useState(true);
+  const { actions } = useSmithingSettings();
+  const pick = (row: StrategyRowView) => {
+    if (row.row.supplyOk) actions.setSelection(band.band.key, row.row.alloy.id);
+  };
+  return (
+    <details
+      open={open}
+      onToggle={(event) => setOpen(event.currentTarget.open)}
+      data-band={band.band.key}
+      className="rounded-md border"
+    >
+      <summary className="flex cursor-pointer list-none flex-wrap items-center gap-2 p-3 text-sm font-semibold [&::-webkit-details-marker]:hidden">
+        <ChevronRight
+          aria-hidden
+          className={cn("size-4 transition-transform", open && "rotate-90")}
+        />
+        {band.range}
+        {band.grogBadge && <Badge>{band.grogBadge}</Badge>}
+        {band.pickLabel && (
+          <span className="font-normal text-muted-foreground">· {band.pickLabel}</span>
+        )}
+        {band.needsReselection && (
+          <Badge variant="outline" className="border-destructive text-destructive">
+            {engine.smithing.NEEDS_RESELECTION_BADGE_LABEL}
+          </Badge>
+        )}
+      </summary>
+      <div className="space-y-3 px-3 pb-3">
+        {band.reselectionWarning && <Warning>{band.reselectionWarning}</Warning>}
+        <FigureTable
+          label={`${smithing.STRATEGY_CARD_TITLE}: ${band.range}`}
+          select={{
+            label: SELECT,
+            cell: (row) => (
+              <input
+                type="radio"
+                name={`gf-band-${band.band.key}`}
+                aria-label={row.selectLabel}
+                checked={row.picked}
+                disabled={!row.row.supplyOk}
+                onChange={() => pick(row)}
+                className="mt-1 size-4 accent-primary"
+              />
+            ),
+          }}
+          rowHeader={{ header: ALLOY, cell: (row) => <AlloyCell row={row} /> }}
+          columns={COLUMNS}
+          rows={band.rows}
+          rowKey={(row) => row.row.alloy.id}
+          rowAttributes={(row) => ({ "data-alloy": row.row.alloy.id })}
+          dimmed={(row) => !row.row.supplyOk}
+          rowClassName={(row) =>
+            row.picked ? (row.row.supplyOk ? PICKED_ROW : STALE_PICKED_ROW) : undefined
+          }
+          onRowClick={pick}
+          foldBelow="42rem"
+        />
+        {band.pickPrompt && <p className="text-sm text-muted-foreground">{band.pickPrompt}</p>}
+      </div>
+    </details>
+  );
+}
+
+/** The alloy's label, its score, the folded figures and the missing-unlock hint. */
+function AlloyCell({ row }: { row: StrategyRowView }) {
+  const dimmed = !row.row.supplyOk;
+  return (
+    <>
+      <span className="block font-semibold">{row.label}</span>
+      <span className={dimmed ? "block text-xs" : "block text-xs text-muted-foreground"}>
+        {row.scoreLine}
+        <FoldedFigures>{row.narrowLine}</FoldedFigures>
+      </span>
+      {row.hintBadge && (
+        <Badge variant="outline" className="mt-1 whitespace-normal">
+          {row.hintBadge}
+        </Badge>
+      )}
+    </>
+  );
+}
