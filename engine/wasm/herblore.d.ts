@@ -5,11 +5,14 @@
 // inputs may be such arrays, Maps or plain objects, and id sets arrays or Sets.
 
 export type PasteColour = "mox" | "aga" | "lye";
-export type CompostTier = "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
-export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
+export type CompostTier =
+  "none" | "compost" | "supercompost" | "ultracompost" | "bottomless";
+export type ItemKind =
+  "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
 export type DropKind = "grimy" | "clean" | "seed";
 export type Entries<V> = ReadonlyArray<readonly [string, V]>;
-export type EntriesInput<V> = Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
+export type EntriesInput<V> =
+  Entries<V> | ReadonlyMap<string, V> | Readonly<Record<string, V>>;
 export type IdsInput = ReadonlyArray<string> | ReadonlySet<string>;
 
 export interface PasteAmounts {
@@ -212,6 +215,67 @@ export interface FarmRankEntry {
   xpPerKill: number;
   herbsPerKill: number;
   seedsPerKill: number;
+  /** "229 xp/kill" */
+  xpPerKillBadge: string;
+}
+
+export interface MonsterOption {
+  id: number;
+  name: string;
+  /** "cb 96"; null for a combat level of 0. */
+  combatHint: string | null;
+}
+
+/** A breakdown row as printed. */
+export interface MonsterHerbLine {
+  herbId: string;
+  herbName: string;
+  /** "→ Attack potion"; null without a potion. */
+  potionNote: string | null;
+  /** "—" for none. */
+  seedsPerHour: string;
+  herbsPerHour: string;
+  potionXpPerHour: string;
+}
+
+export interface MonsterXpTexts {
+  title: string;
+  description: string;
+  herbsPerHour: string;
+  seedsPerHour: string;
+  allAsPotions: string;
+  allAsMixology: string;
+  bankSetup: string;
+  bankSetupHint: string;
+  rows: MonsterHerbLine[];
+}
+
+export interface MonsterXpResult {
+  /** The kill rate the figures are for: negative or not finite counts as 0. */
+  killsPerHour: number;
+  rows: MonsterHerbRow[];
+  totalSeedsPerHour: number;
+  totalDirectHerbsPerHour: number;
+  totalHerbsPerHour: number;
+  potionXpPerHour: number;
+  mixologyXpPerHour: number;
+  configured: BankSetupXp;
+  texts: MonsterXpTexts;
+}
+
+/** The shown page of the ranking, its index clamped to the pages there are. */
+export interface FarmRankingPage {
+  pageIndex: number;
+  pageCount: number;
+  /** The entries [begin, end) of the ranking on this page. */
+  begin: number;
+  end: number;
+  isFirst: boolean;
+  isLast: boolean;
+  /** "1 / 23" */
+  pageLabel: string;
+  /** "225 farmable monsters" */
+  countLine: string;
 }
 
 /** `engine.herblore`: herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
@@ -221,7 +285,10 @@ export interface HerbloreBindings {
   herbloreMonsters(): Monster[];
   parseBank(text: string): ParseResult;
   chooseBestPotion(herbId: string, options: AllocationOptions): Potion | null;
-  computePotionXp(choiceByHerb: EntriesInput<string | null>, herbUnits: EntriesInput<number>): PotionXpResult;
+  computePotionXp(
+    choiceByHerb: EntriesInput<string | null>,
+    herbUnits: EntriesInput<number>,
+  ): PotionXpResult;
   computeMixology(
     leftoverUnitsByHerb: EntriesInput<number>,
     pasteOnHand: PasteAmounts,
@@ -232,11 +299,25 @@ export interface HerbloreBindings {
   defaultEnabledPotionIds(): string[];
   togglePotion(enabled: IdsInput, potionId: string): string[];
   bulkToggleCategory(enabled: IdsInput, category: string): string[];
-  setOverride(overrides: EntriesInput<string>, herbId: string, potionId: string): Entries<string>;
-  clearOverride(overrides: EntriesInput<string>, herbId: string): Entries<string>;
+  setOverride(
+    overrides: EntriesInput<string>,
+    herbId: string,
+    potionId: string,
+  ): Entries<string>;
+  clearOverride(
+    overrides: EntriesInput<string>,
+    herbId: string,
+  ): Entries<string>;
   /** null for a monster id that is not in the table; negative kills count as 0. */
-  monsterHerbYield(monsterId: number, kills: number, setup: FarmingSetup): MonsterYield | null;
-  bankSetupXp(herbUnits: EntriesInput<number>, bankSetup: AllocationOptions): BankSetupXp;
+  monsterHerbYield(
+    monsterId: number,
+    kills: number,
+    setup: FarmingSetup,
+  ): MonsterYield | null;
+  bankSetupXp(
+    herbUnits: EntriesInput<number>,
+    bankSetup: AllocationOptions,
+  ): BankSetupXp;
   /** Every herb through Mixology: Herblore 99, no gating, no paste on hand. */
   allAsMixologyXp(herbUnits: EntriesInput<number>): number;
   farmableMonsterCount(): number;
@@ -249,5 +330,21 @@ export interface HerbloreBindings {
     count: number,
   ): FarmRankEntry[];
   /** The whole ranking, best XP per kill first, ties in table order. */
-  rankFarmableMonsters(farming: FarmingSetup, bankSetup: AllocationOptions): FarmRankEntry[];
+  rankFarmableMonsters(
+    farming: FarmingSetup,
+    bankSetup: AllocationOptions,
+  ): FarmRankEntry[];
+  /** MONSTERS in table order, as the monster select lists them. */
+  readonly MONSTER_OPTIONS: MonsterOption[];
+  readonly KILLS_PER_HOUR_DEFAULT: number;
+  readonly KILLS_PER_HOUR_MAX: number;
+  /** A whole number 0..KILLS_PER_HOUR_MAX; anything that is no number gives 0. */
+  clampKillsPerHour(killsPerHour: unknown): number;
+  /** The Monster XP result cards; null for a monster id that is not in the table. */
+  monsterXpResult(
+    monsterId: unknown,
+    killsPerHour: number,
+    settings: HerbloreSettings,
+  ): MonsterXpResult | null;
+  farmRankingPage(entryCount: number, pageIndex: number): FarmRankingPage;
 }

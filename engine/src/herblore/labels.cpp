@@ -1,6 +1,7 @@
 #include "quillmere/herblore/labels.h"
 
 #include <algorithm>
+#include <string>
 
 #include "quillmere/core/format.h"
 #include "quillmere/core/json_writer.h"
@@ -68,6 +69,20 @@ std::string xpPerKillBadge(double xpPerKill) { return formatInteger(xpPerKill) +
 
 std::string farmableMonstersLine(double count) {
   return counted(count, "farmable monster", "farmable monsters");
+}
+
+std::string monsterResultDescription(double killsPerHour) {
+  return "At " + formatInteger(killsPerHour) +
+         " kills/hour. \u201cYour Bank setup\u201d makes the potions you enabled in Settings \u2192 Potions "
+         "and sends every other herb to Mixology.";
+}
+
+std::string combatHint(int combat) { return "cb " + std::to_string(combat); }
+
+std::string bestPotionNote(std::string_view potionName) { return "\u2192 " + std::string(potionName); }
+
+std::string rankingPageLabel(int pageIndex, int pageCount) {
+  return std::to_string(pageIndex + 1) + " / " + std::to_string(pageCount);
 }
 
 }  // namespace quillmere::herblore

@@ -21,12 +21,20 @@ function rejected<T>(reason: unknown): PendingResult<T> {
 }
 
 function tracked<T>(promise: PromiseLike<T>): PendingResult<T> {
-  const result: PendingResult<T> = Object.assign(Promise.resolve(promise), {
-    status: "pending" as const,
-  });
+  // A promise of our own, so the caller's is left as it was.
+  const result: PendingResult<T> = Object.assign(
+    Promise.resolve(promise).then((value) => value),
+    { status: "pending" as const },
+  );
+  // The handlers return nothing: handing `result` back would chain its
+  // rejection into a promise nobody awaits.
   result.then(
-    (value) => Object.assign(result, { status: "fulfilled", value }),
-    (reason: unknown) => Object.assign(result, { status: "rejected", reason }),
+    (value) => {
+      Object.assign(result, { status: "fulfilled", value });
+    },
+    (reason: unknown) => {
+      Object.assign(result, { status: "rejected", reason });
+    },
   );
   return result;
 }

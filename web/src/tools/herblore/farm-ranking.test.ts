@@ -54,9 +54,12 @@ describe("ResultCache", () => {
   });
 
   it.each([
-    ["throws", () => (): string => {
-      throw new Error("no memory");
-    }],
+    [
+      "throws",
+      () => (): string => {
+        throw new Error("no memory");
+      },
+    ],
     ["rejects", () => () => Promise.reject<string>(new Error("no memory"))],
   ])("settles a work that %s as rejected, until the key is forgotten", async (_, failing) => {
     const cache = new ResultCache<string>(24);

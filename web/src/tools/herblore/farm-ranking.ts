@@ -1,4 +1,4 @@
-import type { AllocationOptions, FarmRankEntry, FarmingSetup } from "quillmere-engine";
+import type { AllocationOptions, FarmingSetup, FarmRankEntry } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import { type PendingResult, ResultCache } from "./farm-ranking-cache";
 
@@ -16,8 +16,8 @@ function keyOf(farming: FarmingSetup, bankSetup: AllocationOptions): string {
 /**
  * The farmable monsters, best XP per kill first, for these setups. Equal
  * settings, in any order of the enabled set or the pins, give the one cached
- * result. The engine ranks all of them in about a millisecond, so a new
- * ranking is worked out on the spot and settles at once: a change of
+ * result. The engine ranks them all in about a millisecond, so a new ranking
+ * is worked out on the spot and is settled when it is returned: a change of
  * settings never shows a wait.
  */
 export function rankFarmableMonsters(
