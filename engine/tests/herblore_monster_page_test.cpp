@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "quillmere/herblore/labels.h"
 #include "quillmere/herblore/monster_page.h"
 
 namespace quillmere::herblore {
@@ -94,6 +95,7 @@ TEST(HerbloreMonsterPage, OptionsListEveryMonsterWithItsCombatHint) {
   ASSERT_EQ(options.size(), MONSTERS.size());
   EXPECT_EQ(options[0].monster->name, "Aberrant spectre");
   EXPECT_EQ(options[0].combatHint, "cb 96");
+  EXPECT_NE(monsterDropSourceParagraph().find(" for 279 monsters that drop"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "js_values.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/labels.h"
 #include "quillmere/herblore/monster_page.h"
 #include "quillmere/herblore/ranking.h"
 #include "quillmere/herblore/settings.h"
@@ -205,6 +206,7 @@ EMSCRIPTEN_BINDINGS(herblore) {
     return js::toJs(rankFarmableMonsters(js::read<FarmingSetup>(farming), allocationFrom(bankSetup)));
   });
   area.constant("MONSTER_OPTIONS", monsterOptions());
+  area.constant("MONSTER_DROP_SOURCE_PARAGRAPH", monsterDropSourceParagraph());
   area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
   area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
   area.function("clampKillsPerHour",

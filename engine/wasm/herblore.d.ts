@@ -336,6 +336,8 @@ export interface HerbloreBindings {
   ): FarmRankEntry[];
   /** MONSTERS in table order, as the monster select lists them. */
   readonly MONSTER_OPTIONS: MonsterOption[];
+  /** The Monster XP page's note on its drop tables, with their count. */
+  readonly MONSTER_DROP_SOURCE_PARAGRAPH: string;
   readonly KILLS_PER_HOUR_DEFAULT: number;
   readonly KILLS_PER_HOUR_MAX: number;
   /** A whole number 0..KILLS_PER_HOUR_MAX; anything that is no number gives 0. */

@@ -81,6 +81,8 @@ std::string monsterResultDescription(double killsPerHour);
 std::string combatHint(int combat);
 // "→ Attack potion", after a herb's name.
 std::string bestPotionNote(std::string_view potionName);
+// The Monster XP page's note on where its drop tables come from, counting them.
+std::string monsterDropSourceParagraph();
 // "1 / 23": the page counted from 1.
 std::string rankingPageLabel(int pageIndex, int pageCount);
 
