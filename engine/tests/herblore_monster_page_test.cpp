@@ -55,14 +55,6 @@ TEST(HerbloreMonsterPage, NoKillsGiveZeroFiguresAndNegativeOrOddRatesCountAsZero
   }
 }
 
-TEST(HerbloreMonsterPage, KillRatesAreWholeNumbersUpToTheMaximum) {
-  const struct {
-    double typed;
-    double stored;
-  } cases[] = {{20000, 10000}, {-3, 0}, {249.7, 249}, {std::numeric_limits<double>::quiet_NaN(), 0}};
-  for (const auto& c : cases) EXPECT_EQ(clampKillsPerHour(c.typed), c.stored) << c.typed;
-}
-
 TEST(HerbloreMonsterPage, RankingPagesClampTheIndexToThePagesThereAre) {
   const struct {
     double count;

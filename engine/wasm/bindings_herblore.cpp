@@ -153,6 +153,9 @@ struct HerbloreTables {
 
 EMSCRIPTEN_BINDINGS(herblore) {
   js::Area area("herblore");
+  area.constant("DEFAULT_SETTINGS", HerbloreSettings{});
+  area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
+  area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
   area.function("herbloreData", [] { return js::toJs(HerbloreTables{}); });
   area.function("herbloreMonsters", [] { return js::toJs(MONSTERS); });
   area.function("parseBank", [](const val& text) { return js::toJs(parseBank(js::textOr(text))); });
@@ -207,10 +210,6 @@ EMSCRIPTEN_BINDINGS(herblore) {
   });
   area.constant("MONSTER_OPTIONS", monsterOptions());
   area.constant("MONSTER_DROP_SOURCE_PARAGRAPH", monsterDropSourceParagraph());
-  area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
-  area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
-  area.function("clampKillsPerHour",
-                [](const val& kills) { return clampKillsPerHour(js::numberOr(kills, 0)); });
   area.function("monsterXpResult", [](const val& monsterId, const val& killsPerHour, const val& settings) {
     const Monster* monster = monsterFrom(monsterId);
     if (monster == nullptr) return val::null();

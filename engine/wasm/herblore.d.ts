@@ -108,6 +108,22 @@ export interface AllocationOptions {
 
 export type HerbloreSettings = FarmingSetup & AllocationOptions;
 
+/**
+ * The herblore settings as the pages' store holds them, with their defaults;
+ * the enabled set and the pins come as arrays (sorted ids, [herb, potion] pairs).
+ */
+export interface HerbloreSettingDefaults {
+  bankText: string;
+  farmingLevel: number;
+  herbloreLevel: number;
+  targetLevel: number;
+  gateByLevel: boolean;
+  compost: CompostTier;
+  magicSecateurs: boolean;
+  enabledPotionIds: string[];
+  overrides: Entries<string>;
+}
+
 export interface MixologyOptions {
   herbloreLevel?: number;
   gateByLevel?: boolean;
@@ -280,6 +296,10 @@ export interface FarmRankingPage {
 
 /** `engine.herblore`: herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
 export interface HerbloreBindings {
+  readonly DEFAULT_SETTINGS: HerbloreSettingDefaults;
+  /** The Monster XP page's kill rate: its default and the box's upper bound (the lower is 0). */
+  readonly KILLS_PER_HOUR_DEFAULT: number;
+  readonly KILLS_PER_HOUR_MAX: number;
   herbloreData(): HerbloreData;
   /** MONSTERS, in table order. */
   herbloreMonsters(): Monster[];
@@ -338,10 +358,6 @@ export interface HerbloreBindings {
   readonly MONSTER_OPTIONS: MonsterOption[];
   /** The Monster XP page's note on its drop tables, with their count. */
   readonly MONSTER_DROP_SOURCE_PARAGRAPH: string;
-  readonly KILLS_PER_HOUR_DEFAULT: number;
-  readonly KILLS_PER_HOUR_MAX: number;
-  /** A whole number 0..KILLS_PER_HOUR_MAX; anything that is no number gives 0. */
-  clampKillsPerHour(killsPerHour: unknown): number;
   /** The Monster XP result cards; null for a monster id that is not in the table. */
   monsterXpResult(
     monsterId: unknown,

@@ -40,6 +40,9 @@ assert.equal(
   "defence-potion",
 );
 
+assert.deepEqual(herblore.DEFAULT_SETTINGS.enabledPotionIds, herblore.defaultEnabledPotionIds());
+assert.deepEqual(herblore.DEFAULT_SETTINGS.overrides, []);
+
 const data = herblore.herbloreData();
 assert.deepEqual(
   data.POTIONS_BY_HERB.cadantine.map((potion) => potion.id),

@@ -116,10 +116,6 @@ inline constexpr int FARM_RANKING_PAGE_SIZE = 10;
 
 std::vector<MonsterOption> monsterOptions();
 
-// Kills per hour as the box stores them: a whole number 0..KILLS_PER_HOUR_MAX,
-// anything that is not a number counting as 0.
-double clampKillsPerHour(double killsPerHour);
-
 MonsterXpResult monsterXpResult(const Monster& monster, double killsPerHour, const FarmingSetup& farming,
                                 const AllocationOptions& bankSetup);
 

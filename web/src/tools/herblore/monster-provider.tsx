@@ -8,9 +8,10 @@ import {
 } from "react";
 import type { AllocationOptions, FarmingSetup, MonsterOption, MonsterXpResult } from "quillmere-engine";
 import { engine } from "~/lib/engine";
-import { usePersistentState } from "~/lib/storage";
+import { usePersistentSettings } from "~/lib/storage";
 import { type FarmRanking, forgetFarmRanking, rankFarmableMonsters } from "./farm-ranking";
 import { useHerbloreSettings } from "./herblore-settings-provider";
+import { MONSTER_STORED_SETTINGS, type MonsterStoredState } from "./herblore-stored-settings";
 
 const herblore = engine.herblore;
 
@@ -33,23 +34,12 @@ export interface MonsterValue {
 
 const MonsterContext = createContext<MonsterValue | null>(null);
 
-// Nothing but a number can name a monster; anything else leaves none selected.
-function reviveMonsterId(stored: unknown): number | null {
-  return typeof stored === "number" ? stored : null;
-}
-
 /** The Monster XP page's own state (monster and kill rate) and what follows from it and the Herblore settings. */
 export function MonsterProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
-  const [monsterId, setMonsterId] = usePersistentState<number | null>("hc:monsterId", null, {
-    reviver: reviveMonsterId,
-  });
-  // A corrupted stored rate would turn every figure into NaN.
-  const [killsPerHour, setKillsPerHour] = usePersistentState<number>(
-    "hc:kph",
-    herblore.KILLS_PER_HOUR_DEFAULT,
-    { reviver: (stored) => herblore.clampKillsPerHour(stored) },
-  );
+  const [{ monsterId, killsPerHour }, set] =
+    usePersistentSettings<MonsterStoredState>(MONSTER_STORED_SETTINGS);
+  const { monsterId: setMonsterId, killsPerHour: setKillsPerHour } = set;
   const [attempt, setAttempt] = useState(0);
 
   const { farmingLevel, compost, magicSecateurs } = state;

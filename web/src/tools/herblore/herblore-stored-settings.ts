@@ -1,0 +1,98 @@
+import type { CompostTier } from "quillmere-engine";
+import { engine } from "~/lib/engine";
+import {
+  type StoredSetting,
+  type StoredSettings,
+  storedAsWritten,
+  storedInteger,
+  storedLevel,
+} from "~/lib/storage";
+
+const herblore = engine.herblore;
+const DEFAULTS = herblore.DEFAULT_SETTINGS;
+
+/**
+ * The herblore settings, shared by both Herblore pages. Most values are read
+ * back as written: the settings dialog keeps them in range, and the engine
+ * reads any value it cannot use as its default. Levels are floored and
+ * clamped like every other level box.
+ */
+export interface HerbloreSettingsState {
+  bankText: string;
+  farmingLevel: number;
+  herbloreLevel: number;
+  targetLevel: number;
+  gateByLevel: boolean;
+  compost: CompostTier | string;
+  magicSecateurs: boolean;
+  enabledPotionIds: ReadonlySet<string>;
+  /** Herb id → pinned potion id. */
+  overrides: ReadonlyMap<string, string>;
+}
+
+/** The Monster XP page's own two settings, under "hc:" keys too. */
+export interface MonsterStoredState {
+  monsterId: number | null;
+  killsPerHour: number;
+}
+
+// The two collections are stored as arrays and rebuilt from them; anything
+// else under their keys throws, which leaves the default in place.
+
+function storedIdSet(
+  key: string,
+  initial: ReadonlySet<string>,
+): StoredSetting<ReadonlySet<string>> {
+  return {
+    key,
+    initial,
+    revive(stored) {
+      if (!Array.isArray(stored)) throw new TypeError(`${key} holds no array`);
+      return new Set(stored as string[]);
+    },
+    replace: (value) => [...value],
+  };
+}
+
+function storedPinMap(
+  key: string,
+  initial: ReadonlyMap<string, string>,
+): StoredSetting<ReadonlyMap<string, string>> {
+  return {
+    key,
+    initial,
+    revive(stored) {
+      if (!Array.isArray(stored) || !stored.every(Array.isArray))
+        throw new TypeError(`${key} holds no array of pairs`);
+      return new Map(stored as [string, string][]);
+    },
+    replace: (value) => [...value],
+  };
+}
+
+/** The Herblore store: each setting's "hc:" key and how it reads back, with the engine's defaults. */
+export const HERBLORE_STORED_SETTINGS = {
+  bankText: storedAsWritten("hc:paste", DEFAULTS.bankText),
+  farmingLevel: storedLevel("hc:farming", DEFAULTS.farmingLevel),
+  herbloreLevel: storedLevel("hc:herblore", DEFAULTS.herbloreLevel),
+  targetLevel: storedLevel("hc:target", DEFAULTS.targetLevel),
+  gateByLevel: storedAsWritten("hc:gate", DEFAULTS.gateByLevel),
+  compost: storedAsWritten<CompostTier | string>("hc:compost", DEFAULTS.compost),
+  magicSecateurs: storedAsWritten("hc:secateurs", DEFAULTS.magicSecateurs),
+  enabledPotionIds: storedIdSet("hc:enabled", new Set(DEFAULTS.enabledPotionIds)),
+  overrides: storedPinMap("hc:overrides", new Map(DEFAULTS.overrides)),
+} as const satisfies StoredSettings<HerbloreSettingsState>;
+
+/**
+ * The Monster XP page's keys. The kill rate is a whole number in the box's
+ * range, so a corrupted entry cannot turn every figure into NaN.
+ */
+export const MONSTER_STORED_SETTINGS = {
+  monsterId: storedAsWritten<number | null>("hc:monsterId", null),
+  killsPerHour: storedInteger(
+    "hc:kph",
+    0,
+    herblore.KILLS_PER_HOUR_MAX,
+    herblore.KILLS_PER_HOUR_DEFAULT,
+  ),
+} as const satisfies StoredSettings<MonsterStoredState>;
