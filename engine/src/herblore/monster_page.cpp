@@ -46,6 +46,22 @@ std::vector<MonsterOption> monsterOptions() {
   return options;
 }
 
+MonsterXpResult monsterXpResult(const Monster& monster, double killsPerHour, const FarmingSetup& farming,
+                                const AllocationOptions& bankSetup) {
+  MonsterXpResult result;
+  result.killsPerHour = std::isfinite(killsPerHour) ? std::max(0.0, killsPerHour) : 0;
+  MonsterYield yield = monsterHerbYield(monster, result.killsPerHour, farming);
+  result.totalSeedsPerHour = yield.totalSeeds;
+  result.totalDirectHerbsPerHour = yield.totalDirect;
+  result.totalHerbsPerHour = yield.totalDirect + yield.totalHerbsFromSeeds;
+  result.potionXpPerHour = yield.potionXpPerHour;
+  result.mixologyXpPerHour = allAsMixologyXp(yield.herbUnits);
+  result.configured = bankSetupXp(yield.herbUnits, bankSetup);
+  result.rows = std::move(yield.rows);
+  result.texts = textsOf(monster, result);
+  return result;
+}
+
 FarmRankingPage farmRankingPage(double entryCount, double pageIndex) {
   const int count = clampInteger(entryCount, 0, 1'000'000, 0);
   FarmRankingPage page;

@@ -27,8 +27,8 @@ export function MonsterAbout() {
         <h2 className="text-lg font-semibold">About the monster Herblore XP tool</h2>
         <p>
           Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed
-          drops are worth, per kill and per hour. It is handy for ironmen deciding where to farm herbs,
-          since it ranks farmable monsters by banked Herblore XP so that Nechryael, Aberrant
+          drops are worth, per kill and per hour. It is handy for ironmen deciding where to farm
+          herbs, since it ranks farmable monsters by banked Herblore XP so that Nechryael, Aberrant
           spectres, Turoth and the rest can be compared at a glance.
         </p>
         <h3 className="font-semibold">How the numbers are computed</h3>

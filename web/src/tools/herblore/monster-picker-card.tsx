@@ -21,7 +21,10 @@ export function MonsterPickerCard() {
         <MonsterSelect id="monster-select" />
       </div>
       <div className="space-y-2">
-        <label htmlFor="monster-kills-per-hour" className="flex items-center gap-2 text-sm font-medium">
+        <label
+          htmlFor="monster-kills-per-hour"
+          className="flex items-center gap-2 text-sm font-medium"
+        >
           <Zap aria-hidden className="size-4" />
           Kills per hour
         </label>

@@ -1,12 +1,10 @@
-import {
-  createContext,
-  type ReactNode,
-  useCallback,
-  useContext,
-  useMemo,
-  useState,
-} from "react";
-import type { AllocationOptions, FarmingSetup, MonsterOption, MonsterXpResult } from "quillmere-engine";
+import { createContext, type ReactNode, useCallback, useContext, useMemo, useState } from "react";
+import type {
+  AllocationOptions,
+  FarmingSetup,
+  MonsterOption,
+  MonsterXpResult,
+} from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import { usePersistentSettings } from "~/lib/storage";
 import { type FarmRanking, forgetFarmRanking, rankFarmableMonsters } from "./farm-ranking";
@@ -61,7 +59,10 @@ export function MonsterProvider({ children }: { children: ReactNode }) {
     [monsterId, killsPerHour, farming, bankSetup],
   );
   // `attempt` asks again for a ranking that was forgotten after failing.
-  const rankedPromise = useMemo(() => rankFarmableMonsters(farming, bankSetup), [farming, bankSetup, attempt]);
+  const rankedPromise = useMemo(
+    () => rankFarmableMonsters(farming, bankSetup),
+    [farming, bankSetup, attempt],
+  );
   const retryRanking = useCallback(() => {
     forgetFarmRanking(farming, bankSetup);
     setAttempt((count) => count + 1);

@@ -16,7 +16,11 @@ export function MonsterResultCards({ texts }: { texts: MonsterXpTexts }) {
         </div>
         <h3 className="text-sm font-semibold text-muted-foreground">Herblore XP / hr</h3>
         <div className="grid gap-3 sm:grid-cols-3">
-          <Tile icon={<FlaskConical aria-hidden />} label="All as potions" value={texts.allAsPotions} />
+          <Tile
+            icon={<FlaskConical aria-hidden />}
+            label="All as potions"
+            value={texts.allAsPotions}
+          />
           <Tile
             icon={<TestTubes aria-hidden />}
             label="All as Mixology"
@@ -57,10 +61,7 @@ function Tile({
   return (
     <div
       data-tile={label}
-      className={cn(
-        "rounded-md border p-3",
-        highlighted && "border-primary/50 bg-primary/5",
-      )}
+      className={cn("rounded-md border p-3", highlighted && "border-primary/50 bg-primary/5")}
     >
       <div className="flex items-center gap-1.5 text-xs text-muted-foreground [&_svg]:size-3.5">
         {icon}
