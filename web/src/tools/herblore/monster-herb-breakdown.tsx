@@ -15,7 +15,10 @@ const HERB_ROWS = {
       <>
         {row.herbName}
         {row.potionNote && (
-          <span className="ml-1.5 text-xs text-muted-foreground">{row.potionNote}</span>
+          <>
+            {" "}
+            <span className="text-xs text-muted-foreground">{row.potionNote}</span>
+          </>
         )}
       </>
     ),
