@@ -58,3 +58,19 @@ test("in the light theme the pages, the settings dialog and the command menu hav
   await expect(page.getByRole("dialog", { name: "Command menu" })).toBeVisible();
   await expectNoViolations(page, "light command menu");
 });
+
+test("the Monster XP page, with a monster selected and its select open, has no accessibility violations in either theme", async ({
+  page,
+}) => {
+  await page.addInitScript(() => window.localStorage.setItem("hc:monsterId", "2"));
+  for (const theme of ["dark", "light"]) {
+    await page.addInitScript((t) => window.localStorage.setItem("theme", t), theme);
+    await open(page, "/herblore/monster-xp");
+    await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
+    await expect(page.getByRole("heading", { name: "Aberrant spectre" })).toBeVisible();
+    await expectNoViolations(page, `${theme} Monster XP`);
+    await page.getByRole("combobox", { name: "Monster" }).click();
+    await expect(page.getByPlaceholder("Search monsters…")).toBeVisible();
+    await expectNoViolations(page, `${theme} monster select`);
+  }
+});

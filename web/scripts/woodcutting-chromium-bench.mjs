@@ -59,6 +59,20 @@ try {
         for (let i = 0; i < changes; i++) change(i);
         timings[name] = (performance.now() - start) / changes;
       }
+      // The Monster XP page: the whole farm ranking and the selected monster's
+      // cards, each once per change of the Herblore settings.
+      const herblore = quillmere.herblore;
+      const herbloreCalls = herblore && {
+        rankFarmableMonsters: (i) =>
+          herblore.rankFarmableMonsters({ farmingLevel: 1 + (i % 99) }, {}),
+        monsterXpResult: (i) => herblore.monsterXpResult(2, 250, { farmingLevel: 1 + (i % 99) }),
+      };
+      for (const [name, change] of Object.entries(herbloreCalls ?? {})) {
+        for (let i = 0; i < 100; i++) change(i);
+        const start = performance.now();
+        for (let i = 0; i < changes; i++) change(i);
+        timings[name] = (performance.now() - start) / changes;
+      }
       return timings;
     },
     { origin: ORIGIN, changes: CHANGES },

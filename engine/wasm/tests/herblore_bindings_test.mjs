@@ -107,7 +107,14 @@ for (const odd of oddValues) {
   herblore.allAsMixologyXp(odd);
   herblore.rankingCacheKey(odd, odd);
   herblore.valueFarmableMonsters(odd, odd, odd, odd);
+  herblore.monsterXpResult(odd, odd, odd);
+  herblore.farmRankingPage(odd, odd);
 }
+// A stored id that names no monster, in any form, shows the empty state.
+for (const id of [1e20, -2, 2.5, NaN, "2", null]) {
+  assert.equal(herblore.monsterXpResult(id, 250, {}), null);
+}
+assert.equal(herblore.MONSTER_OPTIONS.length, herblore.herbloreMonsters().length);
 // JSON has no NaN or infinities; a result holding one still reads as it was computed.
 const odd = herblore.computePotionXp(
   [
@@ -157,4 +164,10 @@ assert.deepEqual(
   native(["monster", "8", "--kills-per-hour", "99.5"]).rows,
   herblore.monsterHerbYield(8, 99.5, {}).rows,
 );
+const monster = native(["monster", "Aberrant spectre", "--kills-per-hour", "250", "--compost", "none"]);
+const page = herblore.monsterXpResult(2, 250, { compost: "none" });
+assert.deepEqual(page.rows, monster.rows);
+assert.deepEqual(page.configured, monster.configured);
+assert.equal(page.mixologyXpPerHour, monster.mixologyXpPerHour);
+assert.equal(page.texts.allAsMixology, engine.formatInteger(monster.mixologyXpPerHour));
 console.log("herblore bindings: ok");

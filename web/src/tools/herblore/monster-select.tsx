@@ -42,7 +42,11 @@ export function MonsterSelect({ id }: { id: string }) {
           <ChevronsUpDown aria-hidden className="size-4 shrink-0 opacity-50" />
         </button>
       </PopoverTrigger>
-      <PopoverContent className="w-(--radix-popover-trigger-width) p-0" align="start">
+      <PopoverContent
+        className="w-(--radix-popover-trigger-width) p-0"
+        align="start"
+        aria-label="Monsters"
+      >
         <Command vimBindings={false} filter={matchName}>
           <CommandInput placeholder="Search monsters…" aria-label="Search monsters" />
           <CommandList>
