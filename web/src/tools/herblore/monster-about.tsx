@@ -1,7 +1,8 @@
 import { Link } from "react-router";
+import { AboutSection, type Question } from "~/components/skill/about-section";
 import { engine } from "~/lib/engine";
 
-const QUESTIONS = [
+const QUESTIONS: readonly Question[] = [
   {
     question: "Why are bosses missing from the ranking?",
     answer:
@@ -23,14 +24,11 @@ const QUESTIONS = [
 export function MonsterAbout() {
   return (
     <>
-      <section className="mt-10 space-y-4 text-sm leading-relaxed">
-        <h2 className="text-lg font-semibold">About the monster Herblore XP tool</h2>
-        <p>
-          Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed
-          drops are worth, per kill and per hour. It is handy for ironmen deciding where to farm
-          herbs, since it ranks farmable monsters by banked Herblore XP so that Nechryael, Aberrant
-          spectres, Turoth and the rest can be compared at a glance.
-        </p>
+      <AboutSection
+        heading="About the monster Herblore XP tool"
+        intro="Pick a monster and your kills per hour, and see how much Herblore XP its herb and seed drops are worth, per kill and per hour. It is handy for ironmen deciding where to farm herbs, since it ranks farmable monsters by banked Herblore XP so that Nechryael, Aberrant spectres, Turoth and the rest can be compared at a glance."
+        questions={QUESTIONS}
+      >
         <h3 className="font-semibold">How the numbers are computed</h3>
         <p>{engine.herblore.MONSTER_DROP_SOURCE_PARAGRAPH}</p>
         <p>
@@ -43,16 +41,7 @@ export function MonsterAbout() {
           same herbs are worth as paste (per herb, Mixology usually beats making potions). XP scales
           linearly with your kill rate.
         </p>
-        <h3 className="font-semibold">Frequently asked questions</h3>
-        <dl className="space-y-3">
-          {QUESTIONS.map(({ question, answer }) => (
-            <div key={question}>
-              <dt className="font-semibold">{question}</dt>
-              <dd className="text-muted-foreground">{answer}</dd>
-            </div>
-          ))}
-        </dl>
-      </section>
+      </AboutSection>
       <p className="mt-8 text-center text-xs text-muted-foreground">
         Drop data cloned from the OSRS Wiki / osrsbox-db, hardcoded, with no external requests.
         Herb/seed rates are stable; XP is expected-value.

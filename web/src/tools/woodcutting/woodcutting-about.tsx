@@ -1,39 +1,5 @@
-import type { ReactNode } from "react";
+import { AboutSection, type Question } from "~/components/skill/about-section";
 import { engine } from "~/lib/engine";
-
-interface Question {
-  question: string;
-  answer: string;
-}
-
-function AboutSection({
-  heading,
-  intro,
-  children,
-  questions,
-}: {
-  heading: string;
-  intro: string;
-  children: ReactNode;
-  questions: Question[];
-}) {
-  return (
-    <section className="mt-10 space-y-4 text-sm leading-relaxed">
-      <h2 className="text-lg font-semibold">{heading}</h2>
-      <p>{intro}</p>
-      {children}
-      <h3 className="font-semibold">Frequently asked questions</h3>
-      <dl className="space-y-3">
-        {questions.map(({ question, answer }) => (
-          <div key={question}>
-            <dt className="font-semibold">{question}</dt>
-            <dd className="text-muted-foreground">{answer}</dd>
-          </div>
-        ))}
-      </dl>
-    </section>
-  );
-}
 
 const woodcutting = engine.woodcutting;
 
