@@ -8,10 +8,13 @@
 
 #include "js_area.h"
 #include "js_values.h"
+#include "quillmere/herblore/bank_page.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/labels.h"
 #include "quillmere/herblore/monster_page.h"
+#include "quillmere/herblore/page_texts.h"
+#include "quillmere/herblore/potions_tab.h"
 #include "quillmere/herblore/ranking.h"
 #include "quillmere/herblore/settings.h"
 
@@ -173,6 +176,22 @@ EMSCRIPTEN_BINDINGS(herblore) {
     return js::toJs(
         compute(js::textOr(bankText), {js::read<FarmingSetup>(settings), allocationFrom(settings)}));
   });
+  area.constant("EXAMPLE_BANK", EXAMPLE_BANK);
+  area.constant("MIXOLOGY_LOCKED_NOTE", MIXOLOGY_LOCKED_NOTE);
+  area.constant("PROCESSING_BONUS_LABEL", PROCESSING_BONUS_LABEL);
+  area.constant("SEED_YIELD_PARAGRAPH", SEED_YIELD_PARAGRAPH);
+  area.function("computeBankPage", [](const val& bankText, const val& settings) {
+    return js::toJs(
+        computeBankPage(js::textOr(bankText), {js::read<FarmingSetup>(settings), allocationFrom(settings)}));
+  });
+  area.function("bankItemCounts",
+                [](const val& bankText) { return js::toJs(bankItemCounts(js::textOr(bankText))); });
+  area.function("bankGoal", [](const val& grandTotal, const val& herbloreLevel, const val& targetLevel) {
+    return js::toJs(bankGoal(js::numberOr(grandTotal, 0), js::numberOr(herbloreLevel, MAX_LEVEL),
+                             js::numberOr(targetLevel, MAX_LEVEL)));
+  });
+  area.function("potionsTab",
+                [](const val& options) { return js::toJs(potionsTab(allocationFrom(options))); });
   area.function("defaultEnabledPotionIds", [] { return js::toJs(defaultEnabledPotionIds()); });
   area.function("togglePotion", [](const val& enabled, const val& potionId) {
     return js::toJs(togglePotion(idsFrom(enabled), js::textOr(potionId)));

@@ -294,6 +294,112 @@ export interface FarmRankingPage {
   countLine: string;
 }
 
+/** The counts under the Bank export box; the singular for exactly one. */
+export interface BankItemCounts {
+  herbItems: string;
+  /** Only when the bank holds paste. */
+  pasteStacks: string | null;
+  ignored: string;
+  /** "7 herb-like items not recognized:" and the first six names, or null when none. */
+  unrecognizedLine: string | null;
+  unrecognizedNames: string | null;
+}
+
+export interface BankBreakdownRow {
+  potionId: string;
+  potionName: string;
+  herbName: string;
+  units: string;
+  xp: string;
+}
+
+export interface PasteTile {
+  colour: PasteColour;
+  label: string;
+  amount: string;
+  sources: string;
+}
+
+/** Every text the Bank XP page prints, from one compute result. */
+export interface BankPageTexts {
+  grandTotal: string;
+  potionXp: string;
+  mixologyXp: string;
+  /** The potions' percent of the grand total; null when the total is 0 (no share bar). */
+  potionShare: number | null;
+  potionShareLabel: string;
+  mixologyShareLabel: string;
+  counts: BankItemCounts;
+  /** The potions made, most XP first. */
+  breakdown: BankBreakdownRow[];
+  leftoverLine: string | null;
+  pasteTiles: [PasteTile, PasteTile, PasteTile];
+  pastePoolEmpty: boolean;
+  /** Null while Mixology is locked or the paste pool is empty. */
+  mixologyLines: {
+    refiningLabel: string;
+    refiningXp: string;
+    deliveryXp: string;
+    speedupXp: string;
+    totalXp: string;
+  } | null;
+  recipeMix: { name: string; count: string }[];
+}
+
+export interface BankPage {
+  result: ComputeResult;
+  texts: BankPageTexts;
+}
+
+/** The goal area of the total card; without a goal, the hint around its bold words. */
+export interface BankGoal {
+  shown: boolean;
+  heading: string;
+  remaining: string;
+  /** 0..100 */
+  progressPercent: number;
+  summary: string;
+  hintBefore: string;
+  hintEmphasis: string;
+  hintAfter: string;
+}
+
+export interface IngredientChip {
+  category: string;
+  state: "on" | "off" | "mixed";
+  tooltip: string;
+}
+
+export interface PotionRow {
+  potionId: string;
+  name: string;
+  secondary: string;
+  questLocked: boolean;
+  /** The switch is on: enabled and not locked. */
+  enabled: boolean;
+  locked: boolean;
+  chosen: boolean;
+  pin: "none" | "use" | "auto";
+  switchLabel: string;
+  levelBadge: string;
+  baseTooltip: string | null;
+}
+
+export interface HerbPotionsBlock {
+  herbId: string;
+  herbName: string;
+  /** Null: the herb goes to Mixology. */
+  choiceName: string | null;
+  /** Most XP first, ties in table order. */
+  rows: PotionRow[];
+}
+
+/** The Potions tab of the herblore settings dialog. */
+export interface PotionsTab {
+  chips: IngredientChip[];
+  herbs: HerbPotionsBlock[];
+}
+
 /** `engine.herblore`: herb and potion data, bank parsing and allocation, Mixology, monster drops and the farm ranking. */
 export interface HerbloreBindings {
   readonly DEFAULT_SETTINGS: HerbloreSettingDefaults;
@@ -315,6 +421,23 @@ export interface HerbloreBindings {
     options: MixologyOptions,
   ): MixologyResult;
   compute(bankText: string, settings: HerbloreSettings): ComputeResult;
+  /** The "Load an example" bank. */
+  readonly EXAMPLE_BANK: string;
+  /** Texts that state a figure, tied to it in the engine. */
+  readonly MIXOLOGY_LOCKED_NOTE: string;
+  readonly PROCESSING_BONUS_LABEL: string;
+  readonly SEED_YIELD_PARAGRAPH: string;
+  /** `compute` and every text the Bank XP page prints from it. */
+  computeBankPage(bankText: string, settings: HerbloreSettings): BankPage;
+  /** The counts under the Bank export box, from a fresh parse. */
+  bankItemCounts(bankText: string): BankItemCounts;
+  /** Levels floored and clamped to 1..99. */
+  bankGoal(
+    grandTotal: number,
+    herbloreLevel: number,
+    targetLevel: number,
+  ): BankGoal;
+  potionsTab(options: AllocationOptions): PotionsTab;
   /** Sorted by character code. */
   defaultEnabledPotionIds(): string[];
   togglePotion(enabled: IdsInput, potionId: string): string[];

@@ -74,3 +74,29 @@ test("the Monster XP page, with a monster selected and its select open, has no a
     await expectNoViolations(page, `${theme} monster select`);
   }
 });
+
+test("the Bank XP page and every tab of its settings dialog have no accessibility violations, in both themes", async ({
+  page,
+}) => {
+  for (const theme of ["dark", "light"]) {
+    await page.addInitScript((chosen) => {
+      window.localStorage.setItem("theme", chosen);
+      window.localStorage.setItem("hc:enabled", JSON.stringify(["prayer-potion"]));
+      window.localStorage.setItem(
+        "hc:paste",
+        JSON.stringify(
+          "207\tGrimy ranarr weed\t87\n3051\tGrimy snapdragon\t40\n30007\tAga paste\t9276\n90001\tGrimy oddleaf\t1",
+        ),
+      );
+    }, theme);
+    await open(page, "/herblore/bank-xp");
+    await expectNoViolations(page, `${theme} Bank XP`);
+    await page.getByRole("button", { name: "Settings" }).click();
+    const dialog = page.getByRole("dialog", { name: "Herblore settings" });
+    for (const tab of ["Bank export", "Levels & farming", "Potions"]) {
+      await dialog.getByRole("tab", { name: tab }).click();
+      if (tab === "Potions") await dialog.getByRole("button", { name: "Ingredients" }).click();
+      await expectNoViolations(page, `${theme} Herblore settings, ${tab}`);
+    }
+  }
+});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "quillmere/core/format.h"
+#include "quillmere/herblore/bank_page.h"
 #include "quillmere/herblore/labels.h"
 #include "text_table.h"
 
@@ -12,100 +13,65 @@ namespace {
 
 using namespace quillmere::herblore;
 
-bool isPaste(ItemKind kind) {
-  return kind == ItemKind::Mox || kind == ItemKind::Aga || kind == ItemKind::Lye;
+void printItemCounts(const BankItemCounts& counts, std::ostream& out) {
+  out << counts.herbItems;
+  if (counts.pasteStacks) out << " \u00b7 " << *counts.pasteStacks;
+  out << " \u00b7 " << counts.ignored << "\n";
+  if (counts.unrecognizedLine) out << *counts.unrecognizedLine << " " << *counts.unrecognizedNames << "\n";
 }
 
-std::string herbName(std::string_view herbId) {
-  const Herb* herb = findHerb(herbId);
-  return std::string(herb == nullptr ? herbId : herb->name);
+void printTotals(const BankPageTexts& texts, std::ostream& out) {
+  out << "\n" << TOTAL_BANKED_XP_LABEL << ": " << texts.grandTotal << "\n";
+  out << "  " << FROM_POTIONS_LABEL << ": " << texts.potionXp << "\n";
+  out << "  " << FROM_MIXOLOGY_LABEL << ": " << texts.mixologyXp << " (" << OPTIMAL_CASE_HINT << ")\n";
 }
 
-// The potions made, most XP first (equal XP keeps table order).
-std::vector<const PotionXpEntry*> madePotions(const PotionXpResult& potions) {
-  std::vector<const PotionXpEntry*> made;
-  for (const PotionXpEntry& entry : potions.results) {
-    if (entry.chosen && entry.units > 0) made.push_back(&entry);
-  }
-  std::stable_sort(made.begin(), made.end(), [](auto* a, auto* b) { return a->xp > b->xp; });
-  return made;
-}
-
-void printItemCounts(const ParseResult& parse, std::ostream& out) {
-  const auto pasteStacks = std::count_if(parse.items.begin(), parse.items.end(),
-                                         [](const BankItem& item) { return isPaste(item.cls.kind); });
-  out << herbItemsBadge(static_cast<double>(parse.items.size() - pasteStacks));
-  if (pasteStacks > 0) out << " \u00b7 " << pasteStacksBadge(static_cast<double>(pasteStacks));
-  out << " \u00b7 " << ignoredItemsLabel(parse.ignoredCount) << "\n";
-  if (!parse.unrecognizedHerbish.empty()) {
-    out << unrecognizedHerbishLine(static_cast<double>(parse.unrecognizedHerbish.size())) << " "
-        << unrecognizedHerbishNames(parse.unrecognizedHerbish) << "\n";
-  }
-}
-
-void printTotals(const ComputeResult& result, std::ostream& out) {
-  out << "\n" << TOTAL_BANKED_XP_LABEL << ": " << formatInteger(result.grandTotal) << "\n";
-  out << "  " << FROM_POTIONS_LABEL << ": " << formatInteger(result.potionXp) << "\n";
-  out << "  " << FROM_MIXOLOGY_LABEL << ": " << formatInteger(result.mixologyXp) << " (" << OPTIMAL_CASE_HINT
-      << ")\n";
-}
-
-void printPotionBreakdown(const ComputeResult& result, std::ostream& out) {
+void printPotionBreakdown(const BankPageTexts& texts, std::ostream& out) {
   out << "\n" << POTION_BREAKDOWN_TITLE << "\n";
-  const std::vector<const PotionXpEntry*> made = madePotions(result.potions);
-  if (made.empty()) {
+  if (texts.breakdown.empty()) {
     out << NO_POTIONS_LINE << "\n";
   } else {
     TextTable table({{"Potion", Align::Left}, {"Units"}, {"XP"}});
-    for (const PotionXpEntry* entry : made) {
-      table.addRow({std::string(entry->potion->name) + " (" + herbName(entry->potion->herbId) + ")",
-                    formatNumber(entry->units), formatInteger(entry->xp)});
-    }
+    for (const BankBreakdownRow& row : texts.breakdown)
+      table.addRow({row.potionName + " (" + row.herbName + ")", row.units, row.xp});
     table.print(out);
   }
-  const HerbUnits& leftover = result.allocation.leftoverUnitsByHerb;
-  if (!leftover.empty()) out << leftoverHerbsLine(leftover) << "\n";
+  if (texts.leftoverLine) out << *texts.leftoverLine << "\n";
 }
 
-void printMixology(const MixologyResult& mix, std::ostream& out) {
+void printMixology(bool locked, const BankPageTexts& texts, std::ostream& out) {
   out << "\n" << MIXOLOGY_TITLE << "\n";
-  if (mix.locked) out << MIXOLOGY_LOCKED_NOTE << "\n";
+  if (locked) out << MIXOLOGY_LOCKED_NOTE << "\n";
   TextTable paste({{"Paste", Align::Left}, {"Pool"}, {"", Align::Left}});
-  for (PasteColour colour : {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye}) {
-    paste.addRow({capitalize(enumKey(colour)), formatInteger(mix.paste[colour]),
-                  pasteSourcesLine(mix.pasteFromHerbs[colour], mix.pasteOnHand[colour])});
-  }
+  for (const PasteTile& tile : texts.pasteTiles) paste.addRow({tile.label, tile.amount, tile.sources});
   paste.print(out);
-  const bool emptyPool = mix.paste.mox + mix.paste.aga + mix.paste.lye == 0;
-  if (emptyPool) out << EMPTY_PASTE_POOL_LINE << "\n";
-  if (mix.locked || emptyPool) return;
+  if (texts.pastePoolEmpty) out << EMPTY_PASTE_POOL_LINE << "\n";
+  if (!texts.mixologyLines) return;
 
+  const MixologyXpLines& lines = *texts.mixologyLines;
   out << "\n";
   TextTable xp({{"", Align::Left}, {"XP"}});
-  xp.addRow({refiningLabel(mix.leftoverHerbUnits), formatInteger(mix.refiningXp)});
-  xp.addRow({std::string(DELIVERY_XP_LABEL), formatInteger(mix.deliveryXp)});
-  xp.addRow({std::string(PROCESSING_BONUS_LABEL), formatInteger(mix.speedupXp)});
-  xp.addRow({std::string(MIXOLOGY_XP_LABEL), formatInteger(mix.totalXp)});
+  xp.addRow({lines.refiningLabel, lines.refiningXp});
+  xp.addRow({std::string(DELIVERY_XP_LABEL), lines.deliveryXp});
+  xp.addRow({std::string(PROCESSING_BONUS_LABEL), lines.speedupXp});
+  xp.addRow({std::string(MIXOLOGY_XP_LABEL), lines.totalXp});
   xp.print(out);
-  if (mix.recipeUsage.empty()) return;
+  if (texts.recipeMix.empty()) return;
 
-  std::vector<const RecipeUse*> uses;
-  for (const RecipeUse& use : mix.recipeUsage) uses.push_back(&use);
-  std::stable_sort(uses.begin(), uses.end(), [](auto* a, auto* b) { return a->count > b->count; });
   out << "\n" << OPTIMAL_RECIPE_MIX_TITLE << "\n";
   TextTable recipes({{"Recipe", Align::Left}, {"Count"}});
-  for (const RecipeUse* use : uses)
-    recipes.addRow({std::string(use->recipe->name), recipeCountLabel(use->count)});
+  for (const RecipeLine& recipe : texts.recipeMix) recipes.addRow({recipe.name, recipe.count});
   recipes.print(out);
 }
 
 }  // namespace
 
 void printBankXp(const ComputeResult& result, std::ostream& out) {
-  printItemCounts(result.parse, out);
-  printTotals(result, out);
-  printPotionBreakdown(result, out);
-  printMixology(result.mixology, out);
+  const BankPageTexts texts = bankPageTexts(result);
+  printItemCounts(texts.counts, out);
+  printTotals(texts, out);
+  printPotionBreakdown(texts, out);
+  printMixology(result.mixology.locked, texts, out);
 }
 
 void printMonster(const MonsterReport& report, std::ostream& out) {

@@ -40,7 +40,10 @@ assert.equal(
   "defence-potion",
 );
 
-assert.deepEqual(herblore.DEFAULT_SETTINGS.enabledPotionIds, herblore.defaultEnabledPotionIds());
+assert.deepEqual(
+  herblore.DEFAULT_SETTINGS.enabledPotionIds,
+  herblore.defaultEnabledPotionIds(),
+);
 assert.deepEqual(herblore.DEFAULT_SETTINGS.overrides, []);
 
 const data = herblore.herbloreData();
@@ -109,12 +112,19 @@ for (const odd of oddValues) {
   herblore.valueFarmableMonsters(odd, odd, odd, odd);
   herblore.monsterXpResult(odd, odd, odd);
   herblore.farmRankingPage(odd, odd);
+  herblore.computeBankPage(odd, odd);
+  herblore.bankItemCounts(odd);
+  herblore.bankGoal(odd, odd, odd);
+  herblore.potionsTab(odd);
 }
 // A stored id that names no monster, in any form, shows the empty state.
 for (const id of [1e20, -2, 2.5, NaN, "2", null]) {
   assert.equal(herblore.monsterXpResult(id, 250, {}), null);
 }
-assert.equal(herblore.MONSTER_OPTIONS.length, herblore.herbloreMonsters().length);
+assert.equal(
+  herblore.MONSTER_OPTIONS.length,
+  herblore.herbloreMonsters().length,
+);
 // JSON has no NaN or infinities; a result holding one still reads as it was computed.
 const odd = herblore.computePotionXp(
   [
@@ -164,10 +174,46 @@ assert.deepEqual(
   native(["monster", "8", "--kills-per-hour", "99.5"]).rows,
   herblore.monsterHerbYield(8, 99.5, {}).rows,
 );
-const monster = native(["monster", "Aberrant spectre", "--kills-per-hour", "250", "--compost", "none"]);
-const page = herblore.monsterXpResult(2, 250, { compost: "none" });
-assert.deepEqual(page.rows, monster.rows);
-assert.deepEqual(page.configured, monster.configured);
-assert.equal(page.mixologyXpPerHour, monster.mixologyXpPerHour);
-assert.equal(page.texts.allAsMixology, engine.formatInteger(monster.mixologyXpPerHour));
+const monster = native([
+  "monster",
+  "Aberrant spectre",
+  "--kills-per-hour",
+  "250",
+  "--compost",
+  "none",
+]);
+const monsterPage = herblore.monsterXpResult(2, 250, { compost: "none" });
+assert.deepEqual(monsterPage.rows, monster.rows);
+assert.deepEqual(monsterPage.configured, monster.configured);
+assert.equal(monsterPage.mixologyXpPerHour, monster.mixologyXpPerHour);
+assert.equal(
+  monsterPage.texts.allAsMixology,
+  engine.formatInteger(monster.mixologyXpPerHour),
+);
+// The page's result is compute's, and its texts are the ones the CLI prints.
+const page = herblore.computeBankPage(EXAMPLE_BANK, {
+  gateByLevel: true,
+  herbloreLevel: 65,
+});
+assert.deepEqual(
+  page.result,
+  herblore.compute(EXAMPLE_BANK, { gateByLevel: true, herbloreLevel: 65 }),
+);
+assert.deepEqual(herblore.bankItemCounts(EXAMPLE_BANK), page.texts.counts);
+const printed = execFileSync(
+  cliPath,
+  ["herblore", "bank-xp", "--gate", "--herblore=65"],
+  {
+    input: EXAMPLE_BANK,
+    encoding: "utf8",
+  },
+);
+for (const text of [
+  page.texts.counts.herbItems,
+  `Total banked Herblore XP: ${page.texts.grandTotal}`,
+  ...page.texts.breakdown.map((row) => `${row.potionName} (${row.herbName})`),
+  ...page.texts.recipeMix.map((recipe) => recipe.count),
+]) {
+  assert.ok(printed.includes(text), `the CLI prints ${text}`);
+}
 console.log("herblore bindings: ok");

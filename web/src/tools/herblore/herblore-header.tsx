@@ -1,12 +1,14 @@
-import { PendingTab } from "~/components/skill/pending-tab";
 import { SettingsDialogShell, type SettingsTab } from "~/components/skill/settings-dialog-shell";
 import { SkillHeader } from "~/components/skill/skill-header";
 import { useSettingsDialog } from "~/components/skill/use-settings-dialog";
+import { BankExportTab } from "./bank-export-tab";
+import { LevelsFarmingTab } from "./levels-farming-tab";
+import { PotionsTab } from "./potions-tab";
 
 const TABS: readonly SettingsTab[] = [
-  { id: "bank", label: "Bank export", content: <PendingTab /> },
-  { id: "account", label: "Levels & farming", content: <PendingTab /> },
-  { id: "potions", label: "Potions", content: <PendingTab /> },
+  { id: "bank", label: "Bank export", content: <BankExportTab /> },
+  { id: "account", label: "Levels & farming", content: <LevelsFarmingTab /> },
+  { id: "potions", label: "Potions", content: <PotionsTab /> },
 ];
 
 export function HerbloreHeader() {
@@ -22,7 +24,6 @@ function HerbloreSettingsDialog() {
       title="Herblore settings"
       description="Shared across all herblore tools: your levels, farming setup, and which potions you make."
       tabs={TABS}
-
       {...dialog}
     />
   );

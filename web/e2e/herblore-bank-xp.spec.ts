@@ -1,0 +1,276 @@
+import type { Locator, Page } from "@playwright/test";
+import { expect, open, test } from "./fixtures";
+
+const EXAMPLE_ROWS = [
+  ["207", "Grimy ranarr weed", "87"],
+  ["3051", "Grimy snapdragon", "40"],
+  ["217", "Grimy dwarf weed", "51"],
+  ["205", "Grimy harralander", "130"],
+  ["5295", "Ranarr seed", "60"],
+  ["5300", "Snapdragon seed", "24"],
+  ["5304", "Torstol seed", "12"],
+  ["97", "Harralander potion (unf)", "24"],
+  ["269", "Torstol", "31"],
+  ["30007", "Aga paste", "9276"],
+  ["30009", "Lye paste", "6410"],
+  ["231", "Snape grass", "229"],
+  ["995", "Coins", "1499195"],
+];
+
+/** The example bank as a Bank Memory file holds it: a header line and Windows line ends. */
+const BANK_MEMORY_EXPORT =
+  ["Item id\tItem name\tItem quantity", ...EXAMPLE_ROWS.map((row) => row.join("\t"))].join("\r\n") +
+  "\r\n";
+
+function grandTotal(page: Page) {
+  return page.getByTestId("grand-total");
+}
+
+function sourceTile(page: Page, label: string) {
+  return page.getByText(label, { exact: true }).locator("xpath=..");
+}
+
+function card(page: Page, title: string) {
+  return page.locator("section", { has: page.getByRole("heading", { name: title, level: 2 }) });
+}
+
+async function openSettings(page: Page) {
+  await page.getByRole("button", { name: "Settings" }).click();
+  const dialog = page.getByRole("dialog", { name: "Herblore settings" });
+  await expect(dialog).toBeVisible();
+  return dialog;
+}
+
+function bankBox(dialog: Locator) {
+  return dialog.getByRole("textbox", { name: "Bank export" });
+}
+
+/** Opens the page and loads the example bank; the dialog stays open. */
+async function openWithExample(page: Page) {
+  await open(page, "/herblore/bank-xp");
+  const dialog = await openSettings(page);
+  await dialog.getByRole("button", { name: "Load an example" }).click();
+  return dialog;
+}
+
+async function expectExampleFigures(page: Page) {
+  await expect(grandTotal(page)).toHaveText("314,596");
+  await expect(sourceTile(page, "From potions")).toContainText("149,737");
+  await expect(sourceTile(page, "From Mixology")).toContainText("164,858");
+}
+
+test.beforeEach(async ({ page }) => {
+  await page.setViewportSize({ width: 1280, height: 900 });
+});
+
+test("first start shows the empty page and stores nothing", async ({ page, pageErrors }) => {
+  await open(page, "/herblore/bank-xp");
+  await expect(page.getByRole("heading", { name: "Bank XP", level: 1 })).toBeVisible();
+  await expect(grandTotal(page)).toHaveText("0");
+  await expect(
+    page.getByText(
+      "Set a target level above your current Herblore level (99) to see XP remaining.",
+    ),
+  ).toBeVisible();
+  await expect(
+    page.getByText("No potions yet. Add your bank in Settings → Bank export."),
+  ).toBeVisible();
+  await expect(page.getByText(/^No leftover herbs or bank paste yet\./)).toBeVisible();
+  for (const colour of ["mox", "aga", "lye"]) {
+    await expect(page.getByTestId(`paste-${colour}`)).toContainText("0 herbs · 0 bank");
+  }
+  const dialog = await openSettings(page);
+  await expect(dialog.getByRole("tab", { name: "Bank export" })).toHaveAttribute(
+    "aria-selected",
+    "true",
+  );
+  await expect(
+    dialog.getByText("Nothing pasted yet. Your banked XP appears once you add your bank."),
+  ).toBeVisible();
+  expect(
+    await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("hc:"))),
+  ).toEqual([]);
+  expect(pageErrors).toEqual([]);
+});
+
+test("the example bank gives the example figures; Clear and Undo bring the exact text back", async ({
+  page,
+}) => {
+  const dialog = await openWithExample(page);
+  const counts = dialog.getByTestId("bank-counts");
+  await expect(counts).toHaveText(/9 herb items\s*2 paste stacks\s*2 non-herb items ignored/);
+  const example = await bankBox(dialog).inputValue();
+  await page.keyboard.press("Escape");
+
+  await expectExampleFigures(page);
+  const breakdown = card(page, "Potion XP breakdown");
+  await expect(breakdown.locator("tbody tr")).toHaveText([
+    /Prayer potion.*638\.9\s*55,900/,
+    /Super restore.*260\.7\s*37,156/,
+    /Surge potion.*141\.4\s*26,154/,
+    /Goading potion.*154\s*20,328/,
+    /Menaphite remedy.*51\s*10,200/,
+  ]);
+  await expect(breakdown).not.toContainText("→ Mixology");
+  await expect(page.getByTestId("paste-aga")).toContainText("9,276");
+  await expect(page.getByTestId("paste-lye")).toContainText("0 herbs · 6,410 bank");
+  const mixology = card(page, "Mastering Mixology");
+  await expect(mixology).toContainText("Refining · 0 leftover herbs");
+  await expect(mixology.getByRole("listitem")).toHaveText([
+    /Aqualux amalgam\s*×405/,
+    /Anti-leech lotion\s*×118/,
+  ]);
+
+  await openSettings(page);
+  await dialog.getByRole("button", { name: "Clear" }).click();
+  await expect(bankBox(dialog)).toHaveValue("");
+  await page.getByRole("button", { name: "Undo" }).click();
+  await expect(bankBox(dialog)).toHaveValue(example);
+  await page.keyboard.press("Escape");
+  await expectExampleFigures(page);
+});
+
+test("gating at 59 locks Mixology; Herblore 70 with target 71 reaches the goal", async ({
+  page,
+}) => {
+  const dialog = await openWithExample(page);
+  await dialog.getByRole("tab", { name: "Levels & farming" }).click();
+  const herblore = dialog.getByRole("spinbutton", { name: "Herblore level" });
+  await herblore.fill("59.7");
+  await dialog.getByRole("switch", { name: /Only count what I can make now/ }).click();
+  await page.keyboard.press("Escape");
+
+  const mixology = card(page, "Mastering Mixology");
+  await expect(mixology).toContainText(
+    "Mixology is locked below Herblore 60, so these reagents aren't counted while level-gating is on.",
+  );
+  await expect(mixology).not.toContainText("Mixology XP");
+  await expect(page.getByTestId("paste-aga")).toContainText("9,276");
+  await expect(grandTotal(page)).toHaveText("76,228");
+  expect(await page.evaluate(() => localStorage.getItem("hc:herblore"))).toBe("59");
+
+  await openSettings(page);
+  await herblore.fill("70");
+  await dialog.getByRole("spinbutton", { name: "Target level" }).fill("71");
+  await page.keyboard.press("Escape");
+  const goal = page.getByTestId("goal");
+  await expect(goal).toContainText("Goal: level 70 → 71");
+  await expect(goal).toContainText("Target reached! 🎉");
+  await expect(goal.getByRole("progressbar")).toHaveAttribute("aria-valuenow", "100");
+  await expect(goal).toContainText("with 76,818 of 76,818 XP toward the goal.");
+});
+
+test("a herb with every potion disabled goes to Mixology, and so does the whole bank", async ({
+  page,
+}) => {
+  const dialog = await openWithExample(page);
+  await dialog.getByRole("tab", { name: "Potions" }).click();
+  const dwarfWeed = dialog.getByRole("region", { name: "Dwarf weed" });
+  const enabled = dwarfWeed.getByRole("switch", { name: /^Disable / });
+  while ((await enabled.count()) > 0) await enabled.first().click();
+  await expect(dwarfWeed.getByTestId("herb-choice")).toHaveText("Mixology");
+  await expect(dwarfWeed.getByTestId("herb-choice")).toHaveClass(/text-lye/);
+  await page.keyboard.press("Escape");
+  await expect(page.getByText("1 herb → Mixology (Dwarf weed)")).toBeVisible();
+  await expect(page.getByTestId("paste-aga")).not.toContainText("0 herbs ·");
+
+  await page.evaluate(() => localStorage.setItem("hc:enabled", "[]"));
+  await page.reload();
+  await expect(
+    page.getByText("5 herbs → Mixology (Ranarr weed, Snapdragon, Dwarf weed, Harralander…)"),
+  ).toBeVisible();
+  await expect(
+    page.getByText("No potions yet. Add your bank in Settings → Bank export."),
+  ).toBeVisible();
+  await expect(sourceTile(page, "From Mixology")).toContainText("652,273");
+});
+
+test("unrecognised herb-like items: the first six, then an ellipsis", async ({ page }) => {
+  await open(page, "/herblore/bank-xp");
+  const dialog = await openSettings(page);
+  const odd = Array.from({ length: 7 }, (_, i) => `${90001 + i}\tGrimy oddleaf ${i + 1}\t3`);
+  await bankBox(dialog).fill(odd.join("\n"));
+  const warning = dialog.getByRole("note");
+  await expect(warning).toContainText("7 herb-like items not recognized:");
+  await expect(warning).toContainText(
+    "Grimy oddleaf 1 (#90001), Grimy oddleaf 2 (#90002), Grimy oddleaf 3 (#90003), " +
+      "Grimy oddleaf 4 (#90004), Grimy oddleaf 5 (#90005), Grimy oddleaf 6 (#90006)…",
+  );
+  await expect(warning).not.toContainText("oddleaf 7");
+  await expect(dialog.getByTestId("bank-counts")).toHaveText(
+    /0 herb items\s*0 non-herb items ignored/,
+  );
+});
+
+test("a Bank Memory export pasted as-is, a dropped file and a chosen file give the same figures", async ({
+  page,
+}) => {
+  await open(page, "/herblore/bank-xp");
+  const dialog = await openSettings(page);
+  const box = bankBox(dialog);
+  await box.focus();
+  await page.keyboard.insertText(BANK_MEMORY_EXPORT);
+  await expect(dialog.getByTestId("bank-counts")).toHaveText(/9 herb items/);
+  await page.keyboard.press("Escape");
+  await expectExampleFigures(page);
+
+  await openSettings(page);
+  await dialog.getByRole("button", { name: "Clear" }).click();
+  const drop = async (name: string, contents: string | number[]) => {
+    const transfer = await page.evaluateHandle(
+      ([fileName, body]) => {
+        const data = new DataTransfer();
+        const bytes = typeof body === "string" ? body : new Uint8Array(body);
+        data.items.add(new File([bytes], fileName));
+        return data;
+      },
+      [name, contents] as const,
+    );
+    await box.dispatchEvent("dragover", { dataTransfer: transfer });
+    await box.dispatchEvent("drop", { dataTransfer: transfer });
+  };
+  await drop("bank.png", [0x89, 0x50, 0x4e, 0x47, 0x00]);
+  await expect(dialog.getByRole("alert")).toHaveText(
+    "“bank.png” is not a text file. Choose the .tsv or .txt file of your bank export.",
+  );
+  await expect(box).toHaveValue("");
+
+  await drop("bank.tsv", BANK_MEMORY_EXPORT);
+  await expect(dialog.getByRole("alert")).toBeHidden();
+  await expect(dialog.getByTestId("bank-counts")).toHaveText(/9 herb items\s*2 paste stacks/);
+  await page.keyboard.press("Escape");
+  await expectExampleFigures(page);
+
+  await openSettings(page);
+  await dialog.getByRole("button", { name: "Clear" }).click();
+  await dialog.getByLabel("Bank export file").setInputFiles({
+    name: "bank.txt",
+    mimeType: "text/plain",
+    buffer: Buffer.from(BANK_MEMORY_EXPORT),
+  });
+  await expect(dialog.getByTestId("bank-counts")).toHaveText(/9 herb items/);
+  await page.keyboard.press("Escape");
+  await expectExampleFigures(page);
+});
+
+test("settings survive a reload, and the dialog keeps its tab while in the section", async ({
+  page,
+}) => {
+  const dialog = await openWithExample(page);
+  await dialog.getByRole("tab", { name: "Levels & farming" }).click();
+  await dialog.getByRole("spinbutton", { name: "Herblore level" }).fill("80");
+  await dialog.getByRole("spinbutton", { name: "Target level" }).fill("90");
+  await page.keyboard.press("Escape");
+  await openSettings(page);
+  await expect(dialog.getByRole("tab", { name: "Levels & farming" })).toHaveAttribute(
+    "aria-selected",
+    "true",
+  );
+  await page.keyboard.press("Escape");
+  await expect(page.getByTestId("goal")).toContainText("Goal: level 80 → 90");
+
+  await page.reload();
+  await expect(grandTotal(page)).toHaveText("314,596");
+  await expect(page.getByTestId("goal")).toContainText("Goal: level 80 → 90");
+  expect(await page.evaluate(() => localStorage.getItem("hc:herblore"))).toBe("80");
+});

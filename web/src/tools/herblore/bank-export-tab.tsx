@@ -1,0 +1,164 @@
+import { FileUp, Trash2, TriangleAlert } from "lucide-react";
+import {
+  type ChangeEvent,
+  type DragEvent,
+  useDeferredValue,
+  useId,
+  useMemo,
+  useRef,
+  useState,
+} from "react";
+import { toast } from "sonner";
+import { Badge } from "~/components/ui/badge";
+import { Button } from "~/components/ui/button";
+import { cn } from "~/lib/cn";
+import { engine } from "~/lib/engine";
+import { useHerbloreSettings } from "./herblore-settings-provider";
+import { bankCountsOf } from "./bank-counts";
+import { readBankFile } from "./read-bank-file";
+
+const PLACEHOLDER =
+  "2434\tPrayer potion(4)\t96\n207\tGrimy ranarr weed\t12\n5295\tRanarr seed\t40\n…";
+
+const ROW_FORMAT = (
+  <code className="rounded bg-muted px-1 font-mono text-xs">id name quantity</code>
+);
+
+/** "Bank export": the pasted (or dropped) export and what was recognised in it. */
+export function BankExportTab() {
+  const { state, actions } = useHerbloreSettings();
+  const instructionId = useId();
+  const fileInput = useRef<HTMLInputElement>(null);
+  const [dragging, setDragging] = useState(false);
+  const [fileError, setFileError] = useState<string | null>(null);
+  const blank = state.bankText.trim() === "";
+
+  function clear() {
+    const previous = state.bankText;
+    actions.setBankText("");
+    toast("Bank input cleared", {
+      action: { label: "Undo", onClick: () => actions.setBankText(previous) },
+    });
+  }
+
+  async function takeFile(file: File | undefined) {
+    if (!file) return;
+    const reading = await readBankFile(file);
+    if ("error" in reading) {
+      setFileError(reading.error);
+    } else {
+      setFileError(null);
+      actions.setBankText(reading.text);
+    }
+  }
+
+  function onDrop(event: DragEvent) {
+    event.preventDefault();
+    setDragging(false);
+    void takeFile(event.dataTransfer.files[0]);
+  }
+
+  function onChoose(event: ChangeEvent<HTMLInputElement>) {
+    void takeFile(event.target.files?.[0]);
+    event.target.value = "";
+  }
+
+  return (
+    <div className="space-y-3 px-1 pb-2">
+      <div className="flex items-center justify-between gap-3">
+        <p id={instructionId} className="text-sm">
+          Paste your bank as {ROW_FORMAT} rows.
+        </p>
+        {!blank && (
+          <Button size="sm" variant="ghost" onClick={clear}>
+            <Trash2 aria-hidden />
+            Clear
+          </Button>
+        )}
+      </div>
+      <div
+        onDragOver={(event) => {
+          if (!event.dataTransfer.types.includes("Files")) return;
+          event.preventDefault();
+          setDragging(true);
+        }}
+        onDragLeave={() => setDragging(false)}
+        onDrop={onDrop}
+        className={cn("rounded-md", dragging && "ring-2 ring-primary ring-offset-2")}
+      >
+        <textarea
+          aria-label="Bank export"
+          aria-describedby={instructionId}
+          spellCheck={false}
+          placeholder={PLACEHOLDER}
+          value={state.bankText}
+          onChange={(event) => actions.setBankText(event.target.value)}
+          rows={8}
+          className="block w-full resize-y rounded-md border border-input bg-transparent p-3 font-mono text-xs"
+        />
+      </div>
+      <div className="flex flex-wrap items-center gap-2 text-xs text-muted-foreground">
+        <span>Or drop the .tsv or .txt file here, or</span>
+        <Button size="sm" variant="outline" onClick={() => fileInput.current?.click()}>
+          <FileUp aria-hidden />
+          Choose a file
+        </Button>
+        <input
+          ref={fileInput}
+          type="file"
+          accept=".tsv,.txt,text/plain,text/tab-separated-values"
+          className="hidden"
+          aria-label="Bank export file"
+          onChange={onChoose}
+        />
+      </div>
+      {fileError && (
+        <p role="alert" className="text-sm text-destructive">
+          {fileError}
+        </p>
+      )}
+      {blank ? (
+        <div className="flex flex-wrap items-center justify-between gap-3 text-sm text-muted-foreground">
+          <span>Nothing pasted yet. Your banked XP appears once you add your bank.</span>
+          <Button
+            size="sm"
+            variant="outline"
+            onClick={() => actions.setBankText(engine.herblore.EXAMPLE_BANK)}
+          >
+            Load an example
+          </Button>
+        </div>
+      ) : (
+        <BankCounts />
+      )}
+    </div>
+  );
+}
+
+function BankCounts() {
+  // Deferred, so that on the Bank XP page the page's own parse of a keystroke
+  // is done (and its counts remembered) before these are asked for.
+  const bankText = useDeferredValue(useHerbloreSettings().state.bankText);
+  const counts = useMemo(() => bankCountsOf(bankText), [bankText]);
+  return (
+    <>
+      <div className="flex flex-wrap items-center gap-2" data-testid="bank-counts">
+        <Badge>{counts.herbItems}</Badge>
+        {counts.pasteStacks && <Badge>{counts.pasteStacks}</Badge>}
+        <span className="text-xs text-muted-foreground">{counts.ignored}</span>
+      </div>
+      {counts.unrecognizedLine && (
+        <div
+          role="note"
+          className="flex gap-2 rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive"
+        >
+          <TriangleAlert aria-hidden className="mt-0.5 size-4 shrink-0" />
+          <div>
+            <p className="font-medium">{counts.unrecognizedLine}</p>
+            <p className="text-xs">{counts.unrecognizedNames}</p>
+          </div>
+        </div>
+      )}
+    </>
+  );
+}
