@@ -154,3 +154,32 @@ test("the monster, the kill rate and the shared Herblore settings survive a relo
   await expect(page.getByRole("heading", { name: "Aberrant spectre" })).toBeVisible();
   await expect(tile(page, "Your Bank setup").locator(".text-2xl")).toHaveText(mixology);
 });
+
+test("a setting changed in the dialog reranks at the same page, and the Bank XP page shares it", async ({
+  page,
+}) => {
+  await open(page, PAGE);
+  const next = page.getByRole("button", { name: "Next page" });
+  await next.click();
+  await next.click();
+  await expect(page.getByText("3 / 23")).toBeVisible();
+  const third = await entries(page);
+
+  await page.getByRole("button", { name: "Settings" }).click();
+  const dialog = page.getByRole("dialog", { name: "Herblore settings" });
+  await dialog.getByRole("tab", { name: "Levels & farming" }).click();
+  await dialog.getByRole("spinbutton", { name: "Farming level" }).fill("1");
+  await page.keyboard.press("Escape");
+  await expect(page.getByText("3 / 23")).toBeVisible();
+  await expect.poll(() => entries(page)).not.toEqual(third);
+  await page.getByRole("button", { name: "Previous page" }).click();
+  await page.getByRole("button", { name: "Previous page" }).click();
+  expect(await entries(page)).not.toContain("2 Nechryael 210 xp/kill");
+
+  await page.getByRole("link", { name: "Bank XP" }).first().click();
+  await expect(page).toHaveURL(/\/herblore\/bank-xp$/);
+  await page.reload();
+  await page.getByRole("button", { name: "Settings" }).click();
+  await dialog.getByRole("tab", { name: "Levels & farming" }).click();
+  await expect(dialog.getByRole("spinbutton", { name: "Farming level" })).toHaveValue("1");
+});
