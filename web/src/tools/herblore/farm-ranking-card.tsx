@@ -5,7 +5,7 @@ import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
-import { MonsterCard } from "./monster-card";
+import { HerbloreCard } from "./herblore-card";
 import { useMonster } from "./monster-provider";
 import { useSettled } from "./use-settled";
 
@@ -16,7 +16,8 @@ export function FarmRankingCard() {
   // Kept across setting changes; the page shown is clamped to the pages there are.
   const [pageIndex, setPageIndex] = useState(0);
   return (
-    <MonsterCard
+    <HerbloreCard
+      className="space-y-4"
       icon={<Zap aria-hidden className="size-5" />}
       title="Best to farm"
       description="Farmable monsters by XP per kill with your Bank setup (bosses & superiors excluded). Actual XP/hr depends on your kill speed."
@@ -28,7 +29,7 @@ export function FarmRankingCard() {
       ) : (
         <RankingPlaceholder />
       )}
-    </MonsterCard>
+    </HerbloreCard>
   );
 }
 

@@ -1,6 +1,6 @@
 import type { MonsterHerbLine } from "quillmere-engine";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
-import { MonsterCard } from "./monster-card";
+import { HerbloreCard } from "./herblore-card";
 
 const COLUMNS: readonly FigureColumn<MonsterHerbLine>[] = [
   { id: "seeds", header: "Seeds/hr", cell: (row) => row.seedsPerHour },
@@ -30,7 +30,8 @@ const HERB_ROWS = {
 /** One row per herb the monster drops, most herbs first. */
 export function MonsterHerbBreakdown({ rows }: { rows: readonly MonsterHerbLine[] }) {
   return (
-    <MonsterCard
+    <HerbloreCard
+      className="space-y-4"
       title="Per-herb breakdown"
       description="Herbs include both grimy drops and herbs grown from dropped seeds."
     >
@@ -41,6 +42,6 @@ export function MonsterHerbBreakdown({ rows }: { rows: readonly MonsterHerbLine[
         {...HERB_ROWS}
         foldBelow="28rem"
       />
-    </MonsterCard>
+    </HerbloreCard>
   );
 }

@@ -1,7 +1,7 @@
 import { Swords, Zap } from "lucide-react";
 import { NumberBox } from "~/components/fields/number-box";
 import { engine } from "~/lib/engine";
-import { MonsterCard } from "./monster-card";
+import { HerbloreCard } from "./herblore-card";
 import { useMonster } from "./monster-provider";
 import { MonsterSelect } from "./monster-select";
 
@@ -9,7 +9,8 @@ import { MonsterSelect } from "./monster-select";
 export function MonsterPickerCard() {
   const { killsPerHour, setKillsPerHour } = useMonster();
   return (
-    <MonsterCard
+    <HerbloreCard
+      className="space-y-4"
       icon={<Swords aria-hidden className="size-5" />}
       title="Monster & kill rate"
       description="Pick a monster and your kills/hour. Your levels & farming setup live in Settings."
@@ -37,6 +38,6 @@ export function MonsterPickerCard() {
           className="h-9 w-full rounded-md border border-input bg-transparent px-3 text-sm tabular-nums"
         />
       </div>
-    </MonsterCard>
+    </HerbloreCard>
   );
 }

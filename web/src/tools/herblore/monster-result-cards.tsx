@@ -2,14 +2,19 @@ import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "lucide-react";
 import type { MonsterXpTexts } from "quillmere-engine";
 import type { ReactNode } from "react";
 import { cn } from "~/lib/cn";
-import { MonsterCard } from "./monster-card";
+import { HerbloreCard } from "./herblore-card";
 import { MonsterHerbBreakdown } from "./monster-herb-breakdown";
 
 /** The selected monster's herbs and seeds per hour, and its Herblore XP valued three ways. */
 export function MonsterResultCards({ texts }: { texts: MonsterXpTexts }) {
   return (
     <div className="space-y-6">
-      <MonsterCard title={texts.title} description={texts.description} highlighted>
+      <HerbloreCard
+        className="space-y-4"
+        title={texts.title}
+        description={texts.description}
+        highlighted
+      >
         <div className="grid grid-cols-2 gap-3">
           <Tile icon={<Leaf aria-hidden />} label="Herbs / hr" value={texts.herbsPerHour} />
           <Tile icon={<Sprout aria-hidden />} label="Seeds / hr" value={texts.seedsPerHour} />
@@ -37,7 +42,7 @@ export function MonsterResultCards({ texts }: { texts: MonsterXpTexts }) {
             highlighted
           />
         </div>
-      </MonsterCard>
+      </HerbloreCard>
       <MonsterHerbBreakdown rows={texts.rows} />
     </div>
   );
