@@ -59,12 +59,15 @@ test("in the light theme the pages, the settings dialog and the command menu hav
   await expectNoViolations(page, "light command menu");
 });
 
-test("the Monster XP page, with a monster selected and its select open, has no accessibility violations in either theme", async ({
-  page,
-}) => {
-  await page.addInitScript(() => window.localStorage.setItem("hc:monsterId", "2"));
-  for (const theme of ["dark", "light"]) {
-    await page.addInitScript((t) => window.localStorage.setItem("theme", t), theme);
+// One test per theme: axe over the open list of every monster is slow on a busy machine.
+for (const theme of ["dark", "light"]) {
+  test(`the Monster XP page, with a monster selected and its select open, has no accessibility violations in the ${theme} theme`, async ({
+    page,
+  }) => {
+    await page.addInitScript((chosen) => {
+      window.localStorage.setItem("hc:monsterId", "2");
+      window.localStorage.setItem("theme", chosen);
+    }, theme);
     await open(page, "/herblore/monster-xp");
     await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
     await expect(page.getByRole("heading", { name: "Aberrant spectre" })).toBeVisible();
@@ -72,8 +75,8 @@ test("the Monster XP page, with a monster selected and its select open, has no a
     await page.getByRole("combobox", { name: "Monster" }).click();
     await expect(page.getByPlaceholder("Search monsters…")).toBeVisible();
     await expectNoViolations(page, `${theme} monster select`);
-  }
-});
+  });
+}
 
 test("the Bank XP page and every tab of its settings dialog have no accessibility violations, in both themes", async ({
   page,
