@@ -1,5 +1,6 @@
 #include <emscripten/bind.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/labels.h"
+#include "quillmere/herblore/monster_page.h"
 #include "quillmere/herblore/page_texts.h"
 #include "quillmere/herblore/potions_tab.h"
 #include "quillmere/herblore/ranking.h"
@@ -93,6 +95,13 @@ std::vector<BankItem> itemsFrom(const val& items) {
     }
   }
   return result;
+}
+
+// A stored id may be anything; only a whole number in range can name a monster.
+const Monster* monsterFrom(const val& monsterId) {
+  const double id = js::numberOr(monsterId, -1);
+  if (!(id >= 0 && id <= 1e9) || id != std::floor(id)) return nullptr;
+  return findMonsterById(static_cast<int>(id));
 }
 
 std::size_t indexFrom(const val& value, std::size_t fallback) {
@@ -197,7 +206,7 @@ EMSCRIPTEN_BINDINGS(herblore) {
     return js::toJs(clearOverride(pinsFrom(pins), js::textOr(herbId)));
   });
   area.function("monsterHerbYield", [](const val& monsterId, const val& kills, const val& setup) {
-    const Monster* monster = findMonsterById(static_cast<int>(js::numberOr(monsterId, -1)));
+    const Monster* monster = monsterFrom(monsterId);
     if (monster == nullptr) return val::null();
     return js::toJs(monsterHerbYield(*monster, js::numberOr(kills, 0), js::read<FarmingSetup>(setup)));
   });
@@ -217,5 +226,16 @@ EMSCRIPTEN_BINDINGS(herblore) {
   });
   area.function("rankFarmableMonsters", [](const val& farming, const val& bankSetup) {
     return js::toJs(rankFarmableMonsters(js::read<FarmingSetup>(farming), allocationFrom(bankSetup)));
+  });
+  area.constant("MONSTER_OPTIONS", monsterOptions());
+  area.constant("MONSTER_DROP_SOURCE_PARAGRAPH", monsterDropSourceParagraph());
+  area.function("monsterXpResult", [](const val& monsterId, const val& killsPerHour, const val& settings) {
+    const Monster* monster = monsterFrom(monsterId);
+    if (monster == nullptr) return val::null();
+    return js::toJs(monsterXpResult(*monster, js::numberOr(killsPerHour, 0), js::read<FarmingSetup>(settings),
+                                    allocationFrom(settings)));
+  });
+  area.function("farmRankingPage", [](const val& entryCount, const val& pageIndex) {
+    return js::toJs(farmRankingPage(js::numberOr(entryCount, 0), js::numberOr(pageIndex, 0)));
   });
 }

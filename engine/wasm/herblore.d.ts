@@ -228,6 +228,67 @@ export interface FarmRankEntry {
   xpPerKill: number;
   herbsPerKill: number;
   seedsPerKill: number;
+  /** "229 xp/kill" */
+  xpPerKillBadge: string;
+}
+
+export interface MonsterOption {
+  id: number;
+  name: string;
+  /** "cb 96"; null for a combat level of 0. */
+  combatHint: string | null;
+}
+
+/** A breakdown row as printed. */
+export interface MonsterHerbLine {
+  herbId: string;
+  herbName: string;
+  /** "→ Attack potion"; null without a potion. */
+  potionNote: string | null;
+  /** "—" for none. */
+  seedsPerHour: string;
+  herbsPerHour: string;
+  potionXpPerHour: string;
+}
+
+export interface MonsterXpTexts {
+  title: string;
+  description: string;
+  herbsPerHour: string;
+  seedsPerHour: string;
+  allAsPotions: string;
+  allAsMixology: string;
+  bankSetup: string;
+  bankSetupHint: string;
+  rows: MonsterHerbLine[];
+}
+
+export interface MonsterXpResult {
+  /** The kill rate the figures are for: negative or not finite counts as 0. */
+  killsPerHour: number;
+  rows: MonsterHerbRow[];
+  totalSeedsPerHour: number;
+  totalDirectHerbsPerHour: number;
+  totalHerbsPerHour: number;
+  potionXpPerHour: number;
+  mixologyXpPerHour: number;
+  configured: BankSetupXp;
+  texts: MonsterXpTexts;
+}
+
+/** The shown page of the ranking, its index clamped to the pages there are. */
+export interface FarmRankingPage {
+  pageIndex: number;
+  pageCount: number;
+  /** The entries [begin, end) of the ranking on this page. */
+  begin: number;
+  end: number;
+  isFirst: boolean;
+  isLast: boolean;
+  /** "1 / 23" */
+  pageLabel: string;
+  /** "225 farmable monsters" */
+  countLine: string;
 }
 
 /** The counts under the Bank export box; the singular for exactly one. */
@@ -388,5 +449,19 @@ export interface HerbloreBindings {
     count: number,
   ): FarmRankEntry[];
   /** The whole ranking, best XP per kill first, ties in table order. */
-  rankFarmableMonsters(farming: FarmingSetup, bankSetup: AllocationOptions): FarmRankEntry[];
+  rankFarmableMonsters(
+    farming: FarmingSetup,
+    bankSetup: AllocationOptions,
+  ): FarmRankEntry[];
+  /** MONSTERS in table order, as the monster select lists them. */
+  readonly MONSTER_OPTIONS: MonsterOption[];
+  /** The Monster XP page's note on its drop tables, with their count. */
+  readonly MONSTER_DROP_SOURCE_PARAGRAPH: string;
+  /** The Monster XP result cards; null for a monster id that is not in the table. */
+  monsterXpResult(
+    monsterId: unknown,
+    killsPerHour: number,
+    settings: HerbloreSettings,
+  ): MonsterXpResult | null;
+  farmRankingPage(entryCount: number, pageIndex: number): FarmRankingPage;
 }

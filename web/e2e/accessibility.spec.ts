@@ -150,3 +150,22 @@ for (const theme of ["dark", "light"] as const) {
     });
   });
 }
+
+// One test per theme: axe over the open list of every monster is slow on a busy machine.
+for (const theme of ["dark", "light"]) {
+  test(`the Monster XP page, with a monster selected and its select open, has no accessibility violations in the ${theme} theme`, async ({
+    page,
+  }) => {
+    await page.addInitScript((chosen) => {
+      window.localStorage.setItem("hc:monsterId", "2");
+      window.localStorage.setItem("theme", chosen);
+    }, theme);
+    await open(page, "/herblore/monster-xp");
+    await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
+    await expect(page.getByRole("heading", { name: "Aberrant spectre" })).toBeVisible();
+    await expectNoViolations(page, `${theme} Monster XP`);
+    await page.getByRole("combobox", { name: "Monster" }).click();
+    await expect(page.getByPlaceholder("Search monsters…")).toBeVisible();
+    await expectNoViolations(page, `${theme} monster select`);
+  });
+}

@@ -134,6 +134,22 @@ try {
           rounds: [],
         }));
       const herblore = quillmere.herblore;
+      // The Monster XP page: the whole farm ranking and the selected monster's
+      // cards, each once per change of the Herblore settings.
+      if (herblore?.monsterXpResult) {
+        runs.push(
+          {
+            plan: { call: "rankFarmableMonsters" },
+            change: (i) => herblore.rankFarmableMonsters({ farmingLevel: 1 + (i % 99) }, {}),
+            rounds: [],
+          },
+          {
+            plan: { call: "monsterXpResult", case: "Aberrant spectre at 250 kills/h" },
+            change: (i) => herblore.monsterXpResult(2, 250, { farmingLevel: 1 + (i % 99) }),
+            rounds: [],
+          },
+        );
+      }
       if (herblore?.computeBankPage) {
         const text = (i) => `${bankExport.trimEnd()}${i % 10}`;
         runs.push(

@@ -13,6 +13,7 @@
 #include "quillmere/core/xp.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/monster_page.h"
 #include "quillmere/herblore/ranking.h"
 
 namespace quillmere::cli {
@@ -142,11 +143,10 @@ Run defineHerbloreMonster(CLI::App& command) {
     const BankSettings settings = options->settings();
     MonsterReport report;
     report.monster = monsterNamed(*nameOrId);
-    report.killsPerHour =
-        std::clamp<double>(killsPerHour->value_or(KILLS_PER_HOUR_DEFAULT), 0, KILLS_PER_HOUR_MAX);
-    report.yield = monsterHerbYield(*report.monster, report.killsPerHour, settings.farming);
-    report.mixologyXpPerHour = allAsMixologyXp(report.yield.herbUnits);
-    report.configured = bankSetupXp(report.yield.herbUnits, settings.allocation);
+    report.result = monsterXpResult(
+        *report.monster,
+        std::clamp<double>(killsPerHour->value_or(KILLS_PER_HOUR_DEFAULT), 0, KILLS_PER_HOUR_MAX),
+        settings.farming, settings.allocation);
     if (options->json) {
       out << toJson(report) << "\n";
     } else {

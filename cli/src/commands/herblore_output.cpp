@@ -75,26 +75,22 @@ void printBankXp(const ComputeResult& result, std::ostream& out) {
 }
 
 void printMonster(const MonsterReport& report, std::ostream& out) {
-  const MonsterYield& yield = report.yield;
+  const MonsterXpTexts& texts = report.result.texts;
   out << report.monster->name << " (combat " << report.monster->combat << ") at "
-      << formatInteger(report.killsPerHour) << " kills/hour\n";
-  out << "  " << HERBS_PER_HOUR_LABEL << ": " << formatNumber(yield.totalDirect + yield.totalHerbsFromSeeds)
-      << "\n";
-  out << "  " << SEEDS_PER_HOUR_LABEL << ": " << formatNumber(yield.totalSeeds) << "\n";
+      << formatInteger(report.result.killsPerHour) << " kills/hour\n";
+  out << "  " << HERBS_PER_HOUR_LABEL << ": " << texts.herbsPerHour << "\n";
+  out << "  " << SEEDS_PER_HOUR_LABEL << ": " << texts.seedsPerHour << "\n";
   out << "\n" << HERBLORE_XP_PER_HOUR_TITLE << "\n";
-  out << "  " << ALL_AS_POTIONS_LABEL << ": " << formatInteger(yield.potionXpPerHour) << "\n";
-  out << "  " << ALL_AS_MIXOLOGY_LABEL << ": " << formatInteger(report.mixologyXpPerHour) << " ("
-      << OPTIMAL_HINT << ")\n";
-  out << "  " << BANK_SETUP_LABEL << ": " << formatInteger(report.configured.totalXpPerHour) << " ("
-      << bankSetupHint(report.configured) << ")\n";
+  out << "  " << ALL_AS_POTIONS_LABEL << ": " << texts.allAsPotions << "\n";
+  out << "  " << ALL_AS_MIXOLOGY_LABEL << ": " << texts.allAsMixology << " (" << OPTIMAL_HINT << ")\n";
+  out << "  " << BANK_SETUP_LABEL << ": " << texts.bankSetup << " (" << texts.bankSetupHint << ")\n";
 
   out << "\n" << PER_HERB_BREAKDOWN_TITLE << "\n";
   TextTable table({{"Herb", Align::Left}, {"Seeds/hr"}, {"Herbs/hr"}, {"Potion XP/hr"}});
-  for (const MonsterHerbRow& row : yield.rows) {
+  for (const MonsterHerbLine& row : texts.rows) {
     std::string name(row.herbName);
-    if (row.bestPotion != nullptr) name += " \u2192 " + std::string(row.bestPotion->name);
-    table.addRow({name, row.seedsPerHour == 0 ? std::string(EM_DASH) : formatNumber(row.seedsPerHour),
-                  formatNumber(row.herbsPerHour), formatInteger(row.potionXpPerHour)});
+    if (!row.potionNote.empty()) name += " " + row.potionNote;
+    table.addRow({name, row.seedsPerHour, row.herbsPerHour, row.potionXpPerHour});
   }
   table.print(out);
 }

@@ -9,6 +9,7 @@
 #include "quillmere/core/fields.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
+#include "quillmere/herblore/monster_page.h"
 #include "quillmere/herblore/ranking.h"
 
 namespace quillmere::cli {
@@ -16,10 +17,7 @@ namespace quillmere::cli {
 // What `herblore monster` shows: the Monster XP page's result for one monster.
 struct MonsterReport {
   const herblore::Monster* monster = nullptr;
-  double killsPerHour = 0;
-  herblore::MonsterYield yield;
-  double mixologyXpPerHour = 0;  // every herb as Mixology: ungated, Herblore 99
-  herblore::BankSetupXp configured;
+  herblore::MonsterXpResult result;
 
   static constexpr auto fields() {
     using R = MonsterReport;
@@ -27,13 +25,13 @@ struct MonsterReport {
                               [](const R& r) {
                                 return MonsterName{r.monster->id, r.monster->name, r.monster->combat};
                               }),
-                     field("killsPerHour", &R::killsPerHour),
-                     field<R>("totalHerbsPerHour",
-                              [](const R& r) { return r.yield.totalDirect + r.yield.totalHerbsFromSeeds; }),
-                     field<R>("totalSeedsPerHour", [](const R& r) { return r.yield.totalSeeds; }),
-                     field<R>("potionXpPerHour", [](const R& r) { return r.yield.potionXpPerHour; }),
-                     field("mixologyXpPerHour", &R::mixologyXpPerHour), field("configured", &R::configured),
-                     field<R>("rows", [](const R& r) { return std::span(r.yield.rows); }));
+                     field<R>("killsPerHour", [](const R& r) { return r.result.killsPerHour; }),
+                     field<R>("totalHerbsPerHour", [](const R& r) { return r.result.totalHerbsPerHour; }),
+                     field<R>("totalSeedsPerHour", [](const R& r) { return r.result.totalSeedsPerHour; }),
+                     field<R>("potionXpPerHour", [](const R& r) { return r.result.potionXpPerHour; }),
+                     field<R>("mixologyXpPerHour", [](const R& r) { return r.result.mixologyXpPerHour; }),
+                     field<R>("configured", [](const R& r) { return r.result.configured; }),
+                     field<R>("rows", [](const R& r) { return std::span(r.result.rows); }));
   }
 
   struct MonsterName {

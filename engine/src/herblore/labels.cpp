@@ -1,6 +1,7 @@
 #include "quillmere/herblore/labels.h"
 
 #include <algorithm>
+#include <string>
 
 #include "quillmere/core/format.h"
 #include "quillmere/core/json_writer.h"
@@ -68,6 +69,30 @@ std::string xpPerKillBadge(double xpPerKill) { return formatInteger(xpPerKill) +
 
 std::string farmableMonstersLine(double count) {
   return counted(count, "farmable monster", "farmable monsters");
+}
+
+std::string monsterResultDescription(double killsPerHour) {
+  return "At " + formatInteger(killsPerHour) +
+         " kills/hour. \u201cYour Bank setup\u201d makes the potions you enabled in Settings \u2192 Potions "
+         "and sends every other herb to Mixology.";
+}
+
+std::string combatHint(int combat) { return "cb " + std::to_string(combat); }
+
+std::string bestPotionNote(std::string_view potionName) { return "\u2192 " + std::string(potionName); }
+
+std::string monsterDropSourceParagraph() {
+  return "Drop tables come from the OSRS Wiki (via the osrsbox-db dataset) for " +
+         formatInteger(static_cast<double>(MONSTERS.size())) +
+         " monsters that drop herbs or herb seeds. Monsters with multiple versions share one drop list in "
+         "the source "
+         "data, so the tool takes the richest version's rate per herb instead of summing; otherwise "
+         "multi-version "
+         "monsters like Zombies would be overcounted several times over.";
+}
+
+std::string rankingPageLabel(int pageIndex, int pageCount) {
+  return std::to_string(pageIndex + 1) + " / " + std::to_string(pageCount);
 }
 
 }  // namespace quillmere::herblore

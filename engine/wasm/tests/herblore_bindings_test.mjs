@@ -107,11 +107,21 @@ for (const odd of oddValues) {
   herblore.allAsMixologyXp(odd);
   herblore.rankingCacheKey(odd, odd);
   herblore.valueFarmableMonsters(odd, odd, odd, odd);
+  herblore.monsterXpResult(odd, odd, odd);
+  herblore.farmRankingPage(odd, odd);
   herblore.computeBankPage(odd, odd);
   herblore.bankItemCounts(odd);
   herblore.bankGoal(odd, odd, odd);
   herblore.potionsTab(odd);
 }
+// A stored id that names no monster, in any form, shows the empty state.
+for (const id of [1e20, -2, 2.5, NaN, "2", null]) {
+  assert.equal(herblore.monsterXpResult(id, 250, {}), null);
+}
+assert.equal(
+  herblore.MONSTER_OPTIONS.length,
+  herblore.herbloreMonsters().length,
+);
 // JSON has no NaN or infinities; a result holding one still reads as it was computed.
 const odd = herblore.computePotionXp(
   [
@@ -160,6 +170,22 @@ assert.deepEqual(
 assert.deepEqual(
   native(["monster", "8", "--kills-per-hour", "99.5"]).rows,
   herblore.monsterHerbYield(8, 99.5, {}).rows,
+);
+const monster = native([
+  "monster",
+  "Aberrant spectre",
+  "--kills-per-hour",
+  "250",
+  "--compost",
+  "none",
+]);
+const monsterPage = herblore.monsterXpResult(2, 250, { compost: "none" });
+assert.deepEqual(monsterPage.rows, monster.rows);
+assert.deepEqual(monsterPage.configured, monster.configured);
+assert.equal(monsterPage.mixologyXpPerHour, monster.mixologyXpPerHour);
+assert.equal(
+  monsterPage.texts.allAsMixology,
+  engine.formatInteger(monster.mixologyXpPerHour),
 );
 // The page's result is compute's, and its texts are the ones the CLI prints.
 const gated = { gateByLevel: true, herbloreLevel: 65 };

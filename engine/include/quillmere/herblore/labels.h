@@ -75,4 +75,15 @@ std::string xpPerKillBadge(double xpPerKill);
 // "225 farmable monsters"
 std::string farmableMonstersLine(double count);
 
+// The result card's description at a kill rate.
+std::string monsterResultDescription(double killsPerHour);
+// "cb 96"
+std::string combatHint(int combat);
+// "→ Attack potion", after a herb's name.
+std::string bestPotionNote(std::string_view potionName);
+// The Monster XP page's note on where its drop tables come from, counting them.
+std::string monsterDropSourceParagraph();
+// "1 / 23": the page counted from 1.
+std::string rankingPageLabel(int pageIndex, int pageCount);
+
 }  // namespace quillmere::herblore

@@ -7,6 +7,7 @@
 
 #include "quillmere/core/fields.h"
 #include "quillmere/herblore/allocation.h"
+#include "quillmere/herblore/labels.h"
 #include "quillmere/herblore/monsters.h"
 
 namespace quillmere::herblore {
@@ -22,7 +23,9 @@ struct FarmRankEntry {
         field<FarmRankEntry>("monsterId", [](const FarmRankEntry& r) { return r.monster->id; }),
         field<FarmRankEntry>("monsterName", [](const FarmRankEntry& r) { return r.monster->name; }),
         field("xpPerKill", &FarmRankEntry::xpPerKill), field("herbsPerKill", &FarmRankEntry::herbsPerKill),
-        field("seedsPerKill", &FarmRankEntry::seedsPerKill));
+        field("seedsPerKill", &FarmRankEntry::seedsPerKill),
+        field<FarmRankEntry>("xpPerKillBadge",
+                             [](const FarmRankEntry& r) { return xpPerKillBadge(r.xpPerKill); }));
   }
 };
 

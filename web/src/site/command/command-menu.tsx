@@ -15,7 +15,7 @@ import { Tooltip } from "~/components/ui/tooltip";
 import { SECTIONS } from "~/lib/registry/sections";
 import { useTheme } from "../theme/theme-provider";
 import { isTypingTarget } from "../typing-target";
-import { fuzzyScore } from "./fuzzy-score";
+import { fuzzyScore } from "~/lib/fuzzy-score";
 
 interface MenuItem {
   label: string;
