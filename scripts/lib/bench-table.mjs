@@ -119,6 +119,14 @@ function measureHost() {
   );
 }
 
+const NANOSECONDS_PER = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 };
+
+function shownNanoseconds(nanoseconds) {
+  if (nanoseconds < 1e3) return `${nanoseconds.toPrecision(3)} ns`;
+  if (nanoseconds < 1e6) return `${(nanoseconds / 1e3).toPrecision(3)} µs`;
+  return `${(nanoseconds / 1e6).toPrecision(3)} ms`;
+}
+
 function measureNative() {
   for (const program of [
     "engine/bench/quillmere_engine_bench",
@@ -134,8 +142,13 @@ function measureNative() {
     for (const entry of report.benchmarks.filter(
       (b) => b.aggregate_name === "median",
     )) {
-      const figure = `${entry.cpu_time.toPrecision(3)} ${entry.time_unit} CPU`;
-      add(`Native ${entry.run_name}`, figure, "", "5 runs");
+      const nanoseconds = entry.cpu_time * NANOSECONDS_PER[entry.time_unit];
+      add(
+        `Native ${entry.run_name}`,
+        `${shownNanoseconds(nanoseconds)} CPU`,
+        "",
+        "5 runs",
+      );
     }
   }
 }
