@@ -9,5 +9,18 @@ export default defineConfig({
   plugins: [tailwindcss(), reactRouter(), routeCaseSensitivity()],
   resolve: { alias: engineAlias },
   define: buildDefines(),
-  build: { target: "es2022" },
+  build: {
+    target: "es2022",
+    rolldownOptions: {
+      // The engine and its loader in one chunk of their own, so only the pages
+      // that compute fetch the WebAssembly, and each skill shares the one copy.
+      output: {
+        codeSplitting: {
+          groups: [
+            { name: "engine", test: /quillmere-engine\.mjs$|[\\/]src[\\/]lib[\\/]engine[\\/]/ },
+          ],
+        },
+      },
+    },
+  },
 });

@@ -1,8 +1,10 @@
 // Draws the site's raster images from the crest and writes them to public/:
 // favicon, touch icon, manifest icons and the sharing card. Run it after
 // changing the crest (node art/generate-images.mjs) and commit the results.
+// The PNG files are stored as palette PNGs (art/palette-png.mjs).
 import { readFileSync, writeFileSync } from "node:fs";
 import { chromium } from "playwright-core";
+import { toPalettePng } from "./palette-png.mjs";
 
 const crest = readFileSync(new URL("../public/brand/crest.svg", import.meta.url), "utf8");
 const out = (name) => new URL(`../public/${name}`, import.meta.url);
@@ -51,21 +53,24 @@ async function shoot(html, width, height, omitBackground = false) {
   await page.close();
   return png;
 }
+const decoder = await browser.newPage();
+const writePng = async (name, png) =>
+  writeFileSync(out(name), await toPalettePng(decoder, png, name));
 
 const transparent = { padding: 0.02, background: "transparent" };
 writeFileSync(
   out("favicon.ico"),
   icoFromPng(await shoot(square(48, transparent), 48, 48, true), 48),
 );
-writeFileSync(
-  out("apple-icon.png"),
+await writePng(
+  "apple-icon.png",
   await shoot(square(180, { padding: 0.12, background: "#141a17" }), 180, 180),
 );
-writeFileSync(out("icons/icon-192.png"), await shoot(square(192, transparent), 192, 192, true));
-writeFileSync(out("icons/icon-512.png"), await shoot(square(512, transparent), 512, 512, true));
-writeFileSync(
-  out("icons/icon-512-maskable.png"),
+await writePng("icons/icon-192.png", await shoot(square(192, transparent), 192, 192, true));
+await writePng("icons/icon-512.png", await shoot(square(512, transparent), 512, 512, true));
+await writePng(
+  "icons/icon-512-maskable.png",
   await shoot(square(512, { padding: 0.2, background: "#141a17" }), 512, 512),
 );
-writeFileSync(out("opengraph-image.png"), await shoot(card, 1200, 630));
+await writePng("opengraph-image.png", await shoot(card, 1200, 630));
 await browser.close();

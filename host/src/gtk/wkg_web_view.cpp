@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quillmere/host/bridge.h"
+#include "quillmere/host/hardware_acceleration.h"
 #include "quillmere/host/link_gate.h"
 #include "quillmere/host/navigation.h"
 #include "quillmere/host/scheme.h"
@@ -253,6 +254,9 @@ WebView::WebView(const WindowSettings& settings, const WebViewServices& services
   webkit_settings_set_enable_javascript(preferences, TRUE);
   webkit_settings_set_enable_developer_extras(preferences, settings.devtools);
   webkit_settings_set_javascript_can_open_windows_automatically(preferences, FALSE);
+  if (chooseHardwareAcceleration(readGraphicsEnvironment()) == HardwareAcceleration::Never) {
+    webkit_settings_set_hardware_acceleration_policy(preferences, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
 
   GdkRGBA background;
   if (!settings.backgroundColor.empty() && gdk_rgba_parse(&background, settings.backgroundColor.c_str())) {

@@ -1,0 +1,219 @@
+// Runs the measurements of scripts/bench on what it built and prints one
+// table. Every figure is a median and carries the one-minute load average
+// read when it was taken: on a shared machine the load moves the times more
+// than most changes do.
+//   node scripts/lib/bench-table.mjs [--only=site,startup,host,native,chromium] [--site=folder]
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync, statSync } from "node:fs";
+import { loadavg } from "node:os";
+import { dirname, join, relative, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants } from "node:zlib";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const native = join(root, "build/native");
+const SECTIONS = ["site", "startup", "host", "native", "chromium"];
+const only = process.argv
+  .find((arg) => arg.startsWith("--only="))
+  ?.slice(7)
+  .split(",");
+const wanted = new Set(only ?? SECTIONS);
+const site = resolve(
+  process.argv.find((arg) => arg.startsWith("--site="))?.slice(7) ??
+    join(root, "web/dist"),
+);
+
+const rows = [];
+const load = () => loadavg()[0].toFixed(1);
+const add = (what, figure, goal, runs) =>
+  rows.push({ what, figure, goal, load: load(), runs });
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2
+    ? sorted[middle]
+    : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function run(program, args, options = {}) {
+  return execFileSync(program, args, {
+    encoding: "utf8",
+    maxBuffer: 64 << 20,
+    stdio: ["ignore", "pipe", "inherit"],
+    ...options,
+  });
+}
+
+function filesUnder(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+
+function measureSite() {
+  const sizes = filesUnder(site).map((path) => {
+    const bytes = readFileSync(path);
+    const compressed = brotliCompressSync(bytes, {
+      params: {
+        [constants.BROTLI_PARAM_QUALITY]: 11,
+        [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+      },
+    });
+    return { path: relative(site, path), bytes: compressed.length };
+  });
+  const total = sizes.reduce((sum, file) => sum + file.bytes, 0);
+  add(
+    "Site, every file Brotli-11, summed",
+    `${total.toLocaleString("en-US")} B`,
+    "≤ 400,000 B",
+    `${sizes.length} files`,
+  );
+  const largest = sizes.sort((a, b) => b.bytes - a.bytes).slice(0, 5);
+  for (const file of largest)
+    add(`  ${file.path}`, `${file.bytes.toLocaleString("en-US")} B`, "", "");
+}
+
+function measureStartup() {
+  const paints = [];
+  const pss = [];
+  for (let i = 0; i < 5; ++i) {
+    const output = run("xvfb-run", [
+      "-a",
+      join(native, "host/bench/quillmere_host_startup"),
+    ]);
+    paints.push(Number(/start to first paint: ([\d.]+) ms/.exec(output)[1]));
+    pss.push(Number(/PSS of \d+ processes: ([\d.]+) MiB/.exec(output)[1]));
+  }
+  add(
+    "Desktop start to first painted page (Xvfb)",
+    `${median(paints).toFixed(0)} ms`,
+    "≤ 600 ms",
+    paints.join(", "),
+  );
+  add(
+    "PSS of the app's process tree, home page open",
+    `${median(pss).toFixed(1)} MiB`,
+    "≤ 230 MiB",
+    pss.join(", "),
+  );
+}
+
+function measureHost() {
+  const answers = [];
+  let key = "";
+  for (let i = 0; i < 3; ++i) {
+    const output = run(join(native, "host/bench/quillmere_host_bench"));
+    const match = /^largest (\S+)\s+\d+ bytes\s+median\s+([\d.]+) us/m.exec(
+      output,
+    );
+    key = match[1];
+    answers.push(Number(match[2]) / 1000);
+  }
+  add(
+    `Host answer, largest asset ${key}, p50`,
+    `${median(answers).toFixed(2)} ms`,
+    "≤ 0.5 ms",
+    `3 × 2,000 requests`,
+  );
+}
+
+const NANOSECONDS_PER = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 };
+
+function shownNanoseconds(nanoseconds) {
+  if (nanoseconds < 1e3) return `${nanoseconds.toPrecision(3)} ns`;
+  if (nanoseconds < 1e6) return `${(nanoseconds / 1e3).toPrecision(3)} µs`;
+  return `${(nanoseconds / 1e6).toPrecision(3)} ms`;
+}
+
+function measureNative() {
+  for (const program of [
+    "engine/bench/quillmere_engine_bench",
+    "updater/bench/quillmere_updater_bench",
+  ]) {
+    const report = JSON.parse(
+      run(join(native, program), [
+        "--benchmark_repetitions=5",
+        "--benchmark_report_aggregates_only=true",
+        "--benchmark_format=json",
+      ]),
+    );
+    for (const entry of report.benchmarks.filter(
+      (b) => b.aggregate_name === "median",
+    )) {
+      const nanoseconds = entry.cpu_time * NANOSECONDS_PER[entry.time_unit];
+      add(
+        `Native ${entry.run_name}`,
+        `${shownNanoseconds(nanoseconds)} CPU`,
+        "",
+        "5 runs",
+      );
+    }
+  }
+}
+
+const CHROMIUM_GOALS = { "compute, 2,000-line export": "≤ 0.6 ms" };
+
+function measureChromium() {
+  const herblore = run("node", [
+    join(root, "engine/bench/herblore_chromium_bench.mjs"),
+  ]);
+  for (const line of herblore.split("\n")) {
+    const match =
+      /^(.+?)\s{2,}(\S+ \S+) wall\s+(?:(\S+ \S+) CPU)?\s+\((.+)\)$/.exec(
+        line.trim(),
+      );
+    if (!match) continue;
+    const [, name, wall, cpu, runs] = match;
+    add(
+      `Chromium ${name}`,
+      cpu ? `${wall} / ${cpu} CPU` : wall,
+      CHROMIUM_GOALS[name] ?? "",
+      `median of ${runs}`,
+    );
+  }
+  const woodcutting = {};
+  for (let i = 0; i < 3; ++i) {
+    const output = run("node", ["scripts/woodcutting-chromium-bench.mjs"], {
+      cwd: join(root, "web"),
+    });
+    for (const [, name, micros] of output.matchAll(
+      /^(\w+): (\d+) µs per settings change/gm,
+    )) {
+      (woodcutting[name] ??= []).push(Number(micros));
+    }
+  }
+  for (const [name, micros] of Object.entries(woodcutting)) {
+    add(`Chromium ${name}`, `${median(micros)} µs`, "", `3 × 1,000 changes`);
+  }
+}
+
+const MEASURES = {
+  site: measureSite,
+  startup: measureStartup,
+  host: measureHost,
+  native: measureNative,
+  chromium: measureChromium,
+};
+for (const section of SECTIONS) if (wanted.has(section)) MEASURES[section]();
+
+const header = {
+  what: "What",
+  figure: "Median",
+  goal: "Goal",
+  load: "Load",
+  runs: "Runs",
+};
+const columns = Object.keys(header);
+const widths = columns.map((column) =>
+  Math.max(...[header, ...rows].map((row) => row[column].length)),
+);
+const format = (row) =>
+  columns
+    .map((column, i) => row[column].padEnd(widths[i]))
+    .join("  ")
+    .trimEnd();
+console.log(format(header));
+console.log(widths.map((width) => "-".repeat(width)).join("  "));
+for (const row of rows) console.log(format(row));

@@ -1,0 +1,60 @@
+// Re-encodes PNG images as palette PNGs with Debian's pngquant, keeping a
+// result only when it is smaller and at least MIN_PSNR_DB close to the
+// original (PSNR over the RGBA channels, decoded by Chromium).
+//   node art/palette-png.mjs public/icons/icon-512.png …   (rewrites in place)
+import { execFileSync } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+export const MIN_PSNR_DB = 46;
+
+export async function psnr(page, original, candidate) {
+  return page.evaluate(
+    async ([a, b]) => {
+      const pixels = async (base64) => {
+        const blob = await (await fetch(`data:image/png;base64,${base64}`)).blob();
+        const bitmap = await createImageBitmap(blob, {
+          premultiplyAlpha: "none",
+          colorSpaceConversion: "none",
+        });
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d", { willReadFrequently: true });
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      };
+      const [left, right] = await Promise.all([pixels(a), pixels(b)]);
+      if (left.length !== right.length) return -Infinity;
+      let squares = 0;
+      for (let i = 0; i < left.length; ++i) squares += (left[i] - right[i]) ** 2;
+      return squares === 0 ? Infinity : 10 * Math.log10((255 * 255 * left.length) / squares);
+    },
+    [original.toString("base64"), candidate.toString("base64")],
+  );
+}
+
+// page: any page of a Chromium browser (it only decodes images).
+export async function toPalettePng(page, png, label = "image") {
+  const palette = execFileSync("pngquant", ["256", "--speed", "1", "--strip", "-"], {
+    input: png,
+    maxBuffer: 64 << 20,
+  });
+  const db = await psnr(page, png, palette);
+  const kept = db >= MIN_PSNR_DB && palette.length < png.length;
+  console.log(
+    `${label}: ${png.length} → ${palette.length} B at ${db.toFixed(1)} dB, ${kept ? "palette" : "kept as it was"}`,
+  );
+  return kept ? palette : png;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const browser = await chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
+  });
+  const page = await browser.newPage();
+  for (const path of process.argv.slice(2)) {
+    writeFileSync(path, await toPalettePng(page, readFileSync(path), path));
+  }
+  await browser.close();
+}
