@@ -187,6 +187,20 @@ function measureChromium() {
   for (const [name, micros] of Object.entries(woodcutting)) {
     add(`Chromium ${name}`, `${median(micros)} µs`, "", `3 × 1,000 changes`);
   }
+  const fresh = 5;
+  const firstCalls = run("node", ["scripts/first-call-chromium-bench.mjs", String(fresh), site], {
+    cwd: join(root, "web"),
+  });
+  for (const [, name, moment, ms, runs] of firstCalls.matchAll(
+    /^(\S+), (cold|.+ after load): ([\d.]+) ms \((.+)\)$/gm,
+  )) {
+    add(
+      `Chromium first ${name}, ${moment}`,
+      `${ms} ms`,
+      moment === "cold" ? "" : "≤ 5 ms",
+      `${fresh} fresh pages: ${runs}`,
+    );
+  }
 }
 
 const MEASURES = {

@@ -1,0 +1,127 @@
+// The first engine call a tool page makes, in Debian's headless Chromium,
+// each figure a median over fresh browser contexts (nothing cached between
+// them). Two moments per page plan:
+//  - cold: the built module alone on a blank page, instantiated, then the
+//    plan's first call: what a page pays when nothing ran before it;
+//  - on the page: the exported tool page served from 127.0.0.1, left until
+//    it has loaded and gone idle, then one call of its plan with a changed
+//    setting, as the first interaction makes it.
+// Usage (after scripts/build), from web/:
+//   node scripts/first-call-chromium-bench.mjs [fresh contexts, default 5] [site folder, default dist]
+import { spawn } from "node:child_process";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:net";
+import { chromium } from "playwright-core";
+
+const FRESH = Number(process.argv[2] ?? 5);
+const modulePath = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
+const site = process.argv[3] ?? new URL("../dist", import.meta.url).pathname;
+
+// Each page's plan as its interaction calls it; `engine` is the module's
+// engine object, `level` a setting that differs from the stored default.
+const PAGES = [
+  ["/herblore/monster-xp", "herblore.rankFarmableMonsters"],
+  ["/herblore/bank-xp", "herblore.computeBankPage"],
+  ["/woodcutting/logs-to-level", "woodcutting.calculateLogsToLevelPlan"],
+  ["/woodcutting/gather-time", "woodcutting.calculateGatherTimePlan"],
+  ["/smithing/giants-foundry", "smithing.calculateFoundryPagePlan"],
+  ["/smithing/blast-furnace", "smithing.calculateBlastFurnacePagePlan"],
+  ["/fletching/vale-totems", "fletching.calculateValeTotemsPlan"],
+];
+
+// Runs inside the page (sent as text): times one call of `plan` on `engine`.
+const timeFirstCall = ({ engine, plan, level }) => {
+  const [area, call] = plan.split(".");
+  const bindings = engine[area];
+  const settings = { ...bindings.DEFAULT_SETTINGS, currentLevel: level, farmingLevel: level };
+  const args =
+    call === "rankFarmableMonsters"
+      ? [settings, settings]
+      : call === "computeBankPage"
+        ? [bindings.EXAMPLE_BANK, settings]
+        : [settings];
+  const start = performance.now();
+  bindings[call](...args);
+  return performance.now() - start;
+};
+
+const freePort = () =>
+  new Promise((done) => {
+    const probe = createServer().listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => done(port));
+    });
+  });
+const port = await freePort();
+const server = spawn(
+  "node",
+  [new URL("serve.mjs", import.meta.url).pathname, "--root", site, "--port", String(port)],
+  { stdio: ["ignore", "pipe", "inherit"] },
+);
+await new Promise((done) => server.stdout.once("data", done));
+const origin = `http://127.0.0.1:${port}`;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const browser = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run"],
+});
+try {
+  const moduleText = await readFile(modulePath, "utf8");
+  for (const [path, plan] of PAGES) {
+    const cold = [];
+    const onPage = [];
+    for (let i = 0; i < FRESH; i++) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      await page.route(`${origin}/bench/**`, (route) =>
+        route.request().url().endsWith(".mjs")
+          ? route.fulfill({ body: moduleText, contentType: "text/javascript" })
+          : route.fulfill({
+              body: "<!doctype html><title>bench</title>",
+              contentType: "text/html",
+            }),
+      );
+      await page.goto(`${origin}/bench/`);
+      cold.push(
+        await page.evaluate(`(async () => {
+          const { default: create } = await import("${origin}/bench/quillmere-engine.mjs");
+          const engine = await create();
+          return (${timeFirstCall})({ engine, plan: "${plan}", level: 50 });
+        })()`),
+      );
+      await context.close();
+
+      const tool = await browser.newContext();
+      const toolPage = await tool.newPage();
+      await toolPage.goto(`${origin}${path}`, { waitUntil: "load" });
+      await toolPage.waitForLoadState("networkidle");
+      // Idle as a visitor reading the page would leave it.
+      await toolPage.waitForTimeout(1000);
+      // The same address gives the page's own module instance back.
+      onPage.push(
+        await toolPage.evaluate(`(async () => {
+          const chunk = performance
+            .getEntriesByType("resource")
+            .map((entry) => entry.name)
+            .find((name) => /\\/assets\\/engine-[\\w-]+\\.js$/.test(name));
+          const exports = Object.values(await import(chunk));
+          const engine = exports.find((value) => value && typeof value === "object" && value.herblore);
+          return (${timeFirstCall})({ engine, plan: "${plan}", level: 50 });
+        })()`),
+      );
+      await tool.close();
+    }
+    const shown = (values) => values.map((ms) => ms.toFixed(1)).join(", ");
+    console.log(`${plan}, cold: ${median(cold).toFixed(2)} ms (${shown(cold)})`);
+    console.log(`${plan}, ${path} after load: ${median(onPage).toFixed(2)} ms (${shown(onPage)})`);
+  }
+} finally {
+  await browser.close();
+  server.kill();
+}
