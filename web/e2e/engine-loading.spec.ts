@@ -1,3 +1,4 @@
+import { ENGINE_WARM_MARK } from "../src/lib/engine/warm-up";
 import { expect, open, test } from "./fixtures";
 
 // The engine's chunk carries the WebAssembly module: pages without a
@@ -9,10 +10,11 @@ const PAGES: [path: string, loadsEngine: boolean][] = [
   ["/download", false],
   ["/no/such/page", false],
   ["/woodcutting/logs-to-level", true],
+  ["/herblore/monster-xp", true],
 ];
 
 for (const [path, loadsEngine] of PAGES) {
-  test(`${path} ${loadsEngine ? "loads" : "does not load"} the engine`, async ({
+  test(`${path} ${loadsEngine ? "loads and warms" : "neither loads nor warms"} the engine`, async ({
     page,
     pageErrors,
   }) => {
@@ -21,6 +23,15 @@ for (const [path, loadsEngine] of PAGES) {
     await open(page, path);
     await page.waitForLoadState("networkidle");
     expect(requested.some((address) => ENGINE_CHUNK.test(address))).toBe(loadsEngine);
+    // The warm-up runs in idle periods after load; two more idle periods
+    // queued after that give a page that scheduled it the time to run it.
+    const warmed = () =>
+      page.evaluate(async (mark) => {
+        for (let i = 0; i < 2; i++) await new Promise((done) => requestIdleCallback(done));
+        return performance.getEntriesByName(mark).length > 0;
+      }, ENGINE_WARM_MARK);
+    if (loadsEngine) await expect.poll(warmed).toBe(true);
+    else expect(await warmed()).toBe(false);
     expect(pageErrors).toEqual([]);
   });
 }

@@ -1,0 +1,68 @@
+import type { QuillmereEngine } from "quillmere-engine";
+
+/** Set on `performance` once every warm-up call has run. */
+export const ENGINE_WARM_MARK = "quillmere:engine-warm";
+
+// V8 compiles a WebAssembly function the first time it runs, so a page's
+// first plan pays for compiling the code it reaches (tens of milliseconds on
+// a slow machine, over a hundred for the Foundry plan). One call of each plan
+// of the page's area while the browser has nothing else to do compiles that
+// code before the first interaction. Other areas are left alone: warming
+// them would put long tasks in the way of input for code this page may never
+// reach. The results are thrown away; every call is pure, so no figure
+// changes.
+function warmUpCalls(engine: QuillmereEngine, area: string): (() => unknown)[] {
+  const { woodcutting, smithing, fletching, herblore } = engine;
+  const herbloreDefaults = herblore.DEFAULT_SETTINGS;
+  const byArea: Record<string, (() => unknown)[]> = {
+    herblore: [
+      () => herblore.rankFarmableMonsters(herbloreDefaults, herbloreDefaults),
+      () =>
+        herblore.monsterXpResult(
+          herblore.MONSTER_OPTIONS[0]?.id,
+          herblore.KILLS_PER_HOUR_DEFAULT,
+          herbloreDefaults,
+        ),
+      () => herblore.computeBankPage(herblore.EXAMPLE_BANK, herbloreDefaults),
+    ],
+    woodcutting: [
+      () => woodcutting.calculateLogsToLevelPlan(woodcutting.DEFAULT_SETTINGS),
+      () => woodcutting.calculateGatherTimePlan(woodcutting.DEFAULT_SETTINGS),
+    ],
+    smithing: [
+      () => smithing.calculateFoundryPagePlan(smithing.DEFAULT_SETTINGS),
+      () => smithing.calculateBlastFurnacePagePlan(smithing.DEFAULT_SETTINGS),
+    ],
+    fletching: [() => fletching.calculateValeTotemsPlan(fletching.DEFAULT_SETTINGS)],
+  };
+  return Object.hasOwn(byArea, area) ? byArea[area] : [];
+}
+
+type Idle = (run: (deadline: { timeRemaining(): number }) => void) => void;
+
+/**
+ * Runs the warm-up calls of the area of `path` ("/smithing/…") after the
+ * page's load event, one or a few per idle period so that none of them stands
+ * in the way of hydration or of input.
+ */
+export function warmUpWhenIdle(engine: QuillmereEngine, path: string): void {
+  const idle: Idle =
+    typeof requestIdleCallback === "function"
+      ? (run) => requestIdleCallback(run, { timeout: 2000 })
+      : (run) => setTimeout(() => run({ timeRemaining: () => 0 }), 50);
+  const calls = [...warmUpCalls(engine, path.split("/")[1] ?? "")];
+  const step = (deadline: { timeRemaining(): number }) => {
+    do {
+      try {
+        calls.shift()?.();
+      } catch (error) {
+        // A failed warm-up only costs the speed it was meant to win.
+        console.warn("engine warm-up call failed", error);
+      }
+    } while (calls.length > 0 && deadline.timeRemaining() > 10);
+    if (calls.length > 0) idle(step);
+    else performance.mark(ENGINE_WARM_MARK);
+  };
+  if (document.readyState === "complete") idle(step);
+  else window.addEventListener("load", () => idle(step), { once: true });
+}
