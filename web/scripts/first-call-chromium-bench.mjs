@@ -101,8 +101,18 @@ try {
       const toolPage = await tool.newPage();
       await toolPage.goto(`${origin}${path}`, { waitUntil: "load" });
       await toolPage.waitForLoadState("networkidle");
-      // Idle as a visitor reading the page would leave it.
-      await toolPage.waitForTimeout(1000);
+      // Idle as a visitor reading the page would leave it: until the engine
+      // has warmed up where the build does that, a second at least.
+      await Promise.all([
+        toolPage.waitForTimeout(1000),
+        toolPage
+          .waitForFunction(
+            () => performance.getEntriesByName("quillmere:engine-warm").length > 0,
+            null,
+            { timeout: 10_000 },
+          )
+          .catch(() => {}),
+      ]);
       // The same address gives the page's own module instance back.
       onPage.push(
         await toolPage.evaluate(`(async () => {
