@@ -32,7 +32,16 @@ const zones = [
 ];
 
 export default [
-  { ignores: ["dist/", "build/", ".react-router/", "test-results/", "playwright-report/"] },
+  {
+    ignores: [
+      "dist/",
+      "build/",
+      "generated/",
+      ".react-router/",
+      "test-results/",
+      "playwright-report/",
+    ],
+  },
   {
     files: ["src/**/*.{ts,tsx}"],
     languageOptions: { parser: tsParser },
