@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "item_id_map.h"
 #include "js_text.h"
 #include "quillmere/herblore/bank.h"
+#include "quillmere/herblore/data.h"
 
 namespace quillmere::herblore {
 
@@ -85,14 +87,58 @@ bool readRow(std::string_view line, Row& row) {
   return std::isfinite(row.id) && std::isfinite(row.qty);
 }
 
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// Most ignored rows are rejected on their name's length alone, so the name
+// check costs the parse next to nothing.
+struct SecondaryNames {
+  std::array<std::string_view, POTION_COUNT> names{};
+  std::size_t count = 0;
+  std::uint64_t lengths = 0;  // bit n: some name has n characters
+
+  SecondaryNames() {
+    for (const Potion& potion : POTIONS) {
+      bool seen = false;
+      for (std::size_t i = 0; i < count; ++i) seen = seen || equalsIgnoringCase(names[i], potion.secondary);
+      if (seen) continue;
+      names[count++] = potion.secondary;
+      if (potion.secondary.size() < 64) lengths |= std::uint64_t{1} << potion.secondary.size();
+    }
+  }
+};
+
+const SecondaryNames& secondaryNames() {
+  static const SecondaryNames table;
+  return table;
+}
+
 }  // namespace
+
+std::string_view matchSecondary(std::string_view name) {
+  const SecondaryNames& table = secondaryNames();
+  if (name.size() >= 64 || (table.lengths >> name.size() & 1u) == 0) return {};
+  for (std::size_t i = 0; i < table.count; ++i) {
+    if (equalsIgnoringCase(name, table.names[i])) return table.names[i];
+  }
+  return {};
+}
 
 ParseResult parseBank(std::string_view text) {
   ParseResult result;
-  // Where each id's first row went: an index into items, IGNORED, or
-  // HERBISH - index into unrecognizedHerbish. Later rows add to it.
+  // Where each id's first row went: an index into items, IGNORED,
+  // HERBISH - 2 * index into unrecognizedHerbish or SECONDARY - 2 * index
+  // into secondaries. Later rows add to it.
   constexpr int IGNORED = -1;
   constexpr int HERBISH = -2;
+  constexpr int SECONDARY = -3;
   ItemIdMap destinations;
 
   std::size_t start = 0;
@@ -110,8 +156,10 @@ ParseResult parseBank(std::string_view text) {
     if (!firstRow) {
       if (*destination >= 0) {
         result.items[static_cast<std::size_t>(*destination)].qty += row.qty;
+      } else if (*destination != IGNORED && (HERBISH - *destination) % 2 == 0) {
+        result.unrecognizedHerbish[static_cast<std::size_t>((HERBISH - *destination) / 2)].qty += row.qty;
       } else if (*destination != IGNORED) {
-        result.unrecognizedHerbish[static_cast<std::size_t>(HERBISH - *destination)].qty += row.qty;
+        result.secondaries[static_cast<std::size_t>((SECONDARY - *destination) / 2)].qty += row.qty;
       }
       continue;
     }
@@ -122,10 +170,18 @@ ParseResult parseBank(std::string_view text) {
       *destination = static_cast<int>(result.items.size());
       result.items.push_back({row.id, std::string(row.name), row.qty, *cls});
     } else if (cls == nullptr && isHerbLikeName(row.name)) {
-      *destination = HERBISH - static_cast<int>(result.unrecognizedHerbish.size());
+      *destination = HERBISH - 2 * static_cast<int>(result.unrecognizedHerbish.size());
       result.unrecognizedHerbish.push_back({row.id, std::string(row.name), row.qty});
     } else {
       ++result.ignoredCount;
+      if (const std::string_view secondary = matchSecondary(row.name); !secondary.empty()) {
+        // Two ids can carry one name (noted and unnoted): one count per name.
+        std::size_t index = 0;
+        while (index < result.secondaries.size() && result.secondaries[index].name != secondary) ++index;
+        if (index == result.secondaries.size()) result.secondaries.push_back({std::string(secondary), 0});
+        result.secondaries[index].qty += row.qty;
+        *destination = SECONDARY - 2 * static_cast<int>(index);
+      }
     }
   }
   return result;

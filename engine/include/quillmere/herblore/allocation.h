@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "quillmere/core/fields.h"
 #include "quillmere/herblore/aggregate.h"
+#include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
 
 namespace quillmere::herblore {
@@ -21,6 +23,8 @@ struct AllocationOptions {
   PinMap overrides;
   double herbloreLevel = 99;
   bool gateByLevel = false;
+  // Off: every herb goes whole to its best potion, as if secondaries were free.
+  bool limitBySecondaries = false;
 };
 
 struct HerbChoice {
@@ -35,13 +39,28 @@ struct HerbChoice {
   }
 };
 
+struct PotionUnits {
+  const Potion* potion = nullptr;
+  double units = 0;
+
+  static constexpr auto fields() {
+    return entryList(field<PotionUnits>("potionId", [](const PotionUnits& r) { return r.potion->id; }),
+                     field("units", &PotionUnits::units));
+  }
+};
+
 struct AllocationResult {
   std::vector<HerbChoice> choiceByHerb;  // one per herb of the units, same order
   HerbUnits leftoverUnitsByHerb;
+  // Only when limited by secondaries: the units each potion makes, in table
+  // order, potions making none left out. choiceByHerb then still names each
+  // herb's best potion as if secondaries were free.
+  std::optional<std::vector<PotionUnits>> madeByPotion;
 
   static constexpr auto fields() {
     return fieldList(field("choiceByHerb", &AllocationResult::choiceByHerb),
-                     field("leftoverUnitsByHerb", &AllocationResult::leftoverUnitsByHerb));
+                     field("leftoverUnitsByHerb", &AllocationResult::leftoverUnitsByHerb),
+                     omittedWhenEmpty("madeByPotion", &AllocationResult::madeByPotion));
   }
 };
 
@@ -50,10 +69,17 @@ struct PotionXpEntry {
   bool chosen = false;
   double units = 0;
   double xp = 0;
+  // Only when limited by secondaries: the bank's count of this potion's
+  // secondary, and "short {n} {secondary}" when the herbs its best-potion
+  // choice sends here outnumber what it could make.
+  std::optional<double> secondaryOwned;
+  std::string shortText;
 
   static constexpr auto fields() {
     return fieldList(field("potion", &PotionXpEntry::potion), field("chosen", &PotionXpEntry::chosen),
-                     field("units", &PotionXpEntry::units), field("xp", &PotionXpEntry::xp));
+                     field("units", &PotionXpEntry::units), field("xp", &PotionXpEntry::xp),
+                     omittedWhenEmpty("secondaryOwned", &PotionXpEntry::secondaryOwned),
+                     field<PotionXpEntry>("shortText", [](const PotionXpEntry& r) { return onlyWhenSet(r.shortText); }));
   }
 };
 
@@ -71,7 +97,14 @@ struct PotionXpResult {
 PotionIdSet defaultEnabledPotionIds();
 
 const Potion* chooseBestPotion(std::string_view herbId, const AllocationOptions& options);
-AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options);
+// With options.limitBySecondaries, herbs are shared among potions so that the
+// potions' XP is greatest with one secondary from `secondaries` per potion;
+// otherwise `secondaries` is not read.
+AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options,
+                          const SecondaryCounts& secondaries = {});
 PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, const HerbUnits& herbUnits);
+// The figures of a limited allocation (madeByPotion set).
+PotionXpResult computePotionXp(const AllocationResult& allocation, const HerbUnits& herbUnits,
+                               const SecondaryCounts& secondaries);
 
 }  // namespace quillmere::herblore

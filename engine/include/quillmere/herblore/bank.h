@@ -43,16 +43,30 @@ struct HerbishItem {
   }
 };
 
+// A potion secondary found in the bank, named as the potion table writes it.
+struct SecondaryCount {
+  std::string name;
+  double qty = 0;
+
+  static constexpr auto fields() {
+    return entryList(field("name", &SecondaryCount::name), field("qty", &SecondaryCount::qty));
+  }
+};
+using SecondaryCounts = std::vector<SecondaryCount>;
+
 struct ParseResult {
   std::vector<BankItem> items;
   std::vector<HerbishItem> unrecognizedHerbish;
+  // Their rows are still counted as ignored: only the limited allocation reads them.
+  SecondaryCounts secondaries;
   int ignoredCount = 0;
   int skippedCount = 0;
 
   static constexpr auto fields() {
     return fieldList(
         field("items", &ParseResult::items), field("unrecognizedHerbish", &ParseResult::unrecognizedHerbish),
-        field("ignoredCount", &ParseResult::ignoredCount), field("skippedCount", &ParseResult::skippedCount));
+        field("secondaries", &ParseResult::secondaries), field("ignoredCount", &ParseResult::ignoredCount),
+        field("skippedCount", &ParseResult::skippedCount));
   }
 };
 
@@ -65,6 +79,10 @@ const ItemClass* classifyItem(double itemId);
 // Only asked for unknown ids: grimy/unfinished forms, herb names and
 // "<first word of a herb name> seed".
 bool isHerbLikeName(std::string_view name);
+
+// The potion table's spelling of a secondary named case-insensitively; empty
+// when no potion uses it.
+std::string_view matchSecondary(std::string_view name);
 
 // Rows of "id name quantity"; everything else is skipped and counted.
 ParseResult parseBank(std::string_view text);
