@@ -7,6 +7,7 @@
 #include "quillmere/herblore/allocation.h"
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/compute.h"
+#include "quillmere/herblore/drops.h"
 
 namespace quillmere::herblore {
 namespace {
@@ -88,7 +89,7 @@ TEST(HerbloreSecondaries, AllocationTakesTheSplitWithTheMostXp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const AllocationResult result = allocate(c.herbs, limited(), c.secondaries);
+    const AllocationResult result = allocate(c.herbs, limited(), &c.secondaries);
     const std::vector<Made> made = madeOf(result);
     ASSERT_EQ(made.size(), c.made.size());
     for (std::size_t i = 0; i < made.size(); ++i) {
@@ -112,8 +113,8 @@ TEST(HerbloreSecondaries, PinsAndDisabledPotionsLimitTheChoice) {
   AllocationOptions pinned = limited();
   pinned.overrides = {{"ranarr", "defence-potion"}};
   // Pinned to defence potion, ranarr may not use the snape grass it has.
-  const AllocationResult pin =
-      allocate({{"ranarr", 10}}, pinned, {{"Snape grass", 12}, {"White berries", 4}});
+  const SecondaryCounts snapeAndBerries = {{"Snape grass", 12}, {"White berries", 4}};
+  const AllocationResult pin = allocate({{"ranarr", 10}}, pinned, &snapeAndBerries);
   ASSERT_EQ(madeOf(pin).size(), 1u);
   EXPECT_EQ(madeOf(pin)[0].potionId, "defence-potion");
   EXPECT_DOUBLE_EQ(madeOf(pin)[0].units, 4);
@@ -122,7 +123,7 @@ TEST(HerbloreSecondaries, PinsAndDisabledPotionsLimitTheChoice) {
 
   AllocationOptions noFishing = limited();
   noFishing.enabledPotionIds.erase("fishing-potion");
-  const AllocationResult disabled = allocate({{"avantoe", 3}}, noFishing, {{"Snape grass", 12}});
+  const AllocationResult disabled = allocate({{"avantoe", 3}}, noFishing, &snapeAndBerries);
   EXPECT_TRUE(madeOf(disabled).empty());
   ASSERT_EQ(disabled.leftoverUnitsByHerb.size(), 1u);
   EXPECT_DOUBLE_EQ(disabled.leftoverUnitsByHerb[0].units, 3);
@@ -131,7 +132,7 @@ TEST(HerbloreSecondaries, PinsAndDisabledPotionsLimitTheChoice) {
 TEST(HerbloreSecondaries, PotionFiguresGiveOwnedCountsAndShortfalls) {
   const HerbUnits herbs = {{"ranarr", 10}, {"avantoe", 10}};
   const SecondaryCounts owned = {{"Snape grass", 12}, {"White berries", 5}};
-  const AllocationResult allocation = allocate(herbs, limited(), owned);
+  const AllocationResult allocation = allocate(herbs, limited(), &owned);
   const PotionXpResult potions = computePotionXp(allocation, herbs, owned);
   EXPECT_DOUBLE_EQ(potions.subtotal, 1675);
 
@@ -166,7 +167,8 @@ TEST(HerbloreSecondaries, PotionFiguresGiveOwnedCountsAndShortfalls) {
 
   // Fractional herbs from seeds still want a whole secondary each.
   const HerbUnits seeded = {{"torstol", 2.5}};
-  const PotionXpResult fraction = computePotionXp(allocate(seeded, limited(), {}), seeded, {});
+  const SecondaryCounts none;
+  const PotionXpResult fraction = computePotionXp(allocate(seeded, limited(), &none), seeded, none);
   for (const PotionXpEntry& entry : fraction.results) {
     EXPECT_EQ(entry.shortText, entry.potion->id == "surge-potion" ? "short 3 demonic tallow" : "");
   }
@@ -204,6 +206,18 @@ TEST(HerbloreSecondaries, ComputeWithTheExampleBank) {
   // The herbs no potion could take go to Mixology, so it earns more than off.
   EXPECT_GT(on.mixologyXp, off.mixologyXp);
   EXPECT_DOUBLE_EQ(on.grandTotal, on.potionXp + on.mixologyXp);
+}
+
+TEST(HerbloreSecondaries, WithoutABankTheFlagIsNotRead) {
+  // Drops per hour have no bank: the limit must not send their herbs to
+  // Mixology while the potions still count them.
+  const HerbUnits perHour = {{"ranarr", 3}, {"torstol", 1.5}};
+  AllocationOptions plain{defaultEnabledPotionIds(), {}, 99, false};
+  const BankSetupXp off = bankSetupXp(perHour, plain);
+  const BankSetupXp on = bankSetupXp(perHour, limited());
+  EXPECT_DOUBLE_EQ(off.potionXpPerHour, 3 * 87.5 + 1.5 * 185);
+  EXPECT_DOUBLE_EQ(on.potionXpPerHour, off.potionXpPerHour);
+  EXPECT_DOUBLE_EQ(on.mixologyXpPerHour, off.mixologyXpPerHour);
 }
 
 }  // namespace

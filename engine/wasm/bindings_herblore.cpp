@@ -63,7 +63,8 @@ AllocationOptions allocationFrom(const val& options) {
   const MixologyOptions levels = js::read<MixologyOptions>(options);
   const val enabled = js::field(options, "enabledPotionIds");
   return {js::isObject(enabled) ? idsFrom(enabled) : defaultEnabledPotionIds(),
-          pinsFrom(js::field(options, "overrides")), levels.herbloreLevel, levels.gateByLevel};
+          pinsFrom(js::field(options, "overrides")), levels.herbloreLevel, levels.gateByLevel,
+          js::booleanOr(js::field(options, "limitBySecondaries"), false)};
 }
 
 std::vector<HerbChoice> choicesFrom(const val& collection) {

@@ -101,6 +101,8 @@ export interface AllocationOptions {
   overrides?: EntriesInput<string>;
   herbloreLevel?: number;
   gateByLevel?: boolean;
+  /** Potions made only as far as the bank's secondaries go; off unless true. */
+  limitBySecondaries?: boolean;
 }
 
 export type HerbloreSettings = FarmingSetup & AllocationOptions;
@@ -141,6 +143,8 @@ export interface BankItem {
 export interface ParseResult {
   items: BankItem[];
   unrecognizedHerbish: { id: number; name: string; qty: number }[];
+  /** Secondaries found, named as the potion table writes them. */
+  secondaries: Entries<number>;
   ignoredCount: number;
   skippedCount: number;
 }
@@ -163,10 +167,21 @@ export interface AggregateResult {
 export interface AllocationResult {
   choiceByHerb: Entries<string | null>;
   leftoverUnitsByHerb: Entries<number>;
+  /** Only when limited by secondaries: units made per potion id, table order. */
+  madeByPotion?: Entries<number>;
 }
 
 export interface PotionXpResult {
-  results: { potion: Potion; chosen: boolean; units: number; xp: number }[];
+  results: {
+    potion: Potion;
+    chosen: boolean;
+    units: number;
+    xp: number;
+    /** Only when limited by secondaries. */
+    secondaryOwned?: number;
+    /** "short {n} {secondary}"; only when limited and short. */
+    shortText?: string;
+  }[];
   subtotal: number;
 }
 

@@ -28,6 +28,7 @@ struct HerbloreOptions {
   std::optional<bool> gate;
   std::optional<std::string> compost;
   std::optional<bool> secateurs;
+  std::optional<bool> limitBySecondaries;
   std::vector<std::string> disabled;
   std::vector<std::string> pins;
   bool json = false;
@@ -44,6 +45,7 @@ struct HerbloreOptions {
     AllocationOptions& allocation = settings.allocation;
     if (herblore) allocation.herbloreLevel = std::clamp<double>(*herblore, MIN_LEVEL, MAX_LEVEL);
     allocation.gateByLevel = gate.value_or(allocation.gateByLevel);
+    allocation.limitBySecondaries = limitBySecondaries.value_or(allocation.limitBySecondaries);
     allocation.enabledPotionIds = defaultEnabledPotionIds();
     for (const std::string& potionId : disabled) {
       if (findPotion(potionId) == nullptr) throw UsageError("--disable: no potion '" + potionId + "'");
@@ -77,6 +79,8 @@ std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std
   addChoice(command, "--compost", options->compost, {COMPOST_TIERS.begin(), COMPOST_TIERS.end()},
             "compost tier (default " + std::string(compostTierKey(farming.compost)) + ")");
   addBoolean(command, "--secateurs", options->secateurs, "magic secateurs (default true)");
+  addBoolean(command, "--limit-by-secondaries", options->limitBySecondaries,
+             "make potions only as far as the secondaries in the bank go (default false)");
   addRepeated(command, "--disable", "POTION_ID", options->disabled, "do not make this potion; repeatable");
   addRepeated(command, "--pin", "HERB_ID=POTION_ID", options->pins,
               "make this potion of the herb; repeatable");

@@ -181,8 +181,8 @@ const Potion* chooseBestPotion(std::string_view herbId, const AllocationOptions&
 }
 
 AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options,
-                          const SecondaryCounts& secondaries) {
-  if (options.limitBySecondaries) return allocateLimited(herbUnits, options, secondaries);
+                          const SecondaryCounts* secondaries) {
+  if (options.limitBySecondaries && secondaries != nullptr) return allocateLimited(herbUnits, options, *secondaries);
   AllocationResult result;
   result.choiceByHerb.reserve(herbUnits.size());
   for (const HerbUnit& entry : herbUnits) {

@@ -7,7 +7,7 @@ ComputeResult compute(std::string_view bankText, const BankSettings& settings) {
   result.parse = parseBank(bankText);
   result.herbAggregate = aggregate(result.parse.items, settings.farming);
   result.herbUnits = herbUnitsOf(result.herbAggregate);
-  result.allocation = allocate(result.herbUnits, settings.allocation, result.parse.secondaries);
+  result.allocation = allocate(result.herbUnits, settings.allocation, &result.parse.secondaries);
   result.potions = settings.allocation.limitBySecondaries
                        ? computePotionXp(result.allocation, result.herbUnits, result.parse.secondaries)
                        : computePotionXp(result.allocation.choiceByHerb, result.herbUnits);

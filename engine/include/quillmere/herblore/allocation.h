@@ -97,11 +97,12 @@ struct PotionXpResult {
 PotionIdSet defaultEnabledPotionIds();
 
 const Potion* chooseBestPotion(std::string_view herbId, const AllocationOptions& options);
-// With options.limitBySecondaries, herbs are shared among potions so that the
-// potions' XP is greatest with one secondary from `secondaries` per potion;
-// otherwise `secondaries` is not read.
+// With options.limitBySecondaries and a bank's secondaries, herbs are shared
+// among potions so that the potions' XP is greatest with one secondary per
+// potion. Herbs with no bank behind them (drops per hour) pass none, and the
+// flag is not read.
 AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options,
-                          const SecondaryCounts& secondaries = {});
+                          const SecondaryCounts* secondaries = nullptr);
 PotionXpResult computePotionXp(const std::vector<HerbChoice>& choiceByHerb, const HerbUnits& herbUnits);
 // The figures of a limited allocation (madeByPotion set).
 PotionXpResult computePotionXp(const AllocationResult& allocation, const HerbUnits& herbUnits,
