@@ -88,6 +88,26 @@ TEST(HerbloreCommand, SettingsOptions) {
             nlohmann::json::parse(R"(["ranarr", "defence-potion"])"));
 }
 
+TEST(HerbloreCommand, LimitBySecondaries) {
+  // The bank's only secondary is 229 snape grass: 229 prayer potions of the
+  // ranarr, 229 * 87.5 XP; every other herb lacks its secondaries.
+  const nlohmann::json on =
+      jsonOf(runCli({"herblore", "bank-xp", "--json", "--limit-by-secondaries"}, EXAMPLE_BANK));
+  EXPECT_DOUBLE_EQ(on["potionXp"].get<double>(), 20037.5);
+  EXPECT_EQ(on["allocation"]["madeByPotion"], nlohmann::json::parse(R"([["prayer-potion", 229]])"));
+  EXPECT_EQ(on["allocation"]["leftoverUnitsByHerb"].size(), 5u);
+  for (const auto& entry : on["potions"]["results"]) {
+    if (entry["potion"]["id"] == "prayer-potion") {
+      EXPECT_EQ(entry["shortText"], "short 410 snape grass");
+      EXPECT_EQ(entry["secondaryOwned"], 229);
+    }
+  }
+  const nlohmann::json off =
+      jsonOf(runCli({"herblore", "bank-xp", "--json", "--limit-by-secondaries=false"}, EXAMPLE_BANK));
+  EXPECT_NEAR(off["grandTotal"].get<double>(), 314595.5, 0.05);
+  EXPECT_FALSE(off["allocation"].contains("madeByPotion"));
+}
+
 TEST(HerbloreCommand, MonsterAndRanking) {
   const nlohmann::json spectre =
       jsonOf(runCli({"herblore", "monster", "Aberrant spectre", "--kills-per-hour", "250", "--json"}));
