@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,64 @@ TEST(HerbloreSecondaries, AllocationTakesTheSplitWithTheMostXp) {
     for (const HerbChoice& choice : result.choiceByHerb) {
       EXPECT_EQ(choice.potion, chooseBestPotion(choice.herbId, limited()));
     }
+  }
+}
+
+// Against every way of making up to 3 of each potion that shares these
+// secondaries, on small banks from a fixed seed.
+TEST(HerbloreSecondaries, AllocationMatchesExhaustiveSearchOnSmallBanks) {
+  const char* herbs[] = {"ranarr", "avantoe", "harralander", "huasca", "snapdragon"};
+  const char* secondaries[] = {"Snape grass", "White berries", "Aldarium", "Red spiders' eggs",
+                               "Kebbit teeth dust"};
+  std::vector<const Potion*> potions;
+  for (const Potion& potion : POTIONS) {
+    const bool herbIn = std::find_if(std::begin(herbs), std::end(herbs), [&](const char* h) {
+                          return potion.herbId == h;
+                        }) != std::end(herbs);
+    const bool secondaryIn = std::find_if(std::begin(secondaries), std::end(secondaries), [&](const char* n) {
+                               return potion.secondary == n;
+                             }) != std::end(secondaries);
+    if (herbIn && secondaryIn && defaultEnabledPotionIds().contains(potion.id)) potions.push_back(&potion);
+  }
+  ASSERT_EQ(potions.size(), 8u);
+
+  std::uint32_t state = 12345;
+  const auto next = [&] {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>(state >> 28) % 4;  // 0..3
+  };
+  for (int round = 0; round < 40; ++round) {
+    HerbUnits units;
+    for (const char* herb : herbs) units.push_back({herb, static_cast<double>(next())});
+    SecondaryCounts owned;
+    for (const char* name : secondaries) owned.push_back({name, static_cast<double>(next())});
+
+    double best = 0;
+    std::vector<int> made(potions.size(), 0);
+    for (;;) {
+      bool fits = true;
+      for (const HerbUnit& unit : units) {
+        double used = 0;
+        for (std::size_t p = 0; p < potions.size(); ++p) used += potions[p]->herbId == unit.herbId ? made[p] : 0;
+        fits = fits && used <= unit.units;
+      }
+      for (const SecondaryCount& count : owned) {
+        double used = 0;
+        for (std::size_t p = 0; p < potions.size(); ++p) used += potions[p]->secondary == count.name ? made[p] : 0;
+        fits = fits && used <= count.qty;
+      }
+      if (fits) {
+        double xp = 0;
+        for (std::size_t p = 0; p < potions.size(); ++p) xp += made[p] * potions[p]->xp;
+        best = std::max(best, xp);
+      }
+      std::size_t digit = 0;
+      while (digit < made.size() && made[digit] == 3) made[digit++] = 0;
+      if (digit == made.size()) break;
+      ++made[digit];
+    }
+    const AllocationResult result = allocate(units, limited(), &owned);
+    EXPECT_NEAR(computePotionXp(result, units, owned).subtotal, best, 1e-9) << "round " << round;
   }
 }
 
