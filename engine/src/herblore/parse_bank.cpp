@@ -97,21 +97,28 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Most ignored rows are rejected on their name's length alone, so the name
-// check costs the parse next to nothing.
+// Most ignored rows are rejected on their name's length and first letter
+// alone, so the name check costs the parse little.
 struct SecondaryNames {
+  static constexpr std::size_t MAX_LENGTH = 64;
   std::array<std::string_view, POTION_COUNT> names{};
   std::size_t count = 0;
-  std::uint64_t lengths = 0;  // bit n: some name has n characters
+  std::array<std::uint32_t, MAX_LENGTH> firstLetters{};  // by length: bit c & 31 of each first letter c
+
+  static std::uint32_t letterBit(char c) { return std::uint32_t{1} << (lowerAscii(c) & 31); }
 
   SecondaryNames() {
     for (const Potion& potion : POTIONS) {
       bool seen = false;
       for (std::size_t i = 0; i < count; ++i) seen = seen || equalsIgnoringCase(names[i], potion.secondary);
-      if (seen) continue;
+      if (seen || potion.secondary.empty() || potion.secondary.size() >= MAX_LENGTH) continue;
       names[count++] = potion.secondary;
-      if (potion.secondary.size() < 64) lengths |= std::uint64_t{1} << potion.secondary.size();
+      firstLetters[potion.secondary.size()] |= letterBit(potion.secondary[0]);
     }
+  }
+
+  bool mayHold(std::string_view name) const {
+    return !name.empty() && name.size() < MAX_LENGTH && (firstLetters[name.size()] & letterBit(name[0])) != 0;
   }
 };
 
@@ -124,7 +131,7 @@ const SecondaryNames& secondaryNames() {
 
 std::string_view matchSecondary(std::string_view name) {
   const SecondaryNames& table = secondaryNames();
-  if (name.size() >= 64 || (table.lengths >> name.size() & 1u) == 0) return {};
+  if (!table.mayHold(name)) return {};
   for (std::size_t i = 0; i < table.count; ++i) {
     if (equalsIgnoringCase(name, table.names[i])) return table.names[i];
   }
