@@ -28,7 +28,8 @@ struct Made {
 std::vector<Made> madeOf(const AllocationResult& result) {
   std::vector<Made> made;
   if (!result.madeByPotion) return made;
-  for (const PotionUnits& entry : *result.madeByPotion) made.push_back({std::string(entry.potion->id), entry.units});
+  for (const PotionUnits& entry : *result.madeByPotion)
+    made.push_back({std::string(entry.potion->id), entry.units});
   return made;
 }
 
@@ -80,7 +81,10 @@ TEST(HerbloreSecondaries, AllocationTakesTheSplitWithTheMostXp) {
       {"aldarium and eggs shared",
        {{"huasca", 4}, {"harralander", 5}, {"snapdragon", 2}},
        {{"Aldarium", 8}, {"Red spiders' eggs", 3}},
-       {{"restore-potion", 1}, {"goading-potion", 4}, {"prayer-regeneration-potion", 4}, {"super-restore", 2}},
+       {{"restore-potion", 1},
+        {"goading-potion", 4},
+        {"prayer-regeneration-potion", 4},
+        {"super-restore", 2}},
        {}},
       {"no secondaries", {{"ranarr", 10}, {"torstol", 2.5}}, {}, {}, {{"ranarr", 10}, {"torstol", 2.5}}},
       {"more secondaries than herbs",
@@ -119,9 +123,8 @@ TEST(HerbloreSecondaries, AllocationMatchesExhaustiveSearchOnSmallBanks) {
                                "Kebbit teeth dust"};
   std::vector<const Potion*> potions;
   for (const Potion& potion : POTIONS) {
-    const bool herbIn = std::find_if(std::begin(herbs), std::end(herbs), [&](const char* h) {
-                          return potion.herbId == h;
-                        }) != std::end(herbs);
+    const bool herbIn = std::find_if(std::begin(herbs), std::end(herbs),
+                                     [&](const char* h) { return potion.herbId == h; }) != std::end(herbs);
     const bool secondaryIn = std::find_if(std::begin(secondaries), std::end(secondaries), [&](const char* n) {
                                return potion.secondary == n;
                              }) != std::end(secondaries);
@@ -146,12 +149,14 @@ TEST(HerbloreSecondaries, AllocationMatchesExhaustiveSearchOnSmallBanks) {
       bool fits = true;
       for (const HerbUnit& unit : units) {
         double used = 0;
-        for (std::size_t p = 0; p < potions.size(); ++p) used += potions[p]->herbId == unit.herbId ? made[p] : 0;
+        for (std::size_t p = 0; p < potions.size(); ++p)
+          used += potions[p]->herbId == unit.herbId ? made[p] : 0;
         fits = fits && used <= unit.units;
       }
       for (const SecondaryCount& count : owned) {
         double used = 0;
-        for (std::size_t p = 0; p < potions.size(); ++p) used += potions[p]->secondary == count.name ? made[p] : 0;
+        for (std::size_t p = 0; p < potions.size(); ++p)
+          used += potions[p]->secondary == count.name ? made[p] : 0;
         fits = fits && used <= count.qty;
       }
       if (fits) {
@@ -204,7 +209,7 @@ TEST(HerbloreSecondaries, PotionFiguresGiveOwnedCountsAndShortfalls) {
     const char* shortText;
   } expected[] = {
       {"prayer-potion", true, 2, 12, "short 8 snape grass"},  // best for ranarr's 10
-      {"defence-potion", true, 5, 5, ""},                      // not ranarr's best: no shortfall shown
+      {"defence-potion", true, 5, 5, ""},                     // not ranarr's best: no shortfall shown
       {"fishing-potion", true, 10, 12, ""},
       {"hunter-potion", false, 0, 0, "short 10 kebbit teeth dust"},  // avantoe's best
       {"super-energy", false, 0, 0, ""},

@@ -136,9 +136,11 @@ AllocationResult allocateLimited(const HerbUnits& herbUnits, const AllocationOpt
     for (const Potion* potion : potionsByHerb(entry.herbId)) {
       if (!isCandidate(*potion, options) || (pinned && potion != best)) continue;
       const auto s = static_cast<std::size_t>(
-          std::find(secondaryNames.begin(), secondaryNames.end(), potion->secondary) - secondaryNames.begin());
-      routes.push_back({h, potion, flow.addEdge(firstHerb + h, firstSecondary + s,
-                                                std::numeric_limits<double>::infinity(), -potion->xp)});
+          std::find(secondaryNames.begin(), secondaryNames.end(), potion->secondary) -
+          secondaryNames.begin());
+      routes.push_back({h, potion,
+                        flow.addEdge(firstHerb + h, firstSecondary + s,
+                                     std::numeric_limits<double>::infinity(), -potion->xp)});
     }
   }
   flow.maximiseGain(source, sink);
@@ -182,7 +184,8 @@ const Potion* chooseBestPotion(std::string_view herbId, const AllocationOptions&
 
 AllocationResult allocate(const HerbUnits& herbUnits, const AllocationOptions& options,
                           const SecondaryCounts* secondaries) {
-  if (options.limitBySecondaries && secondaries != nullptr) return allocateLimited(herbUnits, options, *secondaries);
+  if (options.limitBySecondaries && secondaries != nullptr)
+    return allocateLimited(herbUnits, options, *secondaries);
   AllocationResult result;
   result.choiceByHerb.reserve(herbUnits.size());
   for (const HerbUnit& entry : herbUnits) {

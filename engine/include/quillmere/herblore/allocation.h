@@ -76,10 +76,11 @@ struct PotionXpEntry {
   std::string shortText;
 
   static constexpr auto fields() {
-    return fieldList(field("potion", &PotionXpEntry::potion), field("chosen", &PotionXpEntry::chosen),
-                     field("units", &PotionXpEntry::units), field("xp", &PotionXpEntry::xp),
-                     omittedWhenEmpty("secondaryOwned", &PotionXpEntry::secondaryOwned),
-                     field<PotionXpEntry>("shortText", [](const PotionXpEntry& r) { return onlyWhenSet(r.shortText); }));
+    return fieldList(
+        field("potion", &PotionXpEntry::potion), field("chosen", &PotionXpEntry::chosen),
+        field("units", &PotionXpEntry::units), field("xp", &PotionXpEntry::xp),
+        omittedWhenEmpty("secondaryOwned", &PotionXpEntry::secondaryOwned),
+        field<PotionXpEntry>("shortText", [](const PotionXpEntry& r) { return onlyWhenSet(r.shortText); }));
   }
 };
 
