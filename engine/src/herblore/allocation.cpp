@@ -34,8 +34,9 @@ double ownedOf(const SecondaryCounts& secondaries, std::string_view name) {
   return 0;
 }
 
-// A herb may make any of its candidate potions, each using one of its
-// secondary, and the potions' XP is to be greatest. That is a transportation
+// A herb may make any of its candidate potions, each potion using one of its
+// secondary, and the potions' XP is to be greatest; Mixology takes what they
+// leave, as it does without the limit, and is not weighed against them. That is a transportation
 // problem: herbs supply their units, secondaries take up to the bank's count,
 // and a unit sent from a herb to a secondary through potion p earns p's XP.
 // It is solved exactly as a min-cost flow (cost = -XP) by successive shortest
