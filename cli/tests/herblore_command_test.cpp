@@ -102,6 +102,16 @@ TEST(HerbloreCommand, LimitBySecondaries) {
       EXPECT_EQ(entry["secondaryOwned"], 229);
     }
   }
+  // The table: the prayer potions made and what each best potion is short of.
+  const CliRun table = runCli({"herblore", "bank-xp", "--limit-by-secondaries"}, EXAMPLE_BANK);
+  for (const char* shown :
+       {"From potions: 20,038", "Prayer potion (Ranarr weed)        229  20,038  short 410 snape grass",
+        "Super restore (Snapdragon)           0       0  short 261 red spiders' eggs",
+        "Menaphite remedy (Dwarf weed)        0       0  short 51 lily of the sands"}) {
+    EXPECT_NE(table.out.find(shown), std::string::npos) << shown << "\n" << table.out;
+  }
+  EXPECT_EQ(runCli({"herblore", "bank-xp"}, EXAMPLE_BANK).out.find("short "), std::string::npos);
+
   const nlohmann::json off =
       jsonOf(runCli({"herblore", "bank-xp", "--json", "--limit-by-secondaries=false"}, EXAMPLE_BANK));
   EXPECT_NEAR(off["grandTotal"].get<double>(), 314595.5, 0.05);

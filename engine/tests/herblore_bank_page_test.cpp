@@ -81,6 +81,32 @@ TEST(HerbloreBankPage, EmptyGatedAndAllDisabledBanks) {
   EXPECT_EQ(allMixology.mixologyXp, "652,273");
 }
 
+TEST(HerbloreBankPage, LimitedBySecondariesListsWhatEachBestPotionIsShort) {
+  BankSettings settings = defaults();
+  settings.allocation.limitBySecondaries = true;
+  const BankPageTexts texts = computeBankPage(test_data::EXAMPLE_BANK, settings).texts;
+  std::vector<std::string> rows;
+  for (const BankBreakdownRow& row : texts.breakdown)
+    rows.push_back(row.potionName + " " + row.units + " " + row.xp + " " + row.shortText.value_or("-"));
+  // 229 snape grass make 229 of the 638.9 ranarr into prayer potions (87.5 XP
+  // each); the other herbs' secondaries are not in the bank. Shortages count
+  // whole potions: 260.7 snapdragon want 261 eggs.
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "Prayer potion 229 20,038 short 410 snape grass",
+                      "Goading potion 0 0 short 154 aldarium",
+                      "Super restore 0 0 short 261 red spiders' eggs",
+                      "Surge potion 0 0 short 142 demonic tallow",
+                      "Menaphite remedy 0 0 short 51 lily of the sands",
+                  }));
+  EXPECT_EQ(texts.potionXp, "20,038");
+  EXPECT_EQ(texts.leftoverLine,
+            "5 herbs \u2192 Mixology (Ranarr weed, Snapdragon, Dwarf weed, Harralander\u2026)");
+
+  // Off, nothing is short and the rows are those of the unlimited allocation.
+  for (const BankBreakdownRow& row : computeBankPage(test_data::EXAMPLE_BANK, defaults()).texts.breakdown)
+    EXPECT_FALSE(row.shortText) << row.potionName;
+}
+
 TEST(HerbloreBankPage, GoalArea) {
   const struct {
     double total, herblore, target;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quillmere/herblore/potions_tab.h"
 
@@ -88,6 +89,31 @@ TEST(HerblorePotionsTab, AHerbWithEveryPotionDisabledGoesToMixology) {
   const HerbPotionsBlock guam = blockOf(potionsTab(options), "guam");
   EXPECT_FALSE(guam.choiceName);
   for (const PotionRow& row : guam.rows) EXPECT_FALSE(row.chosen);
+}
+
+TEST(HerblorePotionsTab, OwnedSecondariesShowOnlyWhenLimitedWithABank) {
+  const std::string bank = "231\tSnape grass\t229\n232\tSNAPE GRASS\t1\n207\tGrimy ranarr weed\t5\n";
+  const auto ownedTexts = [](const PotionsTab& tab, std::string_view herbId) {
+    std::vector<std::string> texts;
+    for (const PotionRow& row : blockOf(tab, herbId).rows)
+      texts.push_back(std::string(row.potion->id) + " " + row.secondaryOwned.value_or("-"));
+    return texts;
+  };
+  AllocationOptions options = defaults();
+  options.limitBySecondaries = true;
+  // Fishing potion shares snape grass with Prayer potion; absent secondaries read 0.
+  EXPECT_EQ(ownedTexts(potionsTab(options, bank), "ranarr"),
+            (std::vector<std::string>{"prayer-potion 230 in bank", "defence-potion 0 in bank"}));
+  EXPECT_EQ(ownedTexts(potionsTab(options, bank), "avantoe"),
+            (std::vector<std::string>{"hunter-potion 0 in bank", "super-energy 0 in bank",
+                                      "fishing-potion 230 in bank"}));
+  // Without a bank there is nothing to count, and with the limit off nothing is shown.
+  for (const std::string_view blank : {std::string_view(), std::string_view(" \n\t ")})
+    EXPECT_EQ(ownedTexts(potionsTab(options, blank), "ranarr"),
+              (std::vector<std::string>{"prayer-potion -", "defence-potion -"}));
+  options.limitBySecondaries = false;
+  EXPECT_EQ(ownedTexts(potionsTab(options, bank), "ranarr"),
+            (std::vector<std::string>{"prayer-potion -", "defence-potion -"}));
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ EMSCRIPTEN_BINDINGS(herblore) {
     return js::toJs(bankGoal(js::numberOr(grandTotal, 0), js::numberOr(herbloreLevel, MAX_LEVEL),
                              js::numberOr(targetLevel, MAX_LEVEL)));
   });
-  area.function("potionsTab",
-                [](const val& options) { return js::toJs(potionsTab(allocationFrom(options))); });
+  area.function("potionsTab", [](const val& options) {
+    return js::toJs(potionsTab(allocationFrom(options), js::textOr(js::field(options, "bankText"))));
+  });
   area.function("defaultEnabledPotionIds", [] { return js::toJs(defaultEnabledPotionIds()); });
   area.function("togglePotion", [](const val& enabled, const val& potionId) {
     return js::toJs(togglePotion(idsFrom(enabled), js::textOr(potionId)));

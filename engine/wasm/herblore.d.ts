@@ -121,6 +121,7 @@ export interface HerbloreSettingDefaults {
   magicSecateurs: boolean;
   enabledPotionIds: string[];
   overrides: Entries<string>;
+  limitBySecondaries: boolean;
 }
 
 export interface MixologyOptions {
@@ -323,6 +324,8 @@ export interface BankBreakdownRow {
   herbName: string;
   units: string;
   xp: string;
+  /** "short 410 snape grass"; only when limited by secondaries and short. */
+  shortText: string | null;
 }
 
 export interface PasteTile {
@@ -342,7 +345,10 @@ export interface BankPageTexts {
   potionShareLabel: string;
   mixologyShareLabel: string;
   counts: BankItemCounts;
-  /** The potions made, most XP first. */
+  /**
+   * The potions made, most XP first; when limited by secondaries, then the
+   * best potions that could make none, each with its shortage.
+   */
   breakdown: BankBreakdownRow[];
   leftoverLine: string | null;
   pasteTiles: [PasteTile, PasteTile, PasteTile];
@@ -395,6 +401,8 @@ export interface PotionRow {
   switchLabel: string;
   levelBadge: string;
   baseTooltip: string | null;
+  /** "229 in bank": only when limited by secondaries and a bank is pasted. */
+  secondaryOwned: string | null;
 }
 
 export interface HerbPotionsBlock {
@@ -442,7 +450,8 @@ export interface HerbloreBindings {
   bankItemCounts(bankText: string): BankItemCounts;
   /** Levels floored and clamped to 1..99. */
   bankGoal(grandTotal: number, herbloreLevel: number, targetLevel: number): BankGoal;
-  potionsTab(options: AllocationOptions): PotionsTab;
+  /** The bank's secondaries are counted only with `limitBySecondaries` and a bank that is not blank. */
+  potionsTab(options: AllocationOptions & { bankText?: string }): PotionsTab;
   /** Sorted by character code. */
   defaultEnabledPotionIds(): string[];
   togglePotion(enabled: IdsInput, potionId: string): string[];

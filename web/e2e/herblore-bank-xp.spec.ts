@@ -1,4 +1,6 @@
+import AxeBuilder from "@axe-core/playwright";
 import type { Locator, Page } from "@playwright/test";
+import type createQuillmereEngine from "quillmere-engine";
 import { expect, open, test } from "./fixtures";
 
 const EXAMPLE_ROWS = [
@@ -21,6 +23,15 @@ const EXAMPLE_ROWS = [
 const BANK_MEMORY_EXPORT =
   ["Item id\tItem name\tItem quantity", ...EXAMPLE_ROWS.map((row) => row.join("\t"))].join("\r\n") +
   "\r\n";
+
+/** The engine the pages are built with, loaded here to compute what they should show. */
+async function loadEngine() {
+  const module = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
+  const { default: create } = (await import(module.href)) as {
+    default: typeof createQuillmereEngine;
+  };
+  return create();
+}
 
 function grandTotal(page: Page) {
   return page.getByTestId("grand-total");
@@ -273,4 +284,152 @@ test("settings survive a reload, and the dialog keeps its tab while in the secti
   await expect(grandTotal(page)).toHaveText("314,596");
   await expect(page.getByTestId("goal")).toContainText("Goal: level 80 → 90");
   expect(await page.evaluate(() => localStorage.getItem("hc:herblore"))).toBe("80");
+});
+
+test.describe("limit potions by secondaries in the bank", () => {
+  // Axe over a page and an open dialog is slow on a busy machine.
+  test.describe.configure({ timeout: 90_000 });
+
+  // A Bank Memory file: irit and guam share the 12 eyes of newt through Super
+  // attack (100 XP) and Attack potion (25 XP); no magic roots for Antidote++.
+  const SHARED_EXPORT =
+    [
+      "Item id\tItem name\tItem quantity",
+      "259\tIrit leaf\t10",
+      "249\tGuam leaf\t10",
+      "221\tEye of newt\t12",
+      "995\tCoins\t5000",
+    ].join("\r\n") + "\r\n";
+
+  function limitSwitch(dialog: Locator) {
+    return dialog.getByRole("switch", { name: /Limit potions by secondaries in my bank/ });
+  }
+
+  async function pasteExport(page: Page, text: string) {
+    await open(page, "/herblore/bank-xp");
+    const dialog = await openSettings(page);
+    await bankBox(dialog).focus();
+    await page.keyboard.insertText(text);
+    return dialog;
+  }
+
+  async function setLimit(page: Page, dialog: Locator, on: boolean) {
+    await dialog.getByRole("tab", { name: "Potions" }).click();
+    const limit = limitSwitch(dialog);
+    await expect(limit).toHaveAttribute("aria-checked", String(!on));
+    await limit.click();
+    await expect(limit).toHaveAttribute("aria-checked", String(on));
+  }
+
+  async function expectTotals(page: Page, total: string, potions: string, mixology: string) {
+    await expect(grandTotal(page)).toHaveText(total);
+    await expect(sourceTile(page, "From potions")).toContainText(potions);
+    await expect(sourceTile(page, "From Mixology")).toContainText(mixology);
+  }
+
+  test("off: every herb to its best potion; on: the eyes of newt split for the most XP", async ({
+    page,
+  }) => {
+    const dialog = await pasteExport(page, SHARED_EXPORT);
+    await dialog.getByRole("tab", { name: "Potions" }).click();
+    await expect(limitSwitch(dialog)).toHaveAttribute("aria-checked", "false");
+    await expect(dialog.getByTestId("secondary-owned")).toHaveCount(0);
+    await page.keyboard.press("Escape");
+    // 10 Antidote++ at 177.5 and 10 Attack potions at 25; nothing to Mixology.
+    await expectTotals(page, "2,025", "2,025", "0");
+    const breakdown = card(page, "Potion XP breakdown");
+    await expect(breakdown.locator("tbody tr")).toHaveText([
+      /Antidote\+\+.*10\s*1,775$/,
+      /Attack potion.*10\s*250$/,
+    ]);
+    await expect(breakdown.getByTestId("short")).toHaveCount(0);
+
+    await openSettings(page);
+    await setLimit(page, dialog, true);
+    const irit = dialog.getByRole("region", { name: "Irit leaf" });
+    await expect(irit.locator("li")).toHaveText([
+      /Antidote\+\+.*Magic roots\s*· 0 in bank/,
+      /Superantipoison.*Unicorn horn dust\s*· 0 in bank/,
+      /Super attack.*Eye of newt\s*· 12 in bank/,
+    ]);
+    await expect(
+      dialog.getByRole("region", { name: "Guam leaf" }).getByTestId("secondary-owned"),
+    ).toHaveText("· 12 in bank");
+    await page.keyboard.press("Escape");
+
+    // 10 eyes make Super attacks (1,000 XP), the other 2 Attack potions (50);
+    // the 8 guam left grind into 80 mox: 48 refining XP and 80/30 Mammoth-might
+    // mixes at 190 + 14 XP, 592 in all.
+    await expectTotals(page, "1,642", "1,050", "592");
+    await expect(breakdown.locator("tbody tr")).toHaveText([
+      /^Super attack\s*Irit leaf\s*10\s*1,000$/,
+      /^Attack potion\s*Guam leaf\s*short 8 eye of newt\s*2\s*50$/,
+      /^Antidote\+\+\s*Irit leaf\s*short 10 magic roots\s*0\s*0$/,
+    ]);
+    await expect(page.getByText("1 herb → Mixology (Guam leaf)")).toBeVisible();
+
+    await page.reload();
+    await expectTotals(page, "1,642", "1,050", "592");
+    expect(await page.evaluate(() => localStorage.getItem("hc:limitBySecondaries"))).toBe("true");
+    const reopened = await openSettings(page);
+    await setLimit(page, reopened, false);
+    await page.keyboard.press("Escape");
+    await expectTotals(page, "2,025", "2,025", "0");
+    await page.reload();
+    await expectTotals(page, "2,025", "2,025", "0");
+    expect(await page.evaluate(() => localStorage.getItem("hc:limitBySecondaries"))).toBe("false");
+  });
+
+  test("the example bank's figures are the engine's, and herbs without secondaries go to Mixology", async ({
+    page,
+  }) => {
+    const engine = await loadEngine();
+    const limited = engine.herblore.computeBankPage(engine.herblore.EXAMPLE_BANK, {
+      limitBySecondaries: true,
+    }).texts;
+    const dialog = await openWithExample(page);
+    await setLimit(page, dialog, true);
+    await expect(
+      dialog.getByRole("region", { name: "Ranarr weed" }).getByTestId("secondary-owned"),
+    ).toHaveText(["· 229 in bank", "· 0 in bank"]);
+    await page.keyboard.press("Escape");
+
+    await expectTotals(page, limited.grandTotal, limited.potionXp, limited.mixologyXp);
+    // 229 snape grass make 229 prayer potions at 87.5 XP.
+    expect(limited.potionXp).toBe("20,038");
+    const breakdown = card(page, "Potion XP breakdown");
+    await expect(breakdown.getByTestId("short")).toHaveText([
+      "short 410 snape grass",
+      "short 154 aldarium",
+      "short 261 red spiders' eggs",
+      "short 142 demonic tallow",
+      "short 51 lily of the sands",
+    ]);
+    await expect(
+      page.getByText("5 herbs → Mixology (Ranarr weed, Snapdragon, Dwarf weed, Harralander…)"),
+    ).toBeVisible();
+
+    await openSettings(page);
+    await setLimit(page, dialog, false);
+    await page.keyboard.press("Escape");
+    await expectExampleFigures(page);
+    await expect(breakdown.getByTestId("short")).toHaveCount(0);
+  });
+
+  for (const theme of ["dark", "light"]) {
+    test(`with the limit on, the page and the Potions tab have no accessibility violations (${theme})`, async ({
+      page,
+    }) => {
+      await page.addInitScript((value) => window.localStorage.setItem("theme", value), theme);
+      const dialog = await openWithExample(page);
+      await setLimit(page, dialog, true);
+      await expect(dialog.getByTestId("secondary-owned").first()).toBeVisible();
+      const inDialog = await new AxeBuilder({ page }).analyze();
+      expect(inDialog.violations.map((v) => `${v.id} ${v.nodes[0]?.target}`)).toEqual([]);
+      await page.keyboard.press("Escape");
+      await expect(card(page, "Potion XP breakdown").getByTestId("short").first()).toBeVisible();
+      const onPage = await new AxeBuilder({ page }).analyze();
+      expect(onPage.violations.map((v) => `${v.id} ${v.nodes[0]?.target}`)).toEqual([]);
+    });
+  }
 });

@@ -31,9 +31,11 @@ void printPotionBreakdown(const BankPageTexts& texts, std::ostream& out) {
   if (texts.breakdown.empty()) {
     out << NO_POTIONS_LINE << "\n";
   } else {
-    TextTable table({{"Potion", Align::Left}, {"Units"}, {"XP"}});
+    // The last column holds the shortages of a limit by secondaries; empty, it prints nothing.
+    TextTable table({{"Potion", Align::Left}, {"Units"}, {"XP"}, {"", Align::Left}});
     for (const BankBreakdownRow& row : texts.breakdown)
-      table.addRow({row.potionName + " (" + row.herbName + ")", row.units, row.xp});
+      table.addRow(
+          {row.potionName + " (" + row.herbName + ")", row.units, row.xp, row.shortText.value_or("")});
     table.print(out);
   }
   if (texts.leftoverLine) out << *texts.leftoverLine << "\n";

@@ -27,17 +27,13 @@ bool isCandidate(const Potion& potion, const AllocationOptions& options) {
 // fractional, and the flow's sums carry rounding.
 constexpr double SPENT = 1e-9;
 
-double ownedOf(const SecondaryCounts& secondaries, std::string_view name) {
-  for (const SecondaryCount& count : secondaries) {
-    if (count.name == name) return count.qty;
-  }
-  return 0;
-}
-
 // A herb may make any of its candidate potions, each potion using one of its
-// secondary, and the potions' XP is to be greatest; Mixology takes what they
-// leave, as it does without the limit, and is not weighed against them. That is a transportation
-// problem: herbs supply their units, secondaries take up to the bank's count,
+// secondary, and the potions' XP is to be greatest. Mixology takes what the
+// potions leave, as it does without the limit: potions are never weighed
+// against Mixology, so a herb goes to a potion whenever one can take it, even
+// where Mixology would give more, and turning the limit on can raise the total
+// (herbs that lose their potion earn Mixology's XP instead). That is a
+// transportation problem: herbs supply their units, secondaries take up to the bank's count,
 // and a unit sent from a herb to a secondary through potion p earns p's XP.
 // It is solved exactly as a min-cost flow (cost = -XP) by successive shortest
 // paths: each augmentation along a cheapest residual path keeps the flow the
@@ -117,7 +113,7 @@ AllocationResult allocateLimited(const HerbUnits& herbUnits, const AllocationOpt
   const std::size_t sink = firstSecondary + secondaryNames.size();
   SecondaryFlow flow(sink + 1);
   for (std::size_t s = 0; s < secondaryNames.size(); ++s) {
-    flow.addEdge(firstSecondary + s, sink, ownedOf(secondaries, secondaryNames[s]), 0);
+    flow.addEdge(firstSecondary + s, sink, ownedCount(secondaries, secondaryNames[s]), 0);
   }
   struct Route {
     std::size_t herb;
@@ -233,7 +229,7 @@ PotionXpResult computePotionXp(const AllocationResult& allocation, const HerbUni
     entry.chosen = entry.units > 0;
     entry.xp = entry.units * potion.xp;
     result.subtotal += entry.xp;
-    entry.secondaryOwned = ownedOf(secondaries, potion.secondary);
+    entry.secondaryOwned = ownedCount(secondaries, potion.secondary);
     double wanted = 0;
     for (const HerbChoice& choice : allocation.choiceByHerb) {
       if (choice.potion != &potion) continue;

@@ -32,7 +32,7 @@ BankItemCounts itemCounts(const ParseResult& parse) {
 std::vector<BankBreakdownRow> breakdownRows(const PotionXpResult& potions) {
   std::vector<const PotionXpEntry*> made;
   for (const PotionXpEntry& entry : potions.results) {
-    if (entry.chosen && entry.units > 0) made.push_back(&entry);
+    if ((entry.chosen && entry.units > 0) || !entry.shortText.empty()) made.push_back(&entry);
   }
   std::stable_sort(made.begin(), made.end(), [](auto* a, auto* b) { return a->xp > b->xp; });
   std::vector<BankBreakdownRow> rows;
@@ -41,7 +41,8 @@ std::vector<BankBreakdownRow> breakdownRows(const PotionXpResult& potions) {
     const Herb* herb = findHerb(entry->potion->herbId);
     rows.push_back({std::string(entry->potion->id), std::string(entry->potion->name),
                     std::string(herb == nullptr ? entry->potion->herbId : herb->name),
-                    formatNumber(entry->units), formatInteger(entry->xp)});
+                    formatNumber(entry->units), formatInteger(entry->xp),
+                    entry->shortText.empty() ? std::nullopt : std::optional(entry->shortText)});
   }
   return rows;
 }

@@ -60,6 +60,8 @@ std::string pasteSourcesLine(double fromHerbs, double onHand) {
 
 std::string recipeCountLabel(double count) { return "\u00d7" + formatInteger(count); }
 
+std::string secondaryOwnedLabel(double count) { return formatInteger(count) + " in bank"; }
+
 std::string bankSetupHint(const BankSetupXp& configured) {
   return formatInteger(configured.potionXpPerHour) + " potions + " +
          formatInteger(configured.mixologyXpPerHour) + " mixology";

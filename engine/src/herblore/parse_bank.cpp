@@ -138,6 +138,13 @@ std::string_view matchSecondary(std::string_view name) {
   return {};
 }
 
+double ownedCount(const SecondaryCounts& secondaries, std::string_view secondary) {
+  for (const SecondaryCount& count : secondaries) {
+    if (count.name == secondary) return count.qty;
+  }
+  return 0;
+}
+
 ParseResult parseBank(std::string_view text) {
   ParseResult result;
   // Where each id's first row went: an index into items, IGNORED,

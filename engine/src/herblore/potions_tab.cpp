@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "js_text.h"
 #include "quillmere/core/format.h"
+#include "quillmere/herblore/bank.h"
+#include "quillmere/herblore/labels.h"
 
 namespace quillmere::herblore {
 namespace {
@@ -23,7 +26,7 @@ IngredientChip chipOf(std::string_view category, const PotionIdSet& enabled) {
   return {category, state, std::string(category) + ": " + std::string(summary) + ". Click to toggle."};
 }
 
-HerbPotionsBlock blockOf(const Herb& herb, const AllocationOptions& options) {
+HerbPotionsBlock blockOf(const Herb& herb, const AllocationOptions& options, const SecondaryCounts* owned) {
   HerbPotionsBlock block{&herb, std::nullopt, {}};
   const Potion* choice = chooseBestPotion(herb.id, options);
   if (choice != nullptr) block.choiceName = choice->name;
@@ -46,6 +49,7 @@ HerbPotionsBlock blockOf(const Herb& herb, const AllocationOptions& options) {
     if (!potion->baseNote.empty()) {
       row.baseTooltip = "Uses a " + std::string(potion->baseNote) + " instead of a vial of water.";
     }
+    if (owned != nullptr) row.secondaryOwned = secondaryOwnedLabel(ownedCount(*owned, potion->secondary));
     block.rows.push_back(std::move(row));
   }
   std::stable_sort(block.rows.begin(), block.rows.end(),
@@ -63,11 +67,13 @@ std::string_view enumKey(PinButton button) {
   return button == PinButton::Use ? "use" : button == PinButton::Auto ? "auto" : "none";
 }
 
-PotionsTab potionsTab(const AllocationOptions& options) {
+PotionsTab potionsTab(const AllocationOptions& options, std::string_view bankText) {
+  std::optional<SecondaryCounts> owned;
+  if (options.limitBySecondaries && !js_text::trim(bankText).empty()) owned = parseBank(bankText).secondaries;
   PotionsTab tab;
   for (std::string_view category : SECONDARY_CATEGORIES)
     tab.chips.push_back(chipOf(category, options.enabledPotionIds));
-  for (const Herb& herb : HERBS) tab.herbs.push_back(blockOf(herb, options));
+  for (const Herb& herb : HERBS) tab.herbs.push_back(blockOf(herb, options, owned ? &*owned : nullptr));
   return tab;
 }
 

@@ -42,6 +42,53 @@ assert.equal(
 
 assert.deepEqual(herblore.DEFAULT_SETTINGS.enabledPotionIds, herblore.defaultEnabledPotionIds());
 assert.deepEqual(herblore.DEFAULT_SETTINGS.overrides, []);
+assert.equal(herblore.DEFAULT_SETTINGS.limitBySecondaries, false);
+
+// The limit by secondaries: only a true flag turns it on, and it reads the
+// bank's secondaries through the bindings (229 snape grass, 87.5 XP each).
+const limited = herblore.compute(EXAMPLE_BANK, { ...settings, limitBySecondaries: true });
+assert.deepEqual(limited.parse.secondaries, [["Snape grass", 229]]);
+assert.deepEqual(limited.allocation.madeByPotion, [["prayer-potion", 229]]);
+assert.equal(limited.potionXp, 229 * 87.5);
+const limitedPrayer = limited.potions.results.find((entry) => entry.potion.id === "prayer-potion");
+assert.equal(limitedPrayer.secondaryOwned, 229);
+assert.equal(limitedPrayer.shortText, "short 410 snape grass");
+for (const notTrue of [undefined, "true", 1, null]) {
+  assert.deepEqual(herblore.compute(EXAMPLE_BANK, { ...settings, limitBySecondaries: notTrue }), result);
+}
+assert.equal(result.allocation.madeByPotion, undefined);
+assert.equal(result.potions.results[0].shortText, undefined);
+const limitedTexts = herblore.computeBankPage(EXAMPLE_BANK, { limitBySecondaries: true }).texts;
+assert.deepEqual(
+  limitedTexts.breakdown.map((row) => [row.potionId, row.units, row.shortText]),
+  [
+    ["prayer-potion", "229", "short 410 snape grass"],
+    ["goading-potion", "0", "short 154 aldarium"],
+    ["super-restore", "0", "short 261 red spiders' eggs"],
+    ["surge-potion", "0", "short 142 demonic tallow"],
+    ["menaphite-remedy", "0", "short 51 lily of the sands"],
+  ],
+);
+assert.ok(herblore.computeBankPage(EXAMPLE_BANK, {}).texts.breakdown.every((row) => row.shortText === null));
+// The Potions tab counts the bank's secondaries only with the limit on and a bank.
+const ownedByPotion = (options) =>
+  Object.fromEntries(
+    herblore
+      .potionsTab(options)
+      .herbs.flatMap((block) => block.rows)
+      .map((row) => [row.potionId, row.secondaryOwned]),
+  );
+const owned = ownedByPotion({ limitBySecondaries: true, bankText: EXAMPLE_BANK });
+assert.equal(owned["prayer-potion"], "229 in bank");
+assert.equal(owned["fishing-potion"], "229 in bank");
+assert.equal(owned["super-restore"], "0 in bank");
+for (const options of [
+  { limitBySecondaries: false, bankText: EXAMPLE_BANK },
+  { limitBySecondaries: true, bankText: " \n" },
+  { limitBySecondaries: true },
+]) {
+  assert.ok(Object.values(ownedByPotion(options)).every((text) => text === null));
+}
 
 const data = herblore.herbloreData();
 assert.deepEqual(
@@ -89,6 +136,7 @@ const oddValues = [
   [],
   {},
   { enabledPotionIds: 5, overrides: "x" },
+  { limitBySecondaries: true, bankText: 5 },
   [[1, 2]],
   new Map(),
 ];
@@ -163,6 +211,20 @@ assert.deepEqual(
   native(["bank-xp", "--gate", "--herblore=65"], EXAMPLE_BANK),
   herblore.compute(EXAMPLE_BANK, { gateByLevel: true, herbloreLevel: 65 }),
 );
+// Limited by secondaries, natively and here alike, also where secondaries are
+// shared: eyes of newt between irit and guam, snape grass between ranarr and avantoe.
+const SHARED_SECONDARIES =
+  "259\tIrit leaf\t10\n249\tGuam leaf\t10\n221\tEye of newt\t12\n" +
+  "231\tSnape grass\t3\n257\tRanarr weed\t2\n261\tAvantoe\t4\n";
+for (const gated of [false, true]) {
+  for (const bank of [EXAMPLE_BANK, SHARED_SECONDARIES]) {
+    const args = ["bank-xp", "--limit-by-secondaries", ...(gated ? ["--gate", "--herblore=50"] : [])];
+    assert.deepEqual(
+      native(args, bank),
+      herblore.compute(bank, { limitBySecondaries: true, gateByLevel: gated, herbloreLevel: gated ? 50 : 99 }),
+    );
+  }
+}
 assert.deepEqual(
   native(["rank", "--compost", "none"]).entries,
   herblore.rankFarmableMonsters({ compost: "none" }, {}),

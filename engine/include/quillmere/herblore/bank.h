@@ -84,6 +84,9 @@ bool isHerbLikeName(std::string_view name);
 // when no potion uses it.
 std::string_view matchSecondary(std::string_view name);
 
+// The bank's count of a secondary named as the potion table writes it; 0 when absent.
+double ownedCount(const SecondaryCounts& secondaries, std::string_view secondary);
+
 // Rows of "id name quantity"; everything else is skipped and counted.
 ParseResult parseBank(std::string_view text);
 

@@ -54,11 +54,13 @@ struct BankBreakdownRow {
   std::string herbName;
   std::string units;
   std::string xp;
+  std::optional<std::string> shortText;  // "short 410 snape grass", only when limited by secondaries
 
   static constexpr auto fields() {
     using R = BankBreakdownRow;
     return fieldList(field("potionId", &R::potionId), field("potionName", &R::potionName),
-                     field("herbName", &R::herbName), field("units", &R::units), field("xp", &R::xp));
+                     field("herbName", &R::herbName), field("units", &R::units), field("xp", &R::xp),
+                     field("shortText", &R::shortText));
   }
 };
 
@@ -110,7 +112,9 @@ struct BankPageTexts {
   std::string mixologyShareLabel;
 
   BankItemCounts counts;
-  std::vector<BankBreakdownRow> breakdown;  // potions made, most XP first
+  // Potions made, most XP first; when limited by secondaries, then the best
+  // potions that could make none, so that each shortage is shown.
+  std::vector<BankBreakdownRow> breakdown;
   std::optional<std::string> leftoverLine;  // "2 herbs → Mixology (…)"
 
   std::array<PasteTile, 3> pasteTiles;

@@ -67,6 +67,8 @@ std::string refiningLabel(double leftoverHerbUnits);
 std::string pasteSourcesLine(double fromHerbs, double onHand);
 // "×405"
 std::string recipeCountLabel(double count);
+// "229 in bank", beside a secondary in the Potions tab.
+std::string secondaryOwnedLabel(double count);
 
 // "57,252 potions + 0 mixology"
 std::string bankSetupHint(const BankSetupXp& configured);

@@ -37,9 +37,10 @@ struct PotionRow {
   bool locked = false;   // gating is on and the potion is above the Herblore level
   bool chosen = false;
   PinButton pin = PinButton::None;
-  std::string switchLabel;                 // "Disable Attack potion" or "Enable Attack potion"
-  std::string levelBadge;                  // "lv 3"
-  std::optional<std::string> baseTooltip;  // "Uses a … instead of a vial of water."
+  std::string switchLabel;                    // "Disable Attack potion" or "Enable Attack potion"
+  std::string levelBadge;                     // "lv 3"
+  std::optional<std::string> baseTooltip;     // "Uses a … instead of a vial of water."
+  std::optional<std::string> secondaryOwned;  // "229 in bank": limited by secondaries, with a bank
 
   static constexpr auto fields() {
     using R = PotionRow;
@@ -49,7 +50,8 @@ struct PotionRow {
                      field<R>("questLocked", [](const R& r) { return !r.potion->questLocked.empty(); }),
                      field("enabled", &R::enabled), field("locked", &R::locked), field("chosen", &R::chosen),
                      field("pin", &R::pin), field("switchLabel", &R::switchLabel),
-                     field("levelBadge", &R::levelBadge), field("baseTooltip", &R::baseTooltip));
+                     field("levelBadge", &R::levelBadge), field("baseTooltip", &R::baseTooltip),
+                     field("secondaryOwned", &R::secondaryOwned));
   }
 };
 
@@ -75,6 +77,8 @@ struct PotionsTab {
   }
 };
 
-PotionsTab potionsTab(const AllocationOptions& options);
+// With the limit by secondaries on and a bank pasted (not blank), each row
+// shows the bank's count of its secondary.
+PotionsTab potionsTab(const AllocationOptions& options, std::string_view bankText = {});
 
 }  // namespace quillmere::herblore

@@ -21,6 +21,7 @@ struct HerbloreSettings {
   bool magicSecateurs = FarmingSetup{}.magicSecateurs;
   PotionIdSet enabledPotionIds = defaultEnabledPotionIds();
   PinMap overrides;
+  bool limitBySecondaries = AllocationOptions{}.limitBySecondaries;
 
   static constexpr auto fields() {
     using S = HerbloreSettings;
@@ -28,7 +29,8 @@ struct HerbloreSettings {
                      field("herbloreLevel", &S::herbloreLevel), field("targetLevel", &S::targetLevel),
                      field("gateByLevel", &S::gateByLevel), field("compost", &S::compost),
                      field("magicSecateurs", &S::magicSecateurs),
-                     field("enabledPotionIds", &S::enabledPotionIds), field("overrides", &S::overrides));
+                     field("enabledPotionIds", &S::enabledPotionIds), field("overrides", &S::overrides),
+                     field("limitBySecondaries", &S::limitBySecondaries));
   }
 };
 

@@ -36,6 +36,11 @@ export function BankBreakdown() {
                 <th scope="row" className="py-2 text-left font-medium">
                   {row.potionName}{" "}
                   <span className="text-xs font-normal text-muted-foreground">{row.herbName}</span>
+                  {row.shortText && (
+                    <span data-testid="short" className="block text-xs font-normal text-lye">
+                      {row.shortText}
+                    </span>
+                  )}
                 </th>
                 <td className="py-2 text-right tabular-nums">{row.units}</td>
                 <td className="py-2 text-right font-semibold text-primary tabular-nums">

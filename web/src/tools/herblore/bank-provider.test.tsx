@@ -52,7 +52,7 @@ describe("BankProvider", () => {
     ]);
   });
 
-  it("makes one engine call per change of its eight inputs, none for the target level", () => {
+  it("makes one engine call per change of its nine inputs, none for the target level", () => {
     const view = mountBank();
     const compute = vi.spyOn(engine.herblore, "computeBankPage");
     const changes: [string, () => void][] = [
@@ -64,6 +64,7 @@ describe("BankProvider", () => {
       ["secateurs", () => view.actions.setMagicSecateurs(false)],
       ["a potion", () => view.actions.togglePotion("prayer-potion")],
       ["a pin", () => view.actions.setOverride("ranarr", "defence-potion")],
+      ["the limit by secondaries", () => view.actions.setLimitBySecondaries(true)],
     ];
     for (const [what, change] of changes) {
       const before = view.bank;
@@ -76,6 +77,26 @@ describe("BankProvider", () => {
     act(() => view.actions.setTargetLevel(80));
     expect(view.bank).toBe(before);
     expect(compute).toHaveBeenCalledTimes(changes.length);
+  });
+
+  it("hands the engine the limit by secondaries, and off gives the figures of old", () => {
+    localStorage.setItem("hc:paste", JSON.stringify(engine.herblore.EXAMPLE_BANK));
+    const view = mountBank();
+    const unlimited = view.bank;
+    expect(unlimited.result).toEqual(engine.herblore.compute(engine.herblore.EXAMPLE_BANK, {}));
+
+    act(() => view.actions.setLimitBySecondaries(true));
+    const limited = engine.herblore.computeBankPage(engine.herblore.EXAMPLE_BANK, {
+      limitBySecondaries: true,
+    });
+    expect(view.bank).toEqual(limited);
+    // The bank's 229 snape grass make 229 prayer potions.
+    expect(view.bank.result.potionXp).toBe(229 * 87.5);
+    expect(view.bank.texts.breakdown[0]?.shortText).toBe("short 410 snape grass");
+    expect(localStorage.getItem("hc:limitBySecondaries")).toBe("true");
+
+    act(() => view.actions.setLimitBySecondaries(false));
+    expect(view.bank).toEqual(unlimited);
   });
 
   it("leaves its counts for the Bank export tab, which parses only a text the page has not", () => {

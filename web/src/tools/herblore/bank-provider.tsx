@@ -10,7 +10,7 @@ const BankContext = createContext<BankValue | null>(null);
 
 /**
  * The Bank XP result: one engine call per change of the bank text or of the
- * seven settings it reads. The target level is not one of them; the goal
+ * eight settings it reads. The target level is not one of them; the goal
  * area works it out on its own.
  */
 export function BankProvider({ children }: { children: ReactNode }) {
@@ -24,6 +24,7 @@ export function BankProvider({ children }: { children: ReactNode }) {
     magicSecateurs,
     enabledPotionIds,
     overrides,
+    limitBySecondaries,
   } = state;
   const value = useMemo(() => {
     const page = engine.herblore.computeBankPage(bankText, {
@@ -34,6 +35,7 @@ export function BankProvider({ children }: { children: ReactNode }) {
       magicSecateurs,
       enabledPotionIds,
       overrides,
+      limitBySecondaries,
     });
     rememberBankCounts(bankText, page.texts.counts);
     return page;
@@ -46,6 +48,7 @@ export function BankProvider({ children }: { children: ReactNode }) {
     magicSecateurs,
     enabledPotionIds,
     overrides,
+    limitBySecondaries,
   ]);
   return <BankContext.Provider value={value}>{children}</BankContext.Provider>;
 }

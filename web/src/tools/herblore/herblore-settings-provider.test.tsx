@@ -67,6 +67,7 @@ describe("HerbloreSettingsProvider", () => {
       gateByLevel: false,
       compost: "ultracompost",
       magicSecateurs: true,
+      limitBySecondaries: false,
     });
     expect(enabledPotionIds.size).toBe(33);
     expect(enabledPotionIds.has("serum-207") || enabledPotionIds.has("goblin-potion")).toBe(false);
@@ -90,6 +91,10 @@ describe("HerbloreSettingsProvider", () => {
     ["hc:compost", '"supercompost"', "compost", "supercompost", '"supercompost"'],
     ["hc:secateurs", "false", "magicSecateurs", false, "false"],
     ["hc:herblore", "{not json", "herbloreLevel", 99, "{not json"],
+    ["hc:limitBySecondaries", "true", "limitBySecondaries", true, "true"],
+    // Unlike the older flags it is checked: anything but a boolean is off.
+    ["hc:limitBySecondaries", '"yes"', "limitBySecondaries", false, '"yes"'],
+    ["hc:limitBySecondaries", "1", "limitBySecondaries", false, "1"],
   ] as const)("%s holding %s revives", (key, entry, field, value, after) => {
     localStorage.setItem(key, entry);
     const settings = mountSettings();

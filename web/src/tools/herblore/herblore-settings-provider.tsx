@@ -15,6 +15,7 @@ export interface HerbloreActions {
   setGateByLevel(gate: boolean): void;
   setCompost(compost: string): void;
   setMagicSecateurs(on: boolean): void;
+  setLimitBySecondaries(on: boolean): void;
   /** Enables the potion when it is disabled, disables it otherwise. */
   togglePotion(potionId: string): void;
   /** Disables every potion of the category if any is enabled; otherwise enables them all. */
@@ -49,6 +50,7 @@ export function HerbloreSettingsProvider({ children }: { children: ReactNode }) 
       setGateByLevel: set.gateByLevel,
       setCompost: set.compost,
       setMagicSecateurs: set.magicSecateurs,
+      setLimitBySecondaries: set.limitBySecondaries,
       togglePotion: (potionId) =>
         set.enabledPotionIds((enabled) => new Set(herblore.togglePotion(enabled, potionId))),
       bulkToggleCategory: (category) =>

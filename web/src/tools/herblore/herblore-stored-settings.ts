@@ -4,6 +4,7 @@ import {
   type StoredSetting,
   type StoredSettings,
   storedAsWritten,
+  storedFlag,
   storedInteger,
   storedLevel,
 } from "~/lib/storage";
@@ -28,6 +29,8 @@ export interface HerbloreSettingsState {
   enabledPotionIds: ReadonlySet<string>;
   /** Herb id → pinned potion id. */
   overrides: ReadonlyMap<string, string>;
+  /** Potions made only as far as the bank's secondaries go. */
+  limitBySecondaries: boolean;
 }
 
 /** The Monster XP page's own two settings, under "hc:" keys too. */
@@ -81,6 +84,9 @@ export const HERBLORE_STORED_SETTINGS = {
   magicSecateurs: storedAsWritten("hc:secateurs", DEFAULTS.magicSecateurs),
   enabledPotionIds: storedIdSet("hc:enabled", new Set(DEFAULTS.enabledPotionIds)),
   overrides: storedPinMap("hc:overrides", new Map(DEFAULTS.overrides)),
+  // Checked, unlike the older flags: the switch and the engine must agree on
+  // whatever the key holds, and without an entry it is off.
+  limitBySecondaries: storedFlag("hc:limitBySecondaries", DEFAULTS.limitBySecondaries),
 } as const satisfies StoredSettings<HerbloreSettingsState>;
 
 /**

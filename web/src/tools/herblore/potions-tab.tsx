@@ -1,6 +1,7 @@
-import { ArrowRight, Filter, Lock, Pin } from "lucide-react";
+import { ArrowRight, Filter, Lock, PackageSearch, Pin } from "lucide-react";
 import type { HerbPotionsBlock, IngredientChip, PotionRow } from "quillmere-engine";
 import { useMemo, useState } from "react";
+import { SwitchRow } from "~/components/fields/switch-row";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { Switch } from "~/components/ui/switch";
@@ -15,17 +16,39 @@ const CHIP_COLOURS: Record<IngredientChip["state"], string> = {
   mixed: "border-lye bg-lye/15 text-foreground",
 };
 
-/** "Potions": which potions each herb may go to, by ingredient or one by one, and the pins. */
+/**
+ * "Potions": whether the bank's secondaries limit the potions, which potions
+ * each herb may go to, by ingredient or one by one, and the pins.
+ */
 export function PotionsTab() {
   const { state, actions } = useHerbloreSettings();
-  const { enabledPotionIds, overrides, herbloreLevel, gateByLevel } = state;
+  const { enabledPotionIds, overrides, herbloreLevel, gateByLevel, limitBySecondaries, bankText } =
+    state;
   const [ingredientsOpen, setIngredientsOpen] = useState(false);
+  // The bank is read only while the limit is on: only then do the rows show its counts.
+  const countedBank = limitBySecondaries ? bankText : "";
   const tab = useMemo(
-    () => engine.herblore.potionsTab({ enabledPotionIds, overrides, herbloreLevel, gateByLevel }),
-    [enabledPotionIds, overrides, herbloreLevel, gateByLevel],
+    () =>
+      engine.herblore.potionsTab({
+        enabledPotionIds,
+        overrides,
+        herbloreLevel,
+        gateByLevel,
+        limitBySecondaries,
+        bankText: countedBank,
+      }),
+    [enabledPotionIds, overrides, herbloreLevel, gateByLevel, limitBySecondaries, countedBank],
   );
   return (
     <div className="space-y-4 px-1 pb-2">
+      <SwitchRow
+        id="herblore-limit-by-secondaries"
+        icon={<PackageSearch aria-hidden className="size-4" />}
+        title="Limit potions by secondaries in my bank"
+        hint="Make each potion only as far as the secondaries in your bank export go; the other herbs go to their next best potion, or to Mixology. Off = secondaries unlimited."
+        checked={limitBySecondaries}
+        onCheckedChange={actions.setLimitBySecondaries}
+      />
       <div className="flex items-start justify-between gap-3">
         <p className="text-sm text-muted-foreground">
           Each herb is made into its highest-XP enabled potion; disabled herbs go to Mixology. Pin
@@ -132,6 +155,11 @@ function PotionLine({
         {row.levelBadge}
       </Badge>
       <span className="text-xs text-muted-foreground">{row.secondary}</span>
+      {row.secondaryOwned && (
+        <span data-testid="secondary-owned" className="text-xs text-muted-foreground tabular-nums">
+          · {row.secondaryOwned}
+        </span>
+      )}
       {row.baseTooltip && (
         <Tooltip content={row.baseTooltip}>
           <button type="button" className="text-xs underline decoration-dotted underline-offset-2">
