@@ -105,9 +105,9 @@ TEST(HerbloreCommand, LimitBySecondaries) {
   // The table: the prayer potions made and what each best potion is short of.
   const CliRun table = runCli({"herblore", "bank-xp", "--limit-by-secondaries"}, EXAMPLE_BANK);
   for (const char* shown :
-       {"From potions: 20,038", "Prayer potion (Ranarr weed)        229  20,038  short 410 snape grass",
-        "Super restore (Snapdragon)           0       0  short 261 red spiders' eggs",
-        "Menaphite remedy (Dwarf weed)        0       0  short 51 lily of the sands"}) {
+       {"From potions: 20,038", "Prayer potion (Ranarr weed)      229  20,038  short 410 snape grass\n",
+        "Super restore (Snapdragon)         0       0  short 261 red spiders' eggs\n",
+        "Menaphite remedy (Dwarf weed)      0       0  short 51 lily of the sands\n"}) {
     EXPECT_NE(table.out.find(shown), std::string::npos) << shown << "\n" << table.out;
   }
   EXPECT_EQ(runCli({"herblore", "bank-xp"}, EXAMPLE_BANK).out.find("short "), std::string::npos);
