@@ -45,7 +45,7 @@ export function PotionsTab() {
         id="herblore-limit-by-secondaries"
         icon={<PackageSearch aria-hidden className="size-4" />}
         title="Limit potions by secondaries in my bank"
-        hint="Make each potion only as far as the secondaries in your bank export go; the other herbs go to their next best potion, or to Mixology. Off = secondaries unlimited."
+        hint="Bank XP: each potion is made only as far as the secondaries in your bank export go; other herbs go to their next best potion, or to Mixology. Off = secondaries unlimited."
         checked={limitBySecondaries}
         onCheckedChange={actions.setLimitBySecondaries}
       />
