@@ -33,8 +33,9 @@ constexpr double SPENT = 1e-9;
 // against Mixology, so a herb goes to a potion whenever one can take it, even
 // where Mixology would give more, and turning the limit on can raise the total
 // (herbs that lose their potion earn Mixology's XP instead). That is a
-// transportation problem: herbs supply their units, secondaries take up to the bank's count,
-// and a unit sent from a herb to a secondary through potion p earns p's XP.
+// transportation problem: herbs supply their units, secondaries take up to
+// the bank's count, and a unit sent from a herb to a secondary through potion
+// p earns p's XP.
 // It is solved exactly as a min-cost flow (cost = -XP) by successive shortest
 // paths: each augmentation along a cheapest residual path keeps the flow the
 // cheapest of its size, and the cost per unit of further flow never falls, so
