@@ -1,0 +1,33 @@
+import { useEffect } from "react";
+import { toast } from "sonner";
+import { watchSharedSetup } from "~/lib/storage";
+
+const TOAST_ID = "shared-setup";
+
+/**
+ * While the page shows settings from a shared link, a toast that stays until
+ * it is answered asks whether to keep the stored settings or use the shared
+ * ones.
+ */
+export function useSharedSetupPrompt() {
+  useEffect(() => {
+    const stop = watchSharedSetup((question) => {
+      if (question === null) {
+        toast.dismiss(TOAST_ID);
+        return;
+      }
+      toast("Showing settings from a shared link", {
+        id: TOAST_ID,
+        description: "Your saved settings stay as they are until you choose.",
+        duration: Infinity,
+        dismissible: false,
+        cancel: { label: "Keep mine", onClick: question.keep },
+        action: { label: "Use these", onClick: question.use },
+      });
+    });
+    return () => {
+      stop();
+      toast.dismiss(TOAST_ID);
+    };
+  }, []);
+}
