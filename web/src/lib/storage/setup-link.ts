@@ -1,7 +1,7 @@
 import type { StoredSetting, StoredSettings } from "./stored-settings";
 
 /** A setting's name in a link: the last part of its storage key ("woodcutting:v1:axe" → "axe"). */
-export function linkParam(setting: StoredSetting<unknown>): string {
+export function linkParam(setting: { key: string }): string {
   return setting.key.slice(setting.key.lastIndexOf(":") + 1);
 }
 
