@@ -1,5 +1,6 @@
 import { useEffect } from "react";
 import { toast } from "sonner";
+import { Button } from "~/components/ui/button";
 import { watchSharedSetup } from "~/lib/storage";
 
 const TOAST_ID = "shared-setup";
@@ -20,9 +21,18 @@ export function useSharedSetupPrompt() {
         id: TOAST_ID,
         description: "Your saved settings stay as they are until you choose.",
         duration: Infinity,
+        // Only an answer closes it; the answer itself dismisses the toast.
         dismissible: false,
-        cancel: { label: "Keep mine", onClick: question.keep },
-        action: { label: "Use these", onClick: question.use },
+        cancel: (
+          <Button size="sm" variant="outline" className="ml-auto" onClick={question.keep}>
+            Keep mine
+          </Button>
+        ),
+        action: (
+          <Button size="sm" className="ml-2" onClick={question.use}>
+            Use these
+          </Button>
+        ),
       });
     });
     return () => {
