@@ -19,7 +19,7 @@ export function useSharedSetupPrompt() {
       }
       toast("Showing settings from a shared link", {
         id: TOAST_ID,
-        description: "Your saved settings stay as they are until you choose.",
+        description: "Your saved settings stay until you choose.",
         duration: Infinity,
         // Only an answer closes it; the answer itself dismisses the toast.
         dismissible: false,
