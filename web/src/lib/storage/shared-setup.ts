@@ -10,24 +10,22 @@ export interface PageStore {
   linkParams(): [string, string][];
 }
 
-/** A store showing a shared setup, holding back its writes until the answer. */
-export interface HeldStore {
+/**
+ * The two answers to a shared setup: go back to the stored settings, or store
+ * the shared ones. The open question has them, and so has each store that
+ * shows a shared setup and holds back its writes until the answer.
+ */
+export interface SharedSetupAnswers {
   keep(): void;
   use(): void;
 }
 
-/** The open question: go back to the stored settings, or store the shared ones. */
-export interface SharedSetupQuestion {
-  keep(): void;
-  use(): void;
-}
-
-type Listener = (question: SharedSetupQuestion | null) => void;
+type Listener = (question: SharedSetupAnswers | null) => void;
 
 const stores = new Set<PageStore>();
-const held = new Set<HeldStore>();
+const held = new Set<SharedSetupAnswers>();
 const listeners = new Set<Listener>();
-let question: SharedSetupQuestion | null = null;
+let question: SharedSetupAnswers | null = null;
 let settling = false;
 
 /** Takes the link's query out of the address bar, so a reload does not ask again. */
@@ -37,12 +35,12 @@ function forgetLink() {
   window.history.replaceState(window.history.state, "", pathname + hash);
 }
 
-function ask(next: SharedSetupQuestion | null) {
+function ask(next: SharedSetupAnswers | null) {
   question = next;
   for (const listener of listeners) listener(question);
 }
 
-function answer(choice: keyof HeldStore) {
+function answer(choice: keyof SharedSetupAnswers) {
   const answered = [...held];
   held.clear();
   for (const store of answered) store[choice]();
@@ -65,7 +63,10 @@ function settle() {
  * parameters of its own, a shared setup it holds (differing from the stored
  * one), or one it took as is (equal to the stored one). Returns the leaving.
  */
-export function joinPage(store: PageStore, link: "none" | "settled" | HeldStore): () => void {
+export function joinPage(
+  store: PageStore,
+  link: "none" | "settled" | SharedSetupAnswers,
+): () => void {
   stores.add(store);
   const heldStore = typeof link === "object" ? link : null;
   if (heldStore) held.add(heldStore);

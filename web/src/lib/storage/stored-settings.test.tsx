@@ -3,7 +3,7 @@ import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { listLink } from "./link-forms";
-import { pageLinkParams, type SharedSetupQuestion, watchSharedSetup } from "./shared-setup";
+import { pageLinkParams, type SharedSetupAnswers, watchSharedSetup } from "./shared-setup";
 import {
   type SettingSetters,
   type StoredSettings,
@@ -106,7 +106,7 @@ describe("usePersistentSettings", () => {
 });
 
 describe("usePersistentSettings opened from a shared link", () => {
-  let question: SharedSetupQuestion | null = null;
+  let question: SharedSetupAnswers | null = null;
   let stopWatching: () => void;
   beforeEach(() => {
     stopWatching = watchSharedSetup((asked) => (question = asked));
