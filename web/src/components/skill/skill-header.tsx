@@ -4,7 +4,10 @@ import { findTool } from "~/lib/registry/sections";
 import { CopyLinkButton } from "./copy-link-button";
 import { useSharedSetupPrompt } from "./shared-setup-prompt";
 
-/** The current tool's title block, or the skill's name on a path with no tool, and the settings trigger. */
+/**
+ * The current tool's title block, or the skill's name on a path with no tool,
+ * the settings trigger and, on a tool, "Copy link".
+ */
 export function SkillHeader({ skill, settings }: { skill: string; settings: ReactNode }) {
   const tool = findTool(useCurrentPath());
   useSharedSetupPrompt();
@@ -15,8 +18,8 @@ export function SkillHeader({ skill, settings }: { skill: string; settings: Reac
         {tool?.description && <p className="mt-1 text-muted-foreground">{tool.description}</p>}
       </div>
       <div className="flex flex-wrap items-center gap-2">
-        {tool && <CopyLinkButton path={tool.href} />}
         {settings}
+        {tool && <CopyLinkButton path={tool.href} />}
       </div>
     </div>
   );
