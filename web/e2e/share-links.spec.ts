@@ -18,15 +18,24 @@ async function storage(page: Page) {
   return page.evaluate(() => ({ ...localStorage }));
 }
 
-/** A new browser profile whose storage holds `MINE`, showing `path`. */
-async function freshPlayer(browser: Browser, baseURL: string, path: string) {
+async function store(page: Page, entries: Record<string, string>) {
+  await page.evaluate((pairs) => {
+    for (const [key, value] of Object.entries(pairs)) localStorage.setItem(key, value);
+  }, entries);
+}
+
+/** A new browser profile whose storage holds `mine`, showing `address`. */
+async function freshPlayer(
+  browser: Browser,
+  baseURL: string,
+  address: string,
+  mine: Record<string, string> = MINE,
+) {
   const context = await browser.newContext({ baseURL, serviceWorkers: "block" });
   const page = await context.newPage();
-  await open(page, TOOL);
-  await page.evaluate((entries) => {
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, MINE);
-  await open(page, path);
+  await open(page, new URL(address, baseURL).pathname);
+  await store(page, mine);
+  await open(page, address);
   return { context, page };
 }
 
@@ -133,5 +142,51 @@ test("a link with bad values revives them as stored entries are revived", async 
   await page.getByRole("button", { name: "Keep mine" }).click();
   await expect(chip(page, "50 · rune axe")).toBeVisible();
   expect(await storage(page)).toEqual(MINE);
+  await context.close();
+});
+
+test("on Monster XP the link carries the Herblore settings and the page's own, never the pasted bank", async ({
+  page,
+  browser,
+  baseURL,
+}) => {
+  const MONSTER_XP = "/herblore/monster-xp";
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+  await open(page, MONSTER_XP);
+  await store(page, {
+    "hc:paste": JSON.stringify("Ranarr weed\t120"),
+    "hc:farming": "80",
+    "hc:monsterId": "2",
+    "hc:kph": "400",
+  });
+  await open(page, MONSTER_XP);
+  await page.getByRole("button", { name: "Copy link" }).click();
+  await expect(page.getByText("Link copied")).toBeVisible();
+  const link = new URL(await page.evaluate(() => navigator.clipboard.readText()));
+  expect(link.pathname).toBe(MONSTER_XP);
+  expect(Object.fromEntries(link.searchParams)).toEqual({
+    farming: "80",
+    monsterId: "2",
+    kph: "400",
+  });
+  expect(link.href).not.toMatch(/paste|Ranarr/i);
+
+  const theirBank = { "hc:paste": JSON.stringify("Guam leaf\t5") };
+  const { context, page: theirs } = await freshPlayer(
+    browser,
+    baseURL!,
+    MONSTER_XP + link.search,
+    theirBank,
+  );
+  // One question for both stores of the page.
+  await expect(theirs.getByText(QUESTION)).toHaveCount(1);
+  await theirs.getByRole("button", { name: "Use these" }).click();
+  await expect(theirs.getByText(QUESTION)).toBeHidden();
+  expect(await storage(theirs)).toEqual({
+    ...theirBank,
+    "hc:farming": "80",
+    "hc:monsterId": "2",
+    "hc:kph": "400",
+  });
   await context.close();
 });
