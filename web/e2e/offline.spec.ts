@@ -2,7 +2,7 @@ import { expect, open, test } from "./fixtures";
 
 test.use({ serviceWorkers: "allow" });
 
-test("after the worker is installed a tool page reloads offline, with and without .html", async ({
+test("after the worker is installed a tool page reloads offline, with and without .html or a query", async ({
   page,
   context,
 }) => {
@@ -16,7 +16,12 @@ test("after the worker is installed a tool page reloads offline, with and withou
     }
   });
   await context.setOffline(true);
-  for (const address of ["/woodcutting/gather-time", "/woodcutting/gather-time.html"]) {
+  for (const address of [
+    "/woodcutting/gather-time",
+    "/woodcutting/gather-time.html",
+    // A shared link carries the settings in its query.
+    "/woodcutting/gather-time?target=80&gatherQuantity=1200",
+  ]) {
     await open(page, address);
     await expect(page.getByRole("heading", { level: 1, name: "Gather Time" })).toBeVisible();
   }

@@ -2,6 +2,8 @@
 import { act } from "react";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { listLink } from "./link-forms";
+import { pageLinkParams, type SharedSetupAnswers, watchSharedSetup } from "./shared-setup";
 import {
   type SettingSetters,
   type StoredSettings,
@@ -29,6 +31,7 @@ const SETTINGS: StoredSettings<Settings> = {
     revive: (stored) =>
       new Set(Array.isArray(stored) ? stored.filter((id) => KNOWN.includes(id)) : KNOWN),
     replace: (value) => [...value],
+    link: listLink,
   },
 };
 
@@ -99,5 +102,95 @@ describe("usePersistentSettings", () => {
     root = createRoot(document.createElement("div"));
     act(() => root!.render(<Holder />));
     expect(probe.value).toEqual({ kept: [1, "x"] });
+  });
+});
+
+describe("usePersistentSettings opened from a shared link", () => {
+  let question: SharedSetupAnswers | null = null;
+  let stopWatching: () => void;
+  beforeEach(() => {
+    stopWatching = watchSharedSetup((asked) => (question = asked));
+  });
+  afterEach(() => {
+    stopWatching();
+    window.history.replaceState(null, "", "/");
+  });
+
+  /** Mounts with the address `search` and lets the page settle its question. */
+  async function openLink(search: string) {
+    window.history.replaceState(null, "", `/tool${search}#table`);
+    const settings = mountSettings();
+    await act(async () => {});
+    return settings;
+  }
+
+  const STORED = { "test:v1:level": "80", "test:v1:gate": "true" };
+
+  it("shows the shared setup, holds every write, and on 'Keep mine' returns to the stored one", async () => {
+    for (const [key, value] of Object.entries(STORED)) localStorage.setItem(key, value);
+    const settings = await openLink("?level=40&enabled=ranarr&unknown=1");
+    // The link leaves "gate" out: it shares the default.
+    expect(settings.current.state.level).toBe(40);
+    expect(settings.current.state.gate).toBe(false);
+    expect([...settings.current.state.enabled]).toEqual(["ranarr"]);
+    expect(question).not.toBeNull();
+    act(() => settings.current.set.level(45));
+    expect(storedEntries()).toEqual(STORED);
+
+    act(() => question!.keep());
+    expect(settings.current.state.level).toBe(80);
+    expect(settings.current.state.gate).toBe(true);
+    expect([...settings.current.state.enabled]).toEqual(KNOWN);
+    expect(storedEntries()).toEqual(STORED);
+    expect(question).toBeNull();
+    expect(window.location.search).toBe("");
+    expect(window.location.hash).toBe("#table");
+
+    act(() => settings.current.set.level(81));
+    expect(storedEntries()).toEqual({ ...STORED, "test:v1:level": "81" });
+  });
+
+  it("on 'Use these' stores what is on screen, edits made meanwhile included", async () => {
+    for (const [key, value] of Object.entries(STORED)) localStorage.setItem(key, value);
+    const settings = await openLink("?level=40");
+    act(() => settings.current.set.enabled(new Set(["guam"])));
+    act(() => question!.use());
+    expect(question).toBeNull();
+    expect(window.location.search).toBe("");
+    expect(settings.current.state.level).toBe(40);
+    expect(storedEntries()).toEqual({
+      "test:v1:level": "40",
+      "test:v1:gate": "false",
+      "test:v1:enabled": '["guam"]',
+    });
+    act(() => settings.current.set.gate(true));
+    expect(localStorage.getItem("test:v1:gate")).toBe("true");
+  });
+
+  it("does not ask when the link shares what is stored, and forgets the link", async () => {
+    localStorage.setItem("test:v1:level", "80");
+    const settings = await openLink("?level=80");
+    expect(question).toBeNull();
+    expect(settings.current.state.level).toBe(80);
+    expect(window.location.search).toBe("");
+    expect(storedEntries()).toEqual({ "test:v1:level": "80" });
+  });
+
+  it("leaves a query that names none of its settings alone", async () => {
+    const settings = await openLink("?utm=x");
+    expect(question).toBeNull();
+    expect(settings.current.state.level).toBe(60);
+    expect(window.location.search).toBe("?utm=x");
+  });
+
+  it("gives the page's link what differs from the defaults, or its first setting", async () => {
+    const settings = await openLink("");
+    expect(pageLinkParams()).toEqual([["level", "60"]]);
+    act(() => settings.current.set.gate(true));
+    act(() => settings.current.set.enabled(new Set(["ranarr", "guam"])));
+    expect(pageLinkParams()).toEqual([
+      ["gate", "1"],
+      ["enabled", "ranarr,guam"],
+    ]);
   });
 });

@@ -1,6 +1,9 @@
 import { type Dispatch, type SetStateAction, useEffect, useMemo, useRef, useState } from "react";
 import { MAX_LEVEL, MIN_LEVEL } from "~/lib/engine";
+import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
+import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
+import { joinPage } from "./shared-setup";
 import { readStoredValue, writeStoredValue } from "./stored-value";
 
 /** One setting of a skill's store: its storage key, its default and how a stored value reads back. */
@@ -10,6 +13,8 @@ export interface StoredSetting<T> {
   revive(stored: unknown): T;
   /** The JSON value to store, where it differs from the value (sets and maps). */
   replace?(value: T): unknown;
+  /** How it goes into a shared link; a setting without one never does (a pasted bank). */
+  link?: LinkForm<T>;
 }
 
 /** A store: one stored setting per field of its settings record. */
@@ -21,7 +26,12 @@ export type SettingSetters<S> = { readonly [F in keyof S]: Dispatch<SetStateActi
 // skills take from the engine.
 
 export function storedLevel(key: string, initial: number): StoredSetting<number> {
-  return { key, initial, revive: (stored) => clampInteger(stored, MIN_LEVEL, MAX_LEVEL, initial) };
+  return {
+    key,
+    initial,
+    revive: (stored) => clampInteger(stored, MIN_LEVEL, MAX_LEVEL, initial),
+    link: numberLink,
+  };
 }
 
 export function storedInteger(
@@ -30,15 +40,20 @@ export function storedInteger(
   max: number,
   initial: number,
 ): StoredSetting<number> {
-  return { key, initial, revive: (stored) => clampInteger(stored, min, max, initial) };
+  return {
+    key,
+    initial,
+    revive: (stored) => clampInteger(stored, min, max, initial),
+    link: numberLink,
+  };
 }
 
 export function storedNullableXp(key: string): StoredSetting<number | null> {
-  return { key, initial: null, revive: reviveNullableXp };
+  return { key, initial: null, revive: reviveNullableXp, link: numberLink };
 }
 
 export function storedFlag(key: string, initial: boolean): StoredSetting<boolean> {
-  return { key, initial, revive: (stored) => asBoolean(stored, initial) };
+  return { key, initial, revive: (stored) => asBoolean(stored, initial), link: flagLink };
 }
 
 export function storedChoice<T extends string>(
@@ -46,16 +61,45 @@ export function storedChoice<T extends string>(
   allowed: readonly T[],
   initial: T,
 ): StoredSetting<T> {
-  return { key, initial, revive: (stored) => oneOf(stored, allowed, initial) };
+  return { key, initial, revive: (stored) => oneOf(stored, allowed, initial), link: textLink };
 }
 
-/** Read back without checks, as written. */
-export function storedAsWritten<T>(key: string, initial: T): StoredSetting<T> {
-  return { key, initial, revive: (stored) => stored as T };
+/** Read back without checks, as written; in links in the form of its default's type unless given one. */
+export function storedAsWritten<T>(
+  key: string,
+  initial: T,
+  link: LinkForm<T> | undefined = linkFormOf(initial),
+): StoredSetting<T> {
+  return { key, initial, revive: (stored) => stored as T, link };
+}
+
+/** A setting that stays out of shared links: what a player pasted. */
+export function keptOutOfLinks<T>(setting: StoredSetting<T>): StoredSetting<T> {
+  return { ...setting, link: undefined };
 }
 
 function fieldsOf<S>(settings: StoredSettings<S>): (keyof S)[] {
   return Object.keys(settings) as (keyof S)[];
+}
+
+/** What storage holds for each field, revived; the default where it holds nothing readable. */
+function readStoredState<S>(settings: StoredSettings<S>): S {
+  const state = {} as S;
+  for (const field of fieldsOf(settings)) {
+    const setting = settings[field];
+    const stored = readStoredValue(setting.key, (value) => setting.revive(value));
+    state[field] = stored ? stored.value : setting.initial;
+  }
+  return state;
+}
+
+/** `current` with the fields of `next` that differ; `current` itself when none does. */
+function withChanges<S>(settings: StoredSettings<S>, current: S, next: S): S {
+  let merged = current;
+  for (const field of fieldsOf(settings)) {
+    if (!Object.is(next[field], merged[field])) merged = { ...merged, [field]: next[field] };
+  }
+  return merged;
 }
 
 /**
@@ -65,6 +109,11 @@ function fieldsOf<S>(settings: StoredSettings<S>): (keyof S)[] {
  * when its field changes (a revived entry that differs from the default is
  * written back). `state` stays the same object until a field changes; the
  * setters never change.
+ *
+ * Opened from a shared link whose setup differs from the stored one, the
+ * store shows the shared setup and writes nothing, edits included, until the
+ * player answers: "Keep mine" goes back to what is stored, "Use these"
+ * stores what is on screen.
  */
 export function usePersistentSettings<S extends object>(
   storedSettings: StoredSettings<S>,
@@ -78,24 +127,43 @@ export function usePersistentSettings<S extends object>(
   });
   // What the last write pass saw; null until the first render is on screen.
   const lastSeen = useRef<S | null>(null);
+  // True while a shared setup waits for the player's answer.
+  const holding = useRef(false);
 
   useEffect(() => {
-    setState((current) => {
-      let next = current;
-      for (const field of fieldsOf(settings)) {
-        const setting = settings[field];
-        const stored = readStoredValue(setting.key, (value) => setting.revive(value));
-        if (stored && !Object.is(stored.value, next[field]))
-          next = { ...next, [field]: stored.value };
-      }
-      return next;
-    });
+    const stored = readStoredState(settings);
+    const shared = readLink(settings, stored, new URLSearchParams(window.location.search));
+    const asks = shared !== null && !sameSettings(settings, shared, stored);
+    holding.current = asks;
+    setState((current) => withChanges(settings, current, asks ? shared : stored));
+
+    const held = {
+      keep() {
+        const back = withChanges(settings, lastSeen.current ?? stored, readStoredState(settings));
+        lastSeen.current = back;
+        holding.current = false;
+        setState(back);
+      },
+      use() {
+        holding.current = false;
+        const shown = lastSeen.current;
+        if (shown === null) return;
+        const storedNow = readStoredState(settings);
+        for (const field of fieldsOf(settings)) {
+          const setting = settings[field];
+          if (!storedAlike(setting, storedNow[field], shown[field]))
+            writeStoredValue(setting.key, shown[field], setting.replace?.bind(setting));
+        }
+      },
+    };
+    const store = { linkParams: () => writeLink(settings, lastSeen.current ?? stored) };
+    return joinPage(store, shared === null ? "none" : asks ? held : "settled");
   }, [settings]);
 
   useEffect(() => {
     const previous = lastSeen.current;
     lastSeen.current = state;
-    if (previous === null) return;
+    if (previous === null || holding.current) return;
     for (const field of fieldsOf(settings)) {
       const setting = settings[field];
       if (!Object.is(previous[field], state[field])) {

@@ -1,6 +1,10 @@
 import type { CompostTier } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import {
+  keptOutOfLinks,
+  listLink,
+  mapLink,
+  numberLink,
   type StoredSetting,
   type StoredSettings,
   storedAsWritten,
@@ -54,6 +58,7 @@ function storedIdSet(
       return new Set(stored as string[]);
     },
     replace: (value) => [...value],
+    link: listLink,
   };
 }
 
@@ -70,12 +75,14 @@ function storedPinMap(
       return new Map(stored as [string, string][]);
     },
     replace: (value) => [...value],
+    link: mapLink,
   };
 }
 
 /** The Herblore store: each setting's "hc:" key and how it reads back, with the engine's defaults. */
 export const HERBLORE_STORED_SETTINGS = {
-  bankText: storedAsWritten("hc:paste", DEFAULTS.bankText),
+  // The player's own bank never goes into a shared link.
+  bankText: keptOutOfLinks(storedAsWritten("hc:paste", DEFAULTS.bankText)),
   farmingLevel: storedLevel("hc:farming", DEFAULTS.farmingLevel),
   herbloreLevel: storedLevel("hc:herblore", DEFAULTS.herbloreLevel),
   targetLevel: storedLevel("hc:target", DEFAULTS.targetLevel),
@@ -94,7 +101,7 @@ export const HERBLORE_STORED_SETTINGS = {
  * range, so a corrupted entry cannot turn every figure into NaN.
  */
 export const MONSTER_STORED_SETTINGS = {
-  monsterId: storedAsWritten<number | null>("hc:monsterId", null),
+  monsterId: storedAsWritten<number | null>("hc:monsterId", null, numberLink),
   killsPerHour: storedInteger(
     "hc:kph",
     0,

@@ -8,6 +8,9 @@ import type {
 import { engine } from "~/lib/engine";
 import {
   clampInteger,
+  listLink,
+  numberLink,
+  recordLink,
   type StoredSetting,
   type StoredSettings,
   storedChoice,
@@ -15,6 +18,7 @@ import {
   storedInteger,
   storedLevel,
   storedNullableXp,
+  textLink,
 } from "~/lib/storage";
 
 const smithing = engine.smithing;
@@ -39,6 +43,7 @@ const storedUnlocks: StoredSetting<ReadonlySet<SmithingUnlockId>> = {
   revive: (stored) =>
     new Set(Array.isArray(stored) ? smithing.UNLOCK_IDS.filter((id) => stored.includes(id)) : []),
   replace: (unlocks) => [...unlocks],
+  link: listLink,
 };
 
 const storedOwnedBars: StoredSetting<ByMetal<number>> = {
@@ -54,6 +59,7 @@ const storedOwnedBars: StoredSetting<ByMetal<number>> = {
     }
     return owned;
   },
+  link: recordLink(numberLink),
 };
 
 const storedSelections: StoredSetting<ByBand<string>> = {
@@ -68,6 +74,7 @@ const storedSelections: StoredSetting<ByBand<string>> = {
     }
     return selections;
   },
+  link: recordLink(textLink),
 };
 
 /**
@@ -117,5 +124,6 @@ export const SMITHING_STORED_SETTINGS = {
     key: "bf:v1:bar",
     initial: DEFAULTS.blastFurnaceBar,
     revive: (stored) => (typeof stored === "string" && BAR_IDS.includes(stored) ? stored : null),
+    link: textLink,
   },
 } as const satisfies StoredSettings<SmithingState>;

@@ -1,0 +1,65 @@
+// @vitest-environment happy-dom
+// @vitest-environment-options {"url": "quillmere://localhost/woodcutting/gather-time"}
+import { act } from "react";
+import { createRoot, type Root } from "react-dom/client";
+import { toast } from "sonner";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { storedFlag, storedLevel, usePersistentSettings } from "~/lib/storage";
+import { CopyLinkButton } from "./copy-link-button";
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+vi.mock("sonner", () => ({ toast: { success: vi.fn(), error: vi.fn() } }));
+
+const SETTINGS = {
+  target: storedLevel("test:v1:target", 99),
+  inGuild: storedFlag("test:v1:inGuild", true),
+};
+
+function Page() {
+  usePersistentSettings(SETTINGS);
+  return <CopyLinkButton path="/woodcutting/gather-time" />;
+}
+
+let root: Root | undefined;
+
+async function pressCopyLink(writeText: (text: string) => Promise<void>) {
+  Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+  const container = document.createElement("div");
+  root = createRoot(container);
+  act(() => root!.render(<Page />));
+  await act(async () => {});
+  const button = container.querySelector("button");
+  expect(button?.textContent).toBe("Copy link");
+  await act(async () => button!.click());
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  vi.clearAllMocks();
+});
+afterEach(() => act(() => root?.unmount()));
+
+describe("CopyLinkButton", () => {
+  it("copies the website's address of the page, never the desktop app's own", async () => {
+    expect(window.location.href).toBe("quillmere://localhost/woodcutting/gather-time");
+    localStorage.setItem("test:v1:target", "75");
+    localStorage.setItem("test:v1:inGuild", "false");
+    const writeText = vi.fn(async () => {});
+    await pressCopyLink(writeText);
+    const expected = "https://quillmere.app/woodcutting/gather-time?target=75&inGuild=0";
+    expect(writeText).toHaveBeenCalledWith(expected);
+    expect(toast.success).toHaveBeenCalledWith("Link copied", { description: expected });
+    expect(toast.error).not.toHaveBeenCalled();
+  });
+
+  it("says so when the clipboard refuses, and never reports a failure as success", async () => {
+    await pressCopyLink(async () => {
+      throw new DOMException("Write permission denied.", "NotAllowedError");
+    });
+    expect(toast.error).toHaveBeenCalledWith("Couldn't copy the link", {
+      description: "https://quillmere.app/woodcutting/gather-time?target=99",
+    });
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+});
