@@ -39,6 +39,7 @@ TEST(ValeTotemsChart, DefaultsInBothModes) {
   };
   expectLogs(calculateValeTotemsChart({}), expected, "defaults");
   EXPECT_EQ(calculateValeTotemsChart({}).logs[5].logName, "Redwood logs");
+  EXPECT_EQ(calculateValeTotemsChart({}).logs[5].treeName, "Redwood");
 
   // The chart compares the modes, so the chosen one changes nothing in it.
   FletchingSettings chopping;

@@ -197,6 +197,8 @@ export interface ValeTotemsQuestion {
 export interface ValeTotemsChartLog {
   logId: ValeTotemLogId;
   logName: string;
+  /** "Oak" for "Oak logs" */
+  treeName: string;
   fletchingXpPerHour: ValeTotemModeFigures;
 }
 

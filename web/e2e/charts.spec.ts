@@ -57,7 +57,10 @@ async function drawnChart(page: Page, title: string): Promise<Locator> {
 }
 
 const canvasImage = (chart: Locator) =>
-  chart.locator("canvas").first().evaluate((canvas: HTMLCanvasElement) => canvas.toDataURL());
+  chart
+    .locator("canvas")
+    .first()
+    .evaluate((canvas: HTMLCanvasElement) => canvas.toDataURL());
 
 const themeForeground = (page: Page) =>
   page.evaluate(() =>
@@ -90,7 +93,8 @@ function logsToLevelTable(chart: LogsToLevelChart, engine: QuillmereEngine): str
   const first = Math.min(...chart.series.map((series) => series.fromLevel));
   const rows: string[][] = [["Level", ...chart.series.map((series) => series.treeName)]];
   for (let level = first; level <= chart.lastLevel; level++) {
-    const rate = (index: number) => chart.series[index].xpPerHour[level - chart.series[index].fromLevel];
+    const rate = (index: number) =>
+      chart.series[index].xpPerHour[level - chart.series[index].fromLevel];
     rows.push([
       level === chart.playerLevel ? `${level} (your level)` : String(level),
       ...chart.series.map((_, index) =>
@@ -236,10 +240,20 @@ test("Giants' Foundry: the chart appears with a pick, runs over the picked bands
   const chart = await drawnChart(page, "Hours and gp by band");
   const table = await chartTable(page, "Hours and gp by band");
   const settings = { ...engine.smithing.DEFAULT_SETTINGS, targetLevel: 50 };
-  const one = engine.smithing.calculateFoundryChart({ ...settings, selections: { 1: "bronze-iron-9-19" } });
+  const one = engine.smithing.calculateFoundryChart({
+    ...settings,
+    selections: { 1: "bronze-iron-9-19" },
+  });
   expect(await tableTexts(table)).toEqual(foundryTable(one, engine));
   // 3 swords at 16 an hour and 6 visits of 30 s; 7,618 gp out, 24,480 back.
-  expect(foundryTable(one, engine)[1]).toEqual(["15 to 30", "0.2", "0.2", "7,618", "7,618", "+16,862"]);
+  expect(foundryTable(one, engine)[1]).toEqual([
+    "15 to 30",
+    "0.2",
+    "0.2",
+    "7,618",
+    "7,618",
+    "+16,862",
+  ]);
 
   const before = await canvasImage(chart);
   await page.getByRole("radio", { name: "Use Iron + Steel 14:14 for levels 30 to 50" }).check();

@@ -1,6 +1,7 @@
 #include "quillmere/fletching/xp_rate_chart.h"
 
 #include "quillmere/fletching/rates.h"
+#include "quillmere/woodcutting/data.h"
 
 namespace quillmere::fletching {
 
@@ -13,6 +14,8 @@ ValeTotemsChart calculateValeTotemsChart(const FletchingSettings& settings) {
     ValeTotemsChartLog& entry = chart.logs.emplace_back();
     entry.logId = log.id;
     entry.logName = log.name;
+    const woodcutting::WoodcuttingTree* tree = woodcutting::findWoodcuttingTree(log.id);
+    entry.treeName = tree ? tree->name : log.name;
     entry.fletchingXpPerHour.banked = rates.banked.fletchingXpPerHour;
     if (rates.selfSufficient)
       entry.fletchingXpPerHour.selfSufficient = rates.selfSufficient->fletchingXpPerHour;

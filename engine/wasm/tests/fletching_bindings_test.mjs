@@ -155,6 +155,7 @@ for (const overrides of [
     plan.rows.map((row) => ({
       logId: row.totemLog.id,
       logName: row.totemLog.name,
+      treeName: row.totemLog.name.replace(/ logs$/, ""),
       fletchingXpPerHour: {
         banked: row.rates.banked.fletchingXpPerHour,
         selfSufficient: row.rates.selfSufficient?.fletchingXpPerHour ?? null,

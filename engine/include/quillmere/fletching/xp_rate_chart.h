@@ -14,11 +14,13 @@ namespace quillmere::fletching {
 struct ValeTotemsChartLog {
   std::string_view logId;
   std::string_view logName;
+  std::string_view treeName;  // "Oak" for "Oak logs": the short label of a narrow axis
   ValeTotemModeFigures fletchingXpPerHour;
 
   static constexpr auto fields() {
     return fieldList(field("logId", &ValeTotemsChartLog::logId),
                      field("logName", &ValeTotemsChartLog::logName),
+                     field("treeName", &ValeTotemsChartLog::treeName),
                      field("fletchingXpPerHour", &ValeTotemsChartLog::fletchingXpPerHour));
   }
 };

@@ -59,9 +59,8 @@ export function ValeTotemsXpChart() {
   const chart = useValeTotemsChart();
 
   const build = useCallback<BuildChart>(
-    (library, colours, width) => {
+    (library, colours) => {
       const indices = chart.logs.map((_, index) => index);
-      const narrow = width < 520;
       return {
         data: [
           indices,
@@ -74,10 +73,8 @@ export function ValeTotemsXpChart() {
           axes: [
             themedAxis(colours, {
               splits: () => indices,
-              values: (_plot, splits) => splits.map((index) => chart.logs[index]?.logName ?? ""),
+              values: (_plot, splits) => splits.map((index) => chart.logs[index]?.treeName ?? ""),
               grid: { show: false },
-              rotate: narrow ? -40 : 0,
-              size: narrow ? 72 : 40,
             }),
             themedAxis(colours, { label: "Fletching XP/h", values: integerTicks, size: 72 }),
           ],
@@ -114,7 +111,7 @@ export function ValeTotemsXpChart() {
       description="Banked logs against chopping them during the activity, for every log with your run, knife, decorations, Woodcutting level and axe. Redwood has no chop-during bar: its trees do not grow in the valley."
     >
       <ChartFrame
-        label={`${TITLE}: two bars per log, ${MODES.map((mode) => mode.label.toLowerCase()).join(" and ")}. The figures are in the table below.`}
+        label={`${TITLE}: two bars per log, ${MODES.map((mode) => mode.label.toLowerCase()).join(" and ")}. The same figures are under "Show as table" below.`}
         height={300}
         build={build}
         legend={

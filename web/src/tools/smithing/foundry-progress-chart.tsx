@@ -161,7 +161,7 @@ export function FoundryProgressChart() {
       description="How the hours and gp add up over the bands you have picked. Each band's shopping counts on its own, as the shopping list splits it, so the hours can run a little above the summary's, which merges visits across bands."
     >
       <ChartFrame
-        label={`${TITLE}: bars of the total hours and lines of the total gp spent and net gp at the end of each picked band. The figures are in the table below.`}
+        label={`${TITLE}: bars of the total hours and lines of the total gp spent and net gp at the end of each picked band. The same figures are under "Show as table" below.`}
         height={280}
         build={build}
         legend={

@@ -135,7 +135,7 @@ export function LogsToLevelXpChart() {
       description="Each tree's XP per hour at every Woodcutting level with your axe (the best you can wield at that level, up to your choice), location and modifiers, so you can see where one tree overtakes another. A tree has no line below its level, and inside the guild teak and mahogany have none at all."
     >
       <ChartFrame
-        label={`${TITLE}: one line per tree from Woodcutting ${chart.firstLevel} to ${chart.lastLevel}, ${yourLevel.toLowerCase()} marked. The figures are in the table below.`}
+        label={`${TITLE}: one line per tree from Woodcutting ${chart.firstLevel} to ${chart.lastLevel}, with your level (${chart.playerLevel}) marked. The same figures are under "Show as table" below.`}
         height={300}
         build={build}
         legend={
