@@ -1,5 +1,5 @@
 import type uPlot from "uplot";
-import { formatInteger } from "~/lib/engine";
+import { formatInteger, formatNumber } from "~/lib/engine";
 import { CHART_FONT } from "./chart-frame";
 import type { ThemeColours } from "./theme-colours";
 
@@ -18,6 +18,38 @@ export function themedAxis(colours: ThemeColours, axis: uPlot.Axis): uPlot.Axis 
 /** Tick labels as whole figures with "," grouping. */
 export function integerTicks(_chart: uPlot, splits: number[]): string[] {
   return splits.map((value) => formatInteger(value));
+}
+
+/** Below this width a chart shortens its tick labels and staggers its categories. */
+export const NARROW_CHART_WIDTH = 480;
+
+/** Tick labels as "250k" or "1.5M", for a narrow chart's axis. */
+export function compactTicks(_chart: uPlot, splits: number[]): string[] {
+  return splits.map((value) => {
+    const size = Math.abs(value);
+    if (size >= 1_000_000) return `${formatNumber(value / 1_000_000, 1)}M`;
+    if (size >= 1_000) return `${formatNumber(value / 1_000, 1)}k`;
+    return formatNumber(value, 1);
+  });
+}
+
+/**
+ * Category names under the ticks at 0, 1, 2…; on a narrow chart every other
+ * name drops a line, so neighbours may be twice as wide as their slot.
+ */
+export function categoryAxis(
+  colours: ThemeColours,
+  names: readonly string[],
+  width: number,
+): uPlot.Axis {
+  const narrow = width < NARROW_CHART_WIDTH;
+  return themedAxis(colours, {
+    splits: () => names.map((_, index) => index),
+    values: (_chart, splits) =>
+      splits.map((index) => `${narrow && index % 2 === 1 ? "\n" : ""}${names[index] ?? ""}`),
+    grid: { show: false },
+    size: narrow ? 52 : 36,
+  });
 }
 
 /**

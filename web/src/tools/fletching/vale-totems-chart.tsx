@@ -1,7 +1,13 @@
 import { ChartColumn } from "lucide-react";
 import { useCallback, useMemo } from "react";
 import type { ValeTotemsChart } from "quillmere-engine";
-import { integerTicks, themedAxis } from "~/components/chart/axes";
+import {
+  categoryAxis,
+  compactTicks,
+  integerTicks,
+  NARROW_CHART_WIDTH,
+  themedAxis,
+} from "~/components/chart/axes";
 import { type BuildChart, ChartFrame } from "~/components/chart/chart-frame";
 import { ChartLegend } from "~/components/chart/chart-legend";
 import { ChartTableDisclosure } from "~/components/chart/chart-table-disclosure";
@@ -59,7 +65,7 @@ export function ValeTotemsXpChart() {
   const chart = useValeTotemsChart();
 
   const build = useCallback<BuildChart>(
-    (library, colours) => {
+    (library, colours, width) => {
       const indices = chart.logs.map((_, index) => index);
       return {
         data: [
@@ -71,12 +77,14 @@ export function ValeTotemsXpChart() {
           cursor: { show: false },
           scales: { x: { time: false, range: [-0.5, chart.logs.length - 0.5] } },
           axes: [
-            themedAxis(colours, {
-              splits: () => indices,
-              values: (_plot, splits) => splits.map((index) => chart.logs[index]?.treeName ?? ""),
-              grid: { show: false },
-            }),
-            themedAxis(colours, { label: "Fletching XP/h", values: integerTicks, size: 72 }),
+            categoryAxis(
+              colours,
+              chart.logs.map((log) => log.treeName),
+              width,
+            ),
+            width < NARROW_CHART_WIDTH
+              ? themedAxis(colours, { values: compactTicks, size: 44 })
+              : themedAxis(colours, { label: "Fletching XP/h", values: integerTicks, size: 72 }),
           ],
           series: [
             {},

@@ -1,7 +1,13 @@
 import { ChartNoAxesCombined } from "lucide-react";
 import { useCallback, useMemo } from "react";
 import type { FoundryChart, FoundryChartBand } from "quillmere-engine";
-import { integerTicks, themedAxis } from "~/components/chart/axes";
+import {
+  categoryAxis,
+  compactTicks,
+  integerTicks,
+  NARROW_CHART_WIDTH,
+  themedAxis,
+} from "~/components/chart/axes";
 import { type BuildChart, ChartFrame } from "~/components/chart/chart-frame";
 import { ChartLegend } from "~/components/chart/chart-legend";
 import { ChartTableDisclosure } from "~/components/chart/chart-table-disclosure";
@@ -82,7 +88,8 @@ export function FoundryProgressChart() {
   const chart = useFoundryChart();
 
   const build = useCallback<BuildChart>(
-    (library, colours) => {
+    (library, colours, width) => {
+      const narrow = width < NARROW_CHART_WIDTH;
       const indices = chart.bands.map((_, index) => index);
       return {
         data: [
@@ -100,23 +107,23 @@ export function FoundryProgressChart() {
             gp: {},
           },
           axes: [
-            themedAxis(colours, {
-              splits: () => indices,
-              values: (_plot, splits) => splits.map((index) => chart.bands[index]?.range ?? ""),
-              grid: { show: false },
-            }),
+            categoryAxis(
+              colours,
+              chart.bands.map((band) => band.range),
+              width,
+            ),
             themedAxis(colours, {
               scale: "hours",
               label: "Hours",
               values: (_plot, splits) => splits.map((value) => formatNumber(value, 1)),
-              size: 48,
+              size: narrow ? 36 : 48,
             }),
             themedAxis(colours, {
               scale: "gp",
               side: 1,
               label: "gp",
-              values: integerTicks,
-              size: 80,
+              values: narrow ? compactTicks : integerTicks,
+              size: narrow ? 48 : 80,
               grid: { show: false },
             }),
           ],

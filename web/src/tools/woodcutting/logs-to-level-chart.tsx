@@ -1,7 +1,13 @@
 import { ChartLine } from "lucide-react";
 import { useCallback, useMemo } from "react";
 import type { LogsToLevelChart, WoodcuttingTreeId } from "quillmere-engine";
-import { drawMarker, integerTicks, themedAxis } from "~/components/chart/axes";
+import {
+  compactTicks,
+  drawMarker,
+  integerTicks,
+  NARROW_CHART_WIDTH,
+  themedAxis,
+} from "~/components/chart/axes";
 import { type BuildChart, ChartFrame } from "~/components/chart/chart-frame";
 import { ChartLegend } from "~/components/chart/chart-legend";
 import { ChartTableDisclosure } from "~/components/chart/chart-table-disclosure";
@@ -75,6 +81,7 @@ export function LogsToLevelXpChart() {
     (_library, colours, width) => {
       const levels = levelsOf(chart.firstLevel, chart.lastLevel);
       const rows = levels.map((level) => ratesAt(chart, level));
+      const narrow = width < NARROW_CHART_WIDTH;
       return {
         data: [levels, ...chart.series.map((_, index) => rows.map((row) => row[index]))],
         options: {
@@ -82,8 +89,10 @@ export function LogsToLevelXpChart() {
           cursor: { show: false },
           scales: { x: { time: false, range: [chart.firstLevel, chart.lastLevel] } },
           axes: [
-            themedAxis(colours, { label: "Woodcutting level", space: width < 480 ? 40 : 60 }),
-            themedAxis(colours, { label: "XP/h", values: integerTicks, size: 64 }),
+            themedAxis(colours, { label: "Woodcutting level", space: narrow ? 40 : 60 }),
+            narrow
+              ? themedAxis(colours, { label: "XP/h", values: compactTicks, size: 44 })
+              : themedAxis(colours, { label: "XP/h", values: integerTicks, size: 64 }),
           ],
           series: [
             {},
