@@ -2,7 +2,11 @@ import { ChevronRight } from "lucide-react";
 import { type ReactNode, useState } from "react";
 import { cn } from "~/lib/cn";
 
-/** The chart's figures as a table, behind a "Show as table" disclosure. */
+/**
+ * The chart's figures as a table, behind a "Show as table" disclosure. The
+ * table is built when the disclosure opens: a long one (Logs to Level has a
+ * row per level) would otherwise weigh on every pre-rendered page.
+ */
 export function ChartTableDisclosure({ children }: { children: ReactNode }) {
   const [open, setOpen] = useState(false);
   return (
@@ -18,7 +22,7 @@ export function ChartTableDisclosure({ children }: { children: ReactNode }) {
         />
         Show as table
       </summary>
-      <div className="px-3 pb-3">{children}</div>
+      {open && <div className="px-3 pb-3">{children}</div>}
     </details>
   );
 }
