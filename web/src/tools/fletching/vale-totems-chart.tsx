@@ -29,35 +29,7 @@ type ChartLog = ValeTotemsChart["logs"][number];
 
 function useValeTotemsChart(): ValeTotemsChart {
   const { state } = useFletchingSettings();
-  const { currentLevel, currentXp, xpMode, targetLevel, woodcuttingLevel, axe } = state;
-  const { logBasket, fletchingKnife, fletchDecorations } = state;
-  // Both modes are drawn whichever is chosen, so the supply mode plays no part.
-  return useMemo(
-    () =>
-      engine.fletching.calculateValeTotemsChart({
-        ...engine.fletching.DEFAULT_SETTINGS,
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        woodcuttingLevel,
-        axe,
-        logBasket,
-        fletchingKnife,
-        fletchDecorations,
-      }),
-    [
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      woodcuttingLevel,
-      axe,
-      logBasket,
-      fletchingKnife,
-      fletchDecorations,
-    ],
-  );
+  return useMemo(() => engine.fletching.calculateValeTotemsChart(state), [state]);
 }
 
 /** Each log's Fletching XP per hour in both supply modes, side by side, and the same figures as a table. */

@@ -15,7 +15,7 @@ import { cssColour } from "~/components/chart/theme-colours";
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { engine, formatInteger, formatNumber, formatSignedGp } from "~/lib/engine";
-import { useSmithingSettings } from "./smithing-settings-provider";
+import { usePlan } from "./foundry-plan-provider";
 
 const TITLE = "Hours and gp by band";
 const HOURS = "Total hours";
@@ -23,44 +23,8 @@ const SPENT = "Total gp spent";
 const NET = "Total net gp";
 
 function useFoundryChart(): FoundryChart {
-  const { state } = useSmithingSettings();
-  const { currentLevel, currentXp, xpMode, targetLevel, mouldPreset, customMouldScore } = state;
-  const { mistakes, grog, unlocks, includeTierC, ownedBars, selections, secondsPerVisit } = state;
-  // The sort order and the Blast Furnace settings play no part here.
-  return useMemo(
-    () =>
-      engine.smithing.calculateFoundryChart({
-        ...engine.smithing.DEFAULT_SETTINGS,
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        mouldPreset,
-        customMouldScore,
-        mistakes,
-        grog,
-        unlocks,
-        includeTierC,
-        ownedBars,
-        selections,
-        secondsPerVisit,
-      }),
-    [
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      mouldPreset,
-      customMouldScore,
-      mistakes,
-      grog,
-      unlocks,
-      includeTierC,
-      ownedBars,
-      selections,
-      secondsPerVisit,
-    ],
-  );
+  const { settings } = usePlan();
+  return useMemo(() => engine.smithing.calculateFoundryChart(settings), [settings]);
 }
 
 const COLUMNS: readonly FigureColumn<FoundryChartBand>[] = [

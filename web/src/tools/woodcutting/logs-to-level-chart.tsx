@@ -15,7 +15,7 @@ import { type ColourName, cssColour } from "~/components/chart/theme-colours";
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { engine, formatNumber } from "~/lib/engine";
-import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
+import { useLogsToLevelPlan } from "./logs-to-level-plan-provider";
 
 const TITLE = "XP per hour by level";
 const DASH = "\u2014";
@@ -34,33 +34,8 @@ const TREE_LINES: Record<WoodcuttingTreeId, { colour: ColourName; dashed: boolea
 };
 
 function useLogsToLevelChart(): LogsToLevelChart {
-  const { state } = useWoodcuttingSettings();
-  const { currentLevel, currentXp, xpMode, targetLevel, axe, inGuild, lumberjackOutfit } = state;
-  const { fellingAxeRations } = state;
-  return useMemo(
-    () =>
-      engine.woodcutting.calculateLogsToLevelChart({
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        axe,
-        inGuild,
-        lumberjackOutfit,
-        fellingAxeRations,
-        gatherQuantity: engine.woodcutting.DEFAULT_SETTINGS.gatherQuantity,
-      }),
-    [
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      axe,
-      inGuild,
-      lumberjackOutfit,
-      fellingAxeRations,
-    ],
-  );
+  const { settings } = useLogsToLevelPlan();
+  return useMemo(() => engine.woodcutting.calculateLogsToLevelChart(settings), [settings]);
 }
 
 /** The rate of each series at `level`, null where the tree cannot be cut yet. */
