@@ -8,6 +8,7 @@
 #include "quillmere/fletching/settings.h"
 #include "quillmere/fletching/settings_dialog.h"
 #include "quillmere/fletching/vale_totems.h"
+#include "quillmere/fletching/xp_rate_chart.h"
 
 using emscripten::val;
 using namespace quillmere;
@@ -37,6 +38,9 @@ EMSCRIPTEN_BINDINGS(fletching) {
 
   area.function("calculateValeTotemsPlan", [](const val& state) {
     return js::toJs(calculateValeTotemsPlan(js::read<FletchingSettings>(state)));
+  });
+  area.function("calculateValeTotemsChart", [](const val& state) {
+    return js::toJs(calculateValeTotemsChart(js::read<FletchingSettings>(state)));
   });
   area.function("fletchingSettingsDialog", [](const val& state) {
     return js::toJs(fletchingSettingsDialog(js::read<FletchingSettings>(state)));

@@ -10,6 +10,7 @@
 #include "quillmere/smithing/blast_furnace_data.h"
 #include "quillmere/smithing/blast_furnace_labels.h"
 #include "quillmere/smithing/blast_furnace_page.h"
+#include "quillmere/smithing/foundry_chart.h"
 #include "quillmere/smithing/foundry_data.h"
 #include "quillmere/smithing/foundry_labels.h"
 #include "quillmere/smithing/foundry_page.h"
@@ -117,6 +118,9 @@ EMSCRIPTEN_BINDINGS(smithing) {
   });
   area.function("calculateFoundryPagePlan", [](const val& state) {
     return js::toJs(calculateFoundryPagePlan(js::read<SmithingSettings>(state)));
+  });
+  area.function("calculateFoundryChart", [](const val& state) {
+    return js::toJs(calculateFoundryChart(js::read<SmithingSettings>(state)));
   });
   area.function("calculateBlastFurnacePagePlan", [](const val& state) {
     return js::toJs(calculateBlastFurnacePagePlan(js::read<SmithingSettings>(state)));

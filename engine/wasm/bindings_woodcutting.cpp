@@ -8,6 +8,7 @@
 #include "quillmere/woodcutting/logs_to_level.h"
 #include "quillmere/woodcutting/page_texts.h"
 #include "quillmere/woodcutting/settings.h"
+#include "quillmere/woodcutting/xp_rate_chart.h"
 
 using emscripten::val;
 using namespace quillmere;
@@ -43,5 +44,8 @@ EMSCRIPTEN_BINDINGS(woodcutting) {
   });
   area.function("calculateGatherTimePlan", [](const val& state) {
     return js::toJs(calculateGatherTimePlan(js::read<WoodcuttingSettings>(state)));
+  });
+  area.function("calculateLogsToLevelChart", [](const val& state) {
+    return js::toJs(calculateLogsToLevelChart(js::read<WoodcuttingSettings>(state)));
   });
 }

@@ -193,6 +193,19 @@ export interface ValeTotemsQuestion {
  * the model's figures, the Vale Totems plan and what the settings dialog
  * shows. Results are plain objects: nothing to free.
  */
+/** `selfSufficient` is null where the tree does not grow in the valley (redwood). */
+export interface ValeTotemsChartLog {
+  logId: ValeTotemLogId;
+  logName: string;
+  /** "Oak" for "Oak logs" */
+  treeName: string;
+  fletchingXpPerHour: ValeTotemModeFigures;
+}
+
+export interface ValeTotemsChart {
+  logs: ValeTotemsChartLog[];
+}
+
 export interface FletchingBindings {
   /** The settings store's defaults. */
   readonly DEFAULT_SETTINGS: Readonly<FletchingSettings>;
@@ -224,6 +237,8 @@ export interface FletchingBindings {
 
   /** The whole Vale Totems table card from one settings record. */
   calculateValeTotemsPlan(state: FletchingSettings): ValeTotemsPlan;
+  /** Fletching XP per hour of every log in both supply modes, whichever is chosen. */
+  calculateValeTotemsChart(state: FletchingSettings): ValeTotemsChart;
   /** What the settings dialog shows for these settings. */
   fletchingSettingsDialog(state: FletchingSettings): FletchingSettingsDialog;
 }

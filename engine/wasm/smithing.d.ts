@@ -464,6 +464,30 @@ export interface FoundryPagePlan {
  * the settings dialog and the pages, and both page plans. Results are plain
  * objects: nothing to free.
  */
+/**
+ * One planned band and the running totals to its end. Shopping counts the
+ * band's own visits (each band shopped in its own phase), so the last running
+ * hours can exceed the plan's total, which merges visits across bands.
+ */
+export interface FoundryChartBand {
+  key: string;
+  /** "15 to 30" */
+  range: string;
+  playHours: number;
+  shoppingHours: number;
+  /** Gp of the band's items, after owned bars. */
+  materialGp: number;
+  commissionGp: number;
+  cumulativeHours: number;
+  cumulativeMaterialGp: number;
+  cumulativeNetGp: number;
+}
+
+/** The bands with a usable pick, in journey order. */
+export interface FoundryChart {
+  bands: FoundryChartBand[];
+}
+
 export interface SmithingBindings {
   /** The settings store's defaults; `unlocks` is an empty array. */
   readonly DEFAULT_SETTINGS: Readonly<SmithingSettings & { unlocks: readonly string[] }>;
@@ -570,6 +594,8 @@ export interface SmithingBindings {
   foundryHoursNote(secondsPerVisit: number): string;
   /** The whole Giants' Foundry page from one settings record. */
   calculateFoundryPagePlan(state: SmithingSettings): FoundryPagePlan;
+  /** Running hours and gp over the planned bands, from one settings record. */
+  calculateFoundryChart(state: SmithingSettings): FoundryChart;
   /** The whole Blast Furnace page from one settings record. */
   calculateBlastFurnacePagePlan(state: SmithingSettings): BlastFurnacePagePlan;
 }

@@ -160,6 +160,26 @@ export interface GatherTimePlan {
  * that state the model's figures, and both plans. Results are plain objects:
  * nothing to free.
  */
+/**
+ * One tree's XP per hour from its requirement to level 99: `xpPerHour[i]` is
+ * the rate at level `fromLevel + i`. Below the requirement the tree cannot be
+ * cut, so those levels have no figure.
+ */
+export interface TreeXpRateSeries {
+  treeId: WoodcuttingTreeId;
+  treeName: string;
+  fromLevel: number;
+  xpPerHour: number[];
+}
+
+/** Trees that do not grow where the player chops (teak and mahogany in the guild) have no series. */
+export interface LogsToLevelChart {
+  playerLevel: number;
+  firstLevel: number;
+  lastLevel: number;
+  series: TreeXpRateSeries[];
+}
+
 export interface WoodcuttingBindings {
   readonly WOODCUTTING_AXES: readonly WoodcuttingAxe[];
   readonly WOODCUTTING_AXE_IDS: readonly WoodcuttingAxeId[];
@@ -195,4 +215,6 @@ export interface WoodcuttingBindings {
   calculateLogsToLevelPlan(state: WoodcuttingSettings): LogsToLevelPlan;
   /** The whole Gather Time table from one settings record. */
   calculateGatherTimePlan(state: WoodcuttingSettings): GatherTimePlan;
+  /** XP per hour of each tree at every level, for the settings' axe, location and modifiers. */
+  calculateLogsToLevelChart(state: WoodcuttingSettings): LogsToLevelChart;
 }

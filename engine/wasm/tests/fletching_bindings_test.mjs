@@ -142,4 +142,35 @@ for (const odd of [undefined, null, 5, "x", [], new Map(), { currentXp: "12", xp
   equal(fletching.calculateValeTotemsPlan(odd).rows.length, 6);
   equal(fletching.fletchingSettingsDialog(odd).shownXp, 4470);
 }
+// The chart holds the plan's per-hour figures of both modes, whichever is chosen.
+for (const overrides of [
+  {},
+  { supplyMode: "selfSufficient", woodcuttingLevel: 50, axe: "crystal" },
+  { logBasket: false, fletchingKnife: true, fletchDecorations: true, woodcuttingLevel: 99 },
+]) {
+  const settings = { ...fletching.DEFAULT_SETTINGS, ...overrides };
+  const plan = fletching.calculateValeTotemsPlan(settings);
+  deepStrictEqual(
+    fletching.calculateValeTotemsChart(settings).logs,
+    plan.rows.map((row) => ({
+      logId: row.totemLog.id,
+      logName: row.totemLog.name,
+      treeName: row.totemLog.name.replace(/ logs$/, ""),
+      fletchingXpPerHour: {
+        banked: row.rates.banked.fletchingXpPerHour,
+        selfSufficient: row.rates.selfSufficient?.fletchingXpPerHour ?? null,
+      },
+    })),
+    JSON.stringify(overrides),
+  );
+}
+const defaultChart = fletching.calculateValeTotemsChart({});
+deepStrictEqual(
+  defaultChart.logs.map((log) => log.fletchingXpPerHour.banked),
+  [22932, 57096, 90648, 147168, 279324, 340848],
+);
+equal(defaultChart.logs[5].fletchingXpPerHour.selfSufficient, null);
+for (const odd of [undefined, null, 5, "x", [], new Map()]) {
+  deepStrictEqual(fletching.calculateValeTotemsChart(odd), defaultChart);
+}
 console.log("fletching bindings: ok");

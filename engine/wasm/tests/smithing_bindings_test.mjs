@@ -231,4 +231,42 @@ for (const odd of [undefined, null, 5, "x", [], new Map(), { unlocks: "members",
   equal(smithing.calculateFoundryPagePlan(odd).result.bands.length, 3);
   equal(smithing.calculateBlastFurnacePagePlan(odd).rows.length, 6);
 }
+// The chart runs over the plan's picked bands and ends on its gp totals.
+for (const overrides of CASES) {
+  const settings = { ...DEFAULTS, ...overrides };
+  const label = JSON.stringify(overrides);
+  const { result } = smithing.calculateFoundryPagePlan(settings);
+  const chart = smithing.calculateFoundryChart(settings);
+  const picked = result.bands.filter((band) => band.suggestion);
+  deepStrictEqual(
+    chart.bands.map((band) => [band.key, band.range, band.playHours]),
+    picked.map((band) => [band.key, `${band.fromLevel} to ${band.toLevel}`, band.suggestion.hours]),
+    label,
+  );
+  const last = chart.bands.at(-1);
+  if (last) {
+    equal(last.cumulativeMaterialGp, result.totals.materialGp, label);
+    equal(last.cumulativeNetGp, result.totals.netGp, label);
+    equal(last.cumulativeHours >= result.totals.totalHours - 1e-9, true, label);
+  }
+}
+deepStrictEqual(
+  smithing.calculateFoundryChart({ targetLevel: 30, selections: { 1: "bronze-iron-9-19" } }).bands,
+  [
+    {
+      key: "1",
+      range: "15 to 30",
+      playHours: 0.1875,
+      shoppingHours: 0.05,
+      materialGp: 7618,
+      commissionGp: 24480,
+      cumulativeHours: 0.2375,
+      cumulativeMaterialGp: 7618,
+      cumulativeNetGp: 16862,
+    },
+  ],
+);
+for (const odd of [undefined, null, 5, "x", [], new Map(), { selections: null }]) {
+  deepStrictEqual(smithing.calculateFoundryChart(odd), { bands: [] });
+}
 console.log("smithing bindings: ok");

@@ -153,4 +153,32 @@ for (const odd of [
   woodcutting.axeFallbackNote(odd);
   woodcutting.woodcuttingAxeOptionLabel(odd);
 }
+// The chart's lines pass through the table's XP/h at the player's level, for
+// every tree that can be cut there; the plan itself matches the native one above.
+for (const overrides of CASES) {
+  const settings = { ...DEFAULTS, ...overrides };
+  const label = JSON.stringify(overrides);
+  const chart = woodcutting.calculateLogsToLevelChart(settings);
+  const plan = woodcutting.calculateLogsToLevelPlan(settings);
+  equal(chart.playerLevel, plan.currentLevel, label);
+  deepStrictEqual(
+    chart.series.map((series) => series.treeId),
+    plan.rows.filter((row) => !row.blanked).map((row) => row.tree.id),
+    label,
+  );
+  for (const series of chart.series) {
+    equal(series.xpPerHour.length, 100 - series.fromLevel, label);
+    const row = plan.rows.find((candidate) => candidate.tree.id === series.treeId);
+    equal(series.fromLevel, row.tree.woodcuttingLevel, label);
+    if (row.rates.eligible) {
+      equal(series.xpPerHour[chart.playerLevel - series.fromLevel], row.rates.xpPerHour, label);
+    }
+  }
+}
+// Hand-worked: willow at 61 in the guild with the dragon axe, 148/256 × 1500 × 67.5.
+const guildChart = woodcutting.calculateLogsToLevelChart({});
+equal(guildChart.series[1].xpPerHour[61 - 30], 58535.15625);
+for (const odd of [undefined, null, 5, "x", [], new Map(), { currentLevel: "70", axe: 7 }]) {
+  deepStrictEqual(woodcutting.calculateLogsToLevelChart(odd), guildChart);
+}
 console.log("woodcutting bindings: ok");

@@ -1,4 +1,5 @@
 import { ValeTotemsAbout, ValeTotemsDataSource } from "./vale-totems-about";
+import { ValeTotemsXpChart } from "./vale-totems-chart";
 import { ValeTotemsPlanProvider } from "./vale-totems-plan-provider";
 import { ValeTotemsRateTable } from "./vale-totems-rate-table";
 
@@ -7,6 +8,7 @@ export function ValeTotemsPage() {
     <>
       <ValeTotemsPlanProvider>
         <ValeTotemsRateTable />
+        <ValeTotemsXpChart />
         <ValeTotemsAbout />
       </ValeTotemsPlanProvider>
       <ValeTotemsDataSource />

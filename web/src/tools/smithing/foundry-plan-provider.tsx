@@ -1,10 +1,12 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
-import type { FoundryPagePlan } from "quillmere-engine";
+import type { FoundryPagePlan, SmithingSettings } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 export interface FoundryPlanValue {
   result: FoundryPagePlan;
+  /** The settings the plan was computed from, for the page's other engine calls. */
+  settings: SmithingSettings;
 }
 
 const FoundryPlanContext = createContext<FoundryPlanValue | null>(null);
@@ -29,25 +31,23 @@ export function FoundryPlanProvider({ children }: { children: ReactNode }) {
     secondsPerVisit,
   } = state;
   // The Blast Furnace settings play no part here, so changing them keeps the plan.
-  const value = useMemo(
+  const settings = useMemo(
     () => ({
-      result: engine.smithing.calculateFoundryPagePlan({
-        ...engine.smithing.DEFAULT_SETTINGS,
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        mouldPreset,
-        customMouldScore,
-        mistakes,
-        grog,
-        unlocks,
-        includeTierC,
-        ownedBars,
-        selections,
-        sortBy,
-        secondsPerVisit,
-      }),
+      ...engine.smithing.DEFAULT_SETTINGS,
+      currentLevel,
+      currentXp,
+      xpMode,
+      targetLevel,
+      mouldPreset,
+      customMouldScore,
+      mistakes,
+      grog,
+      unlocks,
+      includeTierC,
+      ownedBars,
+      selections,
+      sortBy,
+      secondsPerVisit,
     }),
     [
       currentLevel,
@@ -65,6 +65,10 @@ export function FoundryPlanProvider({ children }: { children: ReactNode }) {
       sortBy,
       secondsPerVisit,
     ],
+  );
+  const value = useMemo(
+    () => ({ settings, result: engine.smithing.calculateFoundryPagePlan(settings) }),
+    [settings],
   );
   return <FoundryPlanContext.Provider value={value}>{children}</FoundryPlanContext.Provider>;
 }

@@ -1,4 +1,5 @@
 import { FoundryPlanProvider, usePlan } from "./foundry-plan-provider";
+import { FoundryProgressChart } from "./foundry-progress-chart";
 import { PlanSummary } from "./foundry-plan-summary";
 import { ShoppingList } from "./shopping-list";
 import { SmithingAbout, SmithingDataSource } from "./smithing-about";
@@ -11,6 +12,7 @@ export function GiantsFoundryPage() {
         <div className="space-y-6">
           <PlanSummary />
           <StrategyBands />
+          <FoundryProgressChart />
           <ShoppingList />
         </div>
         <FoundryAbout />

@@ -1,3 +1,4 @@
+import { LogsToLevelXpChart } from "./logs-to-level-chart";
 import { LogsToLevelPlanProvider } from "./logs-to-level-plan-provider";
 import { LogsToLevelRateTable } from "./logs-to-level-rate-table";
 import { LogsToLevelAbout, WoodcuttingDataSource } from "./woodcutting-about";
@@ -7,6 +8,7 @@ export function LogsToLevelPage() {
     <>
       <LogsToLevelPlanProvider>
         <LogsToLevelRateTable />
+        <LogsToLevelXpChart />
         <LogsToLevelAbout />
       </LogsToLevelPlanProvider>
       <WoodcuttingDataSource />

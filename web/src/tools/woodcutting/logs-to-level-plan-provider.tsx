@@ -1,10 +1,12 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
-import type { LogsToLevelPlan } from "quillmere-engine";
+import type { LogsToLevelPlan, WoodcuttingSettings } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
 export interface LogsToLevelPlanValue {
   result: LogsToLevelPlan;
+  /** The settings the plan was computed from, for the page's other engine calls. */
+  settings: WoodcuttingSettings;
 }
 
 const LogsToLevelPlanContext = createContext<LogsToLevelPlanValue | null>(null);
@@ -23,19 +25,17 @@ export function LogsToLevelPlanProvider({ children }: { children: ReactNode }) {
     fellingAxeRations,
   } = state;
   // gatherQuantity plays no part here, so changing it keeps the plan.
-  const value = useMemo(
+  const settings = useMemo(
     () => ({
-      result: engine.woodcutting.calculateLogsToLevelPlan({
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        axe,
-        inGuild,
-        lumberjackOutfit,
-        fellingAxeRations,
-        gatherQuantity: engine.woodcutting.DEFAULT_SETTINGS.gatherQuantity,
-      }),
+      currentLevel,
+      currentXp,
+      xpMode,
+      targetLevel,
+      axe,
+      inGuild,
+      lumberjackOutfit,
+      fellingAxeRations,
+      gatherQuantity: engine.woodcutting.DEFAULT_SETTINGS.gatherQuantity,
     }),
     [
       currentLevel,
@@ -47,6 +47,10 @@ export function LogsToLevelPlanProvider({ children }: { children: ReactNode }) {
       lumberjackOutfit,
       fellingAxeRations,
     ],
+  );
+  const value = useMemo(
+    () => ({ settings, result: engine.woodcutting.calculateLogsToLevelPlan(settings) }),
+    [settings],
   );
   return (
     <LogsToLevelPlanContext.Provider value={value}>{children}</LogsToLevelPlanContext.Provider>
