@@ -4,13 +4,13 @@ import { readThemeColours, type ThemeColours, useRootClass } from "./theme-colou
 
 export type ChartLibrary = typeof uPlot;
 
-export interface ChartSpec {
+export interface ChartPlan {
   options: Omit<uPlot.Options, "width" | "height">;
   data: uPlot.AlignedData;
 }
 
 /** Lays a chart out for the width it has, in the theme's colours. Keep it stable (useCallback). */
-export type BuildChart = (library: ChartLibrary, colours: ThemeColours, width: number) => ChartSpec;
+export type BuildChart = (library: ChartLibrary, colours: ThemeColours, width: number) => ChartPlan;
 
 let library: Promise<ChartLibrary> | null = null;
 
