@@ -104,7 +104,8 @@ function characterSet(ranges, characters, sourceCharacters) {
 // their placeholders.
 function monospacedTexts(html) {
   const texts = [];
-  const element = /<(code|kbd|pre|samp|textarea|[a-z]+(?=[^>]*\bfont-mono\b))\b([^>]*)>([\s\S]*?)<\/\1>/g;
+  const element =
+    /<(code|kbd|pre|samp|textarea|[a-z]+(?=[^>]*\bfont-mono\b))\b([^>]*)>([\s\S]*?)<\/\1>/g;
   for (const [, , attributes, inner] of html.matchAll(element)) {
     texts.push(inner.replace(/<[^>]*>/g, ""));
     const placeholder = /\bplaceholder="([^"]*)"/.exec(attributes);
