@@ -1,5 +1,6 @@
 import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
+import { engineWasmFile } from "./engine-alias.ts";
 
 // Settings the build writes into the pages. Each can be changed per build
 // through the environment.
@@ -31,6 +32,8 @@ export function buildDefines() {
     __QUILLMERE_SITE__: JSON.stringify(siteSettings),
     __QUILLMERE_VERSION__: JSON.stringify(appVersion),
     __QUILLMERE_RELEASE__: JSON.stringify(releaseSettings),
+    // Read only by code that runs in Node; the pages' bundle drops it.
+    __QUILLMERE_ENGINE_WASM_FILE__: JSON.stringify(engineWasmFile),
     __QUILLMERE_ICON_HASHES__: JSON.stringify({
       favicon: contentHash("./public/favicon.ico"),
       appleIcon: contentHash("./public/apple-icon.png"),

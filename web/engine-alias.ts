@@ -1,9 +1,13 @@
 import { fileURLToPath } from "node:url";
 
-// The engine's WebAssembly module, built by scripts/build before the pages.
+// The engine's WebAssembly build, made by scripts/build before the pages: its
+// module and, beside it, quillmere-engine.wasm.
+const engineBuild = new URL("../build/wasm/engine/wasm/", import.meta.url);
+
 export const engineAlias = {
-  "quillmere-engine": fileURLToPath(
-    new URL("../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url),
-  ),
+  "quillmere-engine": fileURLToPath(new URL("quillmere-engine.mjs", engineBuild)),
   "~": fileURLToPath(new URL("./src", import.meta.url)),
 };
+
+/** Where Node (pre-rendering, tests) reads the WebAssembly from. */
+export const engineWasmFile = fileURLToPath(new URL("quillmere-engine.wasm", engineBuild));

@@ -56,6 +56,8 @@ const cpuRoutes = {
 
 const files = {
   "/engine.mjs": readFileSync(modulePath),
+  // The module fetches its WebAssembly from beside itself.
+  "/quillmere-engine.wasm": readFileSync(modulePath.replace(/\.mjs$/, ".wasm")),
   "/cases.mjs": readFileSync(join(here, "herblore_wasm_cases.mjs")),
   "/bank.tsv": readFileSync(join(here, "bank_export_2000.tsv")),
   "/": `<!doctype html><script type="module">
@@ -79,7 +81,9 @@ const server = createServer((request, response) => {
   response.writeHead(body !== undefined ? 200 : 404, {
     "content-type": request.url.endsWith(".mjs")
       ? "text/javascript"
-      : request.url.endsWith(".tsv") || route
+      : request.url.endsWith(".wasm")
+        ? "application/wasm"
+        : request.url.endsWith(".tsv") || route
         ? "text/plain; charset=utf-8"
         : "text/html",
   });

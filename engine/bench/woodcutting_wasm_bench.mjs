@@ -2,12 +2,13 @@
 // engine, records included, under Node:
 //   node engine/bench/woodcutting_wasm_bench.mjs [path/to/quillmere-engine.mjs]
 import { dirname, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { fileURLToPath } from "node:url";
+
+import { loadEngineInNode } from "../wasm/load_in_node.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const modulePath = process.argv[2] ?? resolve(root, "build/wasm/engine/wasm/quillmere-engine.mjs");
-const { default: createQuillmereEngine } = await import(pathToFileURL(resolve(modulePath)).href);
-const quillmere = await createQuillmereEngine();
+const quillmere = await loadEngineInNode(modulePath);
 // Builds before the areas had their own members bound everything at the top.
 const woodcutting = quillmere.woodcutting ?? quillmere;
 const settings = {

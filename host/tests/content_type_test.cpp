@@ -19,6 +19,7 @@ TEST(ContentType, SniffsFirstThenUsesTheName) {
       {"\0\0\1\0\1\0"s, "favicon.ico", "image/vnd.microsoft.icon"},
       {"wOF2\0\1"s, "_next/static/media/a.woff2", "application/font-woff"},
       {"wOFF\0\1"s, "font.bin", "application/font-woff"},
+      {"\0asm\1\0\0\0"s, "assets/quillmere-engine-B1a2.wasm", "application/wasm"},
       {"  \n<!doctype html><html>", "page.js", "text/html"},
       {"<HTML>", "x.css", "text/html"},
       {"<script src=a>", "x.json", "text/html"},

@@ -73,6 +73,7 @@ TEST(SchemeRequest, AnswersFromTheTableWithTheFallbacks) {
       {"quillmere://localhost/_next/static/chunks/site.css", "font-family", "text/css"},
       {"quillmere://localhost/_next/static/media/quill.woff2", "wOF2", "application/font-woff"},
       {"quillmere://localhost/icons/icon-192.png", "PNG", "image/png"},
+      {"quillmere://localhost/assets/empty.wasm", "asm", "application/wasm"},
       {"quillmere://localhost/brand/crest.svg", "<svg", "image/svg+xml"},
       {"quillmere://localhost/sitemap.xml", "urlset", "text/xml"},
       {"quillmere://localhost/robots.txt", "User-agent", "text/plain"},

@@ -1,9 +1,10 @@
 import { ENGINE_WARM_MARK } from "../src/lib/engine/warm-up";
 import { expect, open, test } from "./fixtures";
 
-// The engine's chunk carries the WebAssembly module: pages without a
-// calculation must not pay for it.
+// The engine's chunk and its WebAssembly: pages without a calculation must
+// not pay for them.
 const ENGINE_CHUNK = /\/assets\/engine-[\w-]+\.js$/;
+const ENGINE_WASM = /\/assets\/quillmere-engine-[\w-]+\.wasm$/;
 
 const PAGES: [path: string, loadsEngine: boolean][] = [
   ["/", false],
@@ -19,10 +20,17 @@ for (const [path, loadsEngine] of PAGES) {
     pageErrors,
   }) => {
     const requested: string[] = [];
+    const wasmWarnings: string[] = [];
     page.on("request", (request) => requested.push(new URL(request.url()).pathname));
+    page.on("console", (message) => {
+      if (/wasm|WebAssembly/i.test(message.text())) wasmWarnings.push(message.text());
+    });
     await open(page, path);
     await page.waitForLoadState("networkidle");
     expect(requested.some((address) => ENGINE_CHUNK.test(address))).toBe(loadsEngine);
+    expect(requested.filter((address) => ENGINE_WASM.test(address))).toHaveLength(
+      loadsEngine ? 1 : 0,
+    );
     // The warm-up runs in idle periods after load; two more idle periods
     // queued after that give a page that scheduled it the time to run it.
     const warmed = () =>
@@ -33,6 +41,9 @@ for (const [path, loadsEngine] of PAGES) {
     if (loadsEngine) await expect.poll(warmed).toBe(true);
     else expect(await warmed()).toBe(false);
     expect(pageErrors).toEqual([]);
+    // A wrong content type makes the module fall back from compiling the
+    // WebAssembly while it downloads, with a warning.
+    expect(wasmWarnings).toEqual([]);
   });
 }
 

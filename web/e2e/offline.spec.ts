@@ -1,3 +1,4 @@
+import { ENGINE_WARM_MARK } from "../src/lib/engine/warm-up";
 import { expect, open, test } from "./fixtures";
 
 test.use({ serviceWorkers: "allow" });
@@ -24,6 +25,13 @@ test("after the worker is installed a tool page reloads offline, with and withou
   ]) {
     await open(page, address);
     await expect(page.getByRole("heading", { level: 1, name: "Gather Time" })).toBeVisible();
+    // The engine's chunk and WebAssembly come from the cache too: the
+    // warm-up runs only once the engine has loaded.
+    await expect
+      .poll(() =>
+        page.evaluate((mark) => performance.getEntriesByName(mark).length, ENGINE_WARM_MARK),
+      )
+      .toBe(1);
   }
   // The cached home page answers; its router then shows the not-found view.
   const response = await open(page, "/never/cached");

@@ -73,20 +73,24 @@ const browser = await chromium.launch({
 });
 try {
   const moduleText = await readFile(modulePath, "utf8");
+  const wasm = await readFile(new URL("quillmere-engine.wasm", modulePath));
   for (const [path, plan] of PAGES) {
     const cold = [];
     const onPage = [];
     for (let i = 0; i < FRESH; i++) {
       const context = await browser.newContext();
       const page = await context.newPage();
-      await page.route(`${origin}/bench/**`, (route) =>
-        route.request().url().endsWith(".mjs")
-          ? route.fulfill({ body: moduleText, contentType: "text/javascript" })
-          : route.fulfill({
-              body: "<!doctype html><title>bench</title>",
-              contentType: "text/html",
-            }),
-      );
+      await page.route(`${origin}/bench/**`, (route) => {
+        const url = route.request().url();
+        if (url.endsWith(".mjs"))
+          return route.fulfill({ body: moduleText, contentType: "text/javascript" });
+        if (url.endsWith(".wasm"))
+          return route.fulfill({ body: wasm, contentType: "application/wasm" });
+        return route.fulfill({
+          body: "<!doctype html><title>bench</title>",
+          contentType: "text/html",
+        });
+      });
       await page.goto(`${origin}/bench/`);
       cold.push(
         await page.evaluate(`(async () => {

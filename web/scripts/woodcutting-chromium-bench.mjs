@@ -9,10 +9,13 @@
 // Usage (after scripts/build), from web/:
 //   node scripts/woodcutting-chromium-bench.mjs [path/to/quillmere-engine.mjs]
 import { readFile } from "node:fs/promises";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
-const modulePath =
-  process.argv[2] ?? new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
+const modulePath = process.argv[2]
+  ? pathToFileURL(resolve(process.argv[2]))
+  : new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
 const ORIGIN = "http://engine.bench";
 const ROUNDS = 10;
 const CHANGES_PER_ROUND = 100;
@@ -109,11 +112,15 @@ const browser = await chromium.launch({
 try {
   const page = await browser.newPage();
   const moduleText = await readFile(modulePath, "utf8");
-  await page.route(`${ORIGIN}/**`, (route) =>
-    route.request().url().endsWith(".mjs")
-      ? route.fulfill({ body: moduleText, contentType: "text/javascript" })
-      : route.fulfill({ body: "<!doctype html><title>bench</title>", contentType: "text/html" }),
-  );
+  const wasm = await readFile(new URL(modulePath.href.replace(/\.mjs$/, ".wasm")));
+  await page.route(`${ORIGIN}/**`, (route) => {
+    const url = route.request().url();
+    if (url.endsWith(".mjs"))
+      return route.fulfill({ body: moduleText, contentType: "text/javascript" });
+    if (url.endsWith(".wasm"))
+      return route.fulfill({ body: wasm, contentType: "application/wasm" });
+    return route.fulfill({ body: "<!doctype html><title>bench</title>", contentType: "text/html" });
+  });
   await page.goto(`${ORIGIN}/`);
   const results = await page.evaluate(
     async ({ origin, plans, rounds, changes, bankExport }) => {

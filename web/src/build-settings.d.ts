@@ -8,4 +8,5 @@ declare const __QUILLMERE_RELEASE__: {
   macos: boolean;
   linux: boolean;
 };
+declare const __QUILLMERE_ENGINE_WASM_FILE__: string;
 declare const __QUILLMERE_ICON_HASHES__: Record<"favicon" | "appleIcon", string>;

@@ -5,8 +5,12 @@
 #include <cstdint>
 
 // fmt's shortest round-trip double format (Dragonbox); the WebAssembly
-// toolchain's standard library has no floating-point std::to_chars.
+// toolchain's standard library has no floating-point std::to_chars. "{}" never
+// reads the locale, but fmt's locale support alone would link the standard
+// library's whole locale and stream machinery into the WebAssembly (about a
+// tenth of it); a fixed separator leaves that out.
 #define FMT_HEADER_ONLY
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fmt/compile.h>
 
 namespace quillmere {

@@ -2,8 +2,7 @@
 //   node <test> <quillmere-engine.mjs> <quillmere-cli> <quillmere_engine_sweep>
 // and a test exits 77 (skipped) while the WebAssembly build does not exist.
 import { existsSync } from "node:fs";
-import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { loadEngineInNode } from "../load_in_node.mjs";
 
 const [modulePath = "build/wasm/engine/wasm/quillmere-engine.mjs", cli, sweep] =
   process.argv.slice(2);
@@ -11,11 +10,7 @@ if (!existsSync(modulePath)) {
   console.log(`skipped: ${modulePath} has not been built`);
   process.exit(77);
 }
-const { default: createQuillmereEngine } = await import(
-  pathToFileURL(resolve(modulePath)).href
-);
-
-export const engine = await createQuillmereEngine();
+export const engine = await loadEngineInNode(modulePath);
 /** The native command-line tool, for answers to compare with. */
 export const cliPath = cli;
 /** The native engine's sweep of core answers. */

@@ -62,5 +62,28 @@ TEST_F(SiteWindow, DonateOpensInTheDefaultBrowser) {
   EXPECT_STREQ(webkit_web_view_get_uri(view()), "quillmere://localhost/");
 }
 
+TEST_F(SiteWindow, ToolPageCompilesTheEngineAsItDownloads) {
+  std::string wasm;
+  for (const Asset& asset : embeddedAssets().assets()) {
+    if (asset.key.ends_with(".wasm")) wasm = asset.key;
+  }
+  ASSERT_FALSE(wasm.empty()) << "the exported site has no WebAssembly";
+
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/woodcutting/logs-to-level"));
+  // The page's warm-up starts only once its engine has loaded.
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return performance.getEntriesByName('quillmere:engine-warm').length > 0;") ==
+           true;
+  }));
+  // WebKit compiles a response while it downloads only when it is typed
+  // application/wasm; anything else rejects.
+  const std::string compile = "const response = fetch(" + e2e::PageJson(wasm).dump() + ");" + R"(
+    const type = (await response).headers.get('Content-Type');
+    await WebAssembly.compileStreaming(response);
+    return type;)";
+  const e2e::PageJson answer = evaluate(view(), compile);
+  EXPECT_EQ(answer, "application/wasm");
+}
+
 }  // namespace
 }  // namespace quillmere::host

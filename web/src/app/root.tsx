@@ -1,6 +1,6 @@
 import "./app.css";
 import interFont from "../../generated/inter-text.woff2?url";
-import monoFont from "@fontsource-variable/jetbrains-mono/files/jetbrains-mono-latin-wght-normal.woff2?url";
+import monoFont from "../../generated/jetbrains-mono-text.woff2?url";
 import type { ReactNode } from "react";
 import { Links, type LinksFunction, Meta, Outlet, Scripts, ScrollRestoration } from "react-router";
 import { ErrorView } from "~/site/fallback/error-view";

@@ -1,11 +1,12 @@
 import createQuillmereEngine, { type QuillmereEngine } from "quillmere-engine";
+import { engineLoadOptions } from "./load-options";
 import { warmUpWhenIdle } from "./warm-up";
 
 // Loaded once, before anything renders: every module that imports the engine
 // waits here, so pre-rendering and hydration both start with it in place and
 // every call after this line is synchronous. Each skill is a member of it
 // (`engine.woodcutting`, `engine.herblore`); the core sits at the top.
-export const engine: QuillmereEngine = await createQuillmereEngine();
+export const engine: QuillmereEngine = await createQuillmereEngine(engineLoadOptions());
 
 // Only pages that compute load this chunk, so only they warm the engine.
 if (typeof window !== "undefined") warmUpWhenIdle(engine, window.location.pathname);
