@@ -26,6 +26,7 @@ describe("Herblore settings in a link", () => {
       magicSecateurs: false,
       enabledPotionIds: new Set(["prayer-potion", "super-restore"]),
       overrides: new Map([["ranarr", "prayer-potion"]]),
+      limitBySecondaries: true,
     };
     expect(throughLink(SETTINGS, theirs, MY_BANK)).toEqual({
       ...theirs,
