@@ -85,5 +85,32 @@ TEST_F(SiteWindow, ToolPageCompilesTheEngineAsItDownloads) {
   EXPECT_EQ(answer, "application/wasm");
 }
 
+// Links made in the app must name the website, never the app's own scheme,
+// and the web view must let a click write them to the system clipboard.
+TEST_F(SiteWindow, CopyLinkPutsTheWebsiteAddressOnTheClipboard) {
+  GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+  gtk_clipboard_set_text(clipboard, "", -1);
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/woodcutting/logs-to-level"));
+  const char* button =
+      "[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Copy link')";
+  // The button answers only once the page has hydrated, which the warm-up follows.
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return performance.getEntriesByName('quillmere:engine-warm').length > 0;") ==
+           true;
+  }));
+  e2e::clickElement(view(), button);
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return document.body.innerText.includes('Link copied');") == true;
+  })) << "the page did not confirm the copy: "
+      << evaluate(view(), "return document.querySelector('[data-sonner-toaster]')?.innerText ?? '';");
+  gchar* text = gtk_clipboard_wait_for_text(clipboard);
+  ASSERT_NE(text, nullptr);
+  const std::string copied = text;
+  g_free(text);
+  EXPECT_TRUE(copied.starts_with("https://")) << copied;
+  EXPECT_NE(copied.find("/woodcutting/logs-to-level"), std::string::npos) << copied;
+  EXPECT_EQ(copied.find("quillmere://"), std::string::npos) << copied;
+}
+
 }  // namespace
 }  // namespace quillmere::host
