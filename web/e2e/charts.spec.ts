@@ -6,20 +6,12 @@ import type {
   QuillmereEngine,
   ValeTotemsChart,
 } from "quillmere-engine";
+import { engineInNode } from "./engine-in-node";
 import { expect, open, test } from "./fixtures";
 
 // The three charts against the engine run here in Node: the figures a
 // screen-reader user gets from each chart's table must be the engine's.
 test.describe.configure({ timeout: 90_000 });
-
-const ENGINE_MODULE = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
-let nodeEngine: Promise<QuillmereEngine> | null = null;
-function engineInNode(): Promise<QuillmereEngine> {
-  nodeEngine ??= import(ENGINE_MODULE.href).then(
-    (module: { default: () => Promise<QuillmereEngine> }) => module.default(),
-  );
-  return nodeEngine;
-}
 
 const LIBRARY = /\/assets\/uplot-[\w-]+\.(js|css)$/;
 const DASH = "—";

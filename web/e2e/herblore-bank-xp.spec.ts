@@ -1,6 +1,6 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Locator, Page } from "@playwright/test";
-import type createQuillmereEngine from "quillmere-engine";
+import { engineInNode } from "./engine-in-node";
 import { expect, open, test } from "./fixtures";
 
 const EXAMPLE_ROWS = [
@@ -23,15 +23,6 @@ const EXAMPLE_ROWS = [
 const BANK_MEMORY_EXPORT =
   ["Item id\tItem name\tItem quantity", ...EXAMPLE_ROWS.map((row) => row.join("\t"))].join("\r\n") +
   "\r\n";
-
-/** The engine the pages are built with, loaded here to compute what they should show. */
-async function loadEngine() {
-  const module = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
-  const { default: create } = (await import(module.href)) as {
-    default: typeof createQuillmereEngine;
-  };
-  return create();
-}
 
 function grandTotal(page: Page) {
   return page.getByTestId("grand-total");
@@ -383,7 +374,7 @@ test.describe("limit potions by secondaries in the bank", () => {
   test("the example bank's figures are the engine's, and herbs without secondaries go to Mixology", async ({
     page,
   }) => {
-    const engine = await loadEngine();
+    const engine = await engineInNode();
     const limited = engine.herblore.computeBankPage(engine.herblore.EXAMPLE_BANK, {
       limitBySecondaries: true,
     }).texts;
