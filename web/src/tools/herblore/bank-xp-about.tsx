@@ -1,5 +1,6 @@
 import { Link } from "react-router";
 import { engine } from "~/lib/engine";
+import { LIMIT_BY_SECONDARIES_TITLE } from "./potions-tab";
 
 const ROW_FORMAT = (
   <code className="rounded bg-muted px-1 font-mono text-xs">id name quantity</code>
@@ -37,6 +38,11 @@ export function BankXpAbout() {
         <li>
           Secondaries are assumed unlimited: potion toggles express what you are willing to make,
           not what you currently stock.
+        </li>
+        <li>
+          With &ldquo;{LIMIT_BY_SECONDARIES_TITLE}&rdquo; on in the Potions tab, each potion is made
+          only as far as your pasted bank&rsquo;s secondaries go, and herbs no enabled potion can
+          take go to Mixology, which can give a higher total than unlimited secondaries do.
         </li>
         <li>
           Everything is an expected value, and the Mixology figure assumes optimal play, so treat

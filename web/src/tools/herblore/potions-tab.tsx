@@ -10,6 +10,8 @@ import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { type HerbloreActions, useHerbloreSettings } from "./herblore-settings-provider";
 
+export const LIMIT_BY_SECONDARIES_TITLE = "Limit potions by secondaries in my bank";
+
 const CHIP_COLOURS: Record<IngredientChip["state"], string> = {
   on: "border-primary bg-primary text-primary-foreground",
   off: "border-border bg-muted text-muted-foreground line-through",
@@ -44,7 +46,7 @@ export function PotionsTab() {
       <SwitchRow
         id="herblore-limit-by-secondaries"
         icon={<PackageSearch aria-hidden className="size-4" />}
-        title="Limit potions by secondaries in my bank"
+        title={LIMIT_BY_SECONDARIES_TITLE}
         hint="Bank XP: each potion is made only as far as the secondaries in your bank export go; other herbs go to their next best potion, or to Mixology. Off = secondaries unlimited."
         checked={limitBySecondaries}
         onCheckedChange={actions.setLimitBySecondaries}
