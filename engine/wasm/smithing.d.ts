@@ -457,6 +457,8 @@ export interface FoundryPagePlan {
   strategy: StrategyCard | null;
   shopping: ShoppingCard | null;
   explanatory: ExplanatoryText;
+  /** The same as `calculateFoundryChart` of these settings. */
+  chart: FoundryChart;
 }
 
 /**

@@ -104,6 +104,7 @@ FoundryPagePlan calculateFoundryPagePlan(const SmithingSettings& settings) {
     page.shopping = detail::shoppingCard(page.result, static_cast<int>(inputs.options.secondsPerVisit));
   }
   page.explanatory = foundryExplanatoryText(page.result.totals);
+  page.chart = foundryChartOf(page.result, inputs.options.secondsPerVisit);
   return page;
 }
 

@@ -235,8 +235,9 @@ for (const odd of [undefined, null, 5, "x", [], new Map(), { unlocks: "members",
 for (const overrides of CASES) {
   const settings = { ...DEFAULTS, ...overrides };
   const label = JSON.stringify(overrides);
-  const { result } = smithing.calculateFoundryPagePlan(settings);
+  const { result, chart: pageChart } = smithing.calculateFoundryPagePlan(settings);
   const chart = smithing.calculateFoundryChart(settings);
+  deepStrictEqual(pageChart, chart, label);
   const picked = result.bands.filter((band) => band.suggestion);
   deepStrictEqual(
     chart.bands.map((band) => [band.key, band.range, band.playHours]),

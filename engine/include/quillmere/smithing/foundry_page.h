@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillmere/smithing/foundry_chart.h"
 #include "quillmere/smithing/foundry_planner.h"
 #include "quillmere/smithing/page_text.h"
 #include "quillmere/smithing/settings.h"
@@ -207,6 +208,7 @@ struct FoundryPagePlan {
   std::optional<StrategyCard> strategy;  // only while there are bands
   std::optional<ShoppingCard> shopping;  // likewise
   ExplanatoryText explanatory;
+  FoundryChart chart;  // from the same plan, so the page never computes it twice
 
   static constexpr auto fields() {
     return fieldList(
@@ -218,7 +220,7 @@ struct FoundryPagePlan {
         field("mouldScore", &FoundryPagePlan::mouldScore),
         field("targetReached", &FoundryPagePlan::targetReached), field("summary", &FoundryPagePlan::summary),
         field("strategy", &FoundryPagePlan::strategy), field("shopping", &FoundryPagePlan::shopping),
-        field("explanatory", &FoundryPagePlan::explanatory));
+        field("explanatory", &FoundryPagePlan::explanatory), field("chart", &FoundryPagePlan::chart));
   }
 };
 

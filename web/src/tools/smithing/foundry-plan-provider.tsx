@@ -1,12 +1,10 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
-import type { FoundryPagePlan, SmithingSettings } from "quillmere-engine";
+import type { FoundryPagePlan } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 export interface FoundryPlanValue {
   result: FoundryPagePlan;
-  /** The settings the plan was computed from, for the page's other engine calls. */
-  settings: SmithingSettings;
 }
 
 const FoundryPlanContext = createContext<FoundryPlanValue | null>(null);
@@ -31,23 +29,25 @@ export function FoundryPlanProvider({ children }: { children: ReactNode }) {
     secondsPerVisit,
   } = state;
   // The Blast Furnace settings play no part here, so changing them keeps the plan.
-  const settings = useMemo(
+  const value = useMemo(
     () => ({
-      ...engine.smithing.DEFAULT_SETTINGS,
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      mouldPreset,
-      customMouldScore,
-      mistakes,
-      grog,
-      unlocks,
-      includeTierC,
-      ownedBars,
-      selections,
-      sortBy,
-      secondsPerVisit,
+      result: engine.smithing.calculateFoundryPagePlan({
+        ...engine.smithing.DEFAULT_SETTINGS,
+        currentLevel,
+        currentXp,
+        xpMode,
+        targetLevel,
+        mouldPreset,
+        customMouldScore,
+        mistakes,
+        grog,
+        unlocks,
+        includeTierC,
+        ownedBars,
+        selections,
+        sortBy,
+        secondsPerVisit,
+      }),
     }),
     [
       currentLevel,
@@ -65,10 +65,6 @@ export function FoundryPlanProvider({ children }: { children: ReactNode }) {
       sortBy,
       secondsPerVisit,
     ],
-  );
-  const value = useMemo(
-    () => ({ settings, result: engine.smithing.calculateFoundryPagePlan(settings) }),
-    [settings],
   );
   return <FoundryPlanContext.Provider value={value}>{children}</FoundryPlanContext.Provider>;
 }

@@ -1,5 +1,5 @@
 import { ChartNoAxesCombined } from "lucide-react";
-import { useCallback, useMemo } from "react";
+import { useCallback } from "react";
 import type { FoundryChart, FoundryChartBand } from "quillmere-engine";
 import {
   categoryAxis,
@@ -14,7 +14,7 @@ import { ChartTableDisclosure } from "~/components/chart/chart-table-disclosure"
 import { cssColour } from "~/components/chart/theme-colours";
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
-import { engine, formatInteger, formatNumber, formatSignedGp } from "~/lib/engine";
+import { formatInteger, formatNumber, formatSignedGp } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
 
 const TITLE = "Hours and gp by band";
@@ -23,8 +23,7 @@ const SPENT = "Total gp spent";
 const NET = "Total net gp";
 
 function useFoundryChart(): FoundryChart {
-  const { settings } = usePlan();
-  return useMemo(() => engine.smithing.calculateFoundryChart(settings), [settings]);
+  return usePlan().result.chart;
 }
 
 const COLUMNS: readonly FigureColumn<FoundryChartBand>[] = [
