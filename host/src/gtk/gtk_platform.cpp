@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "quillmere/host/hardware_acceleration.h"
 #include "wkg_web_view.h"
 
 namespace quillmere::host {
@@ -57,7 +58,17 @@ GtkPlatform::~GtkPlatform() {
 }
 
 void GtkPlatform::initialize(const PackageInfo& package) {
-  if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
+  // Where OpenGL would be software the web view paints without it and nothing
+  // else in the window uses GL, so GTK need not load the driver at start to
+  // probe GL visuals. GTK reads the switch only here; unset again, it does not
+  // reach the browser that external links open.
+  const bool withoutGl =
+      chooseHardwareAcceleration(readGraphicsEnvironment()) == HardwareAcceleration::Never &&
+      g_getenv("GDK_GL") == nullptr;
+  if (withoutGl) g_setenv("GDK_GL", "disable", TRUE);
+  const bool opened = gtk_init_check(nullptr, nullptr);
+  if (withoutGl) g_unsetenv("GDK_GL");
+  if (!opened) throw std::runtime_error("cannot open the display");
   g_set_application_name(package.name.c_str());
 }
 
