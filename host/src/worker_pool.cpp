@@ -2,7 +2,8 @@
 
 namespace quillmere::host {
 
-WorkerPool::WorkerPool(unsigned threads) {
+WorkerPool::WorkerPool(unsigned threads, std::function<void()> onIdle, std::chrono::milliseconds idleDelay)
+    : onIdle_(std::move(onIdle)), idleDelay_(idleDelay) {
   for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -24,16 +25,32 @@ void WorkerPool::post(std::function<void()> task) {
 }
 
 void WorkerPool::work() {
+  const auto woken = [this] { return stopping_ || !tasks_.empty(); };
+  std::unique_lock lock(mutex_);
   for (;;) {
-    std::function<void()> task;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
+    if (onIdle_ && workedSinceIdle_) {
+      if (!wake_.wait_for(lock, idleDelay_, woken) && workedSinceIdle_) {
+        workedSinceIdle_ = false;
+        lock.unlock();
+        onIdle_();
+        lock.lock();
+        continue;
+      }
+    } else {
+      wake_.wait(lock, woken);
     }
+    if (tasks_.empty()) {
+      if (stopping_) return;
+      continue;
+    }
+    std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    lock.unlock();
     task();
+    // Destroyed unlocked: what a task holds may post work of its own.
+    task = nullptr;
+    lock.lock();
+    workedSinceIdle_ = true;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,7 +14,10 @@ namespace quillmere::host {
 // run here, never on the main thread.
 class WorkerPool {
  public:
-  explicit WorkerPool(unsigned threads);
+  // `onIdle`, when given, runs on a worker once the pool has had no task for
+  // `idleDelay` after finishing some: once per burst of work, not per task.
+  explicit WorkerPool(unsigned threads, std::function<void()> onIdle = {},
+                      std::chrono::milliseconds idleDelay = std::chrono::seconds(1));
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
@@ -27,6 +31,9 @@ class WorkerPool {
   std::condition_variable wake_;
   std::deque<std::function<void()>> tasks_;
   bool stopping_ = false;
+  bool workedSinceIdle_ = false;
+  std::function<void()> onIdle_;
+  std::chrono::milliseconds idleDelay_;
   std::vector<std::thread> threads_;
 };
 
