@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
@@ -29,6 +30,25 @@ namespace {
 const Clock::time_point START = Clock::now();
 const double START_EPOCH_MS =
     std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+
+// How long the dynamic loader took before this program's first line ran:
+// the process start times below count from the exec, the other times from here.
+double loaderMs() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long startTicks = 0;
+  for (int index = 3; index <= 22 && rest >> field; ++index) {
+    if (index == 22) startTicks = std::atol(field.c_str());
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double sinceStart = std::chrono::duration<double, std::milli>(Clock::now() - START).count();
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - sinceStart -
+         startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 double elapsedMs() { return std::chrono::duration<double, std::milli>(Clock::now() - START).count(); }
 
@@ -192,6 +212,8 @@ void onLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
 }  // namespace
 
 int main() {
+  std::printf("  exec to the program's first line: %.0f ms (process starts below count from the exec)\n",
+              loaderMs());
   GtkPlatform platform;
   GtkUriLauncher launcher;
   ApplicationBuilder builder = quillmereBuilder();

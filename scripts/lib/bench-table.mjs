@@ -77,6 +77,7 @@ function measureSite() {
 
 function measureStartup() {
   const paints = [];
+  const contentful = [];
   const pss = [];
   for (let i = 0; i < 5; ++i) {
     const output = run("xvfb-run", [
@@ -84,6 +85,9 @@ function measureStartup() {
       join(native, "host/bench/quillmere_host_startup"),
     ]);
     paints.push(Number(/start to first paint: ([\d.]+) ms/.exec(output)[1]));
+    contentful.push(
+      Number(/first contentful paint (\d+)/.exec(output)?.[1] ?? NaN),
+    );
     pss.push(Number(/PSS of \d+ processes: ([\d.]+) MiB/.exec(output)[1]));
   }
   add(
@@ -91,6 +95,12 @@ function measureStartup() {
     `${median(paints).toFixed(0)} ms`,
     "≤ 600 ms",
     paints.join(", "),
+  );
+  add(
+    "  the same to the page's first contentful paint (its own clock)",
+    `${median(contentful).toFixed(0)} ms`,
+    "",
+    contentful.join(", "),
   );
   add(
     "PSS of the app's process tree, home page open",
