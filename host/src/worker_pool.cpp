@@ -29,7 +29,7 @@ void WorkerPool::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (onIdle_ && workedSinceIdle_) {
-      if (!wake_.wait_for(lock, idleDelay_, woken) && workedSinceIdle_) {
+      if (!wake_.wait_for(lock, idleDelay_, woken) && workedSinceIdle_ && running_ == 0) {
         workedSinceIdle_ = false;
         lock.unlock();
         onIdle_();
@@ -45,11 +45,13 @@ void WorkerPool::work() {
     }
     std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();
+    ++running_;
     lock.unlock();
     task();
     // Destroyed unlocked: what a task holds may post work of its own.
     task = nullptr;
     lock.lock();
+    --running_;
     workedSinceIdle_ = true;
   }
 }

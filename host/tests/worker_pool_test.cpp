@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -19,7 +20,7 @@ bool idleRuns(const std::atomic<int>& runs, int count) {
   return runs >= count;
 }
 
-TEST(WorkerPool, IdleHookRunsOnceAfterEachBurstOfWorkAndNeverWithoutWork) {
+TEST(WorkerPool, IdleHookRunsOnceAfterEachBurstOfWorkAndNeverWhileWorkIsLeft) {
   std::atomic<int> idle{0};
   std::atomic<int> done{0};
   WorkerPool pool(
@@ -27,7 +28,14 @@ TEST(WorkerPool, IdleHookRunsOnceAfterEachBurstOfWorkAndNeverWithoutWork) {
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(idle, 0);
 
+  // A worker still busy keeps the pool from counting as idle, however long
+  // the others wait.
+  std::promise<void> release;
+  pool.post([gate = release.get_future().share()] { gate.wait(); });
   for (int i = 0; i < 50; ++i) pool.post([&] { ++done; });
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(idle, 0);
+  release.set_value();
   ASSERT_TRUE(idleRuns(idle, 1));
   EXPECT_EQ(done, 50);
   std::this_thread::sleep_for(100ms);

@@ -14,8 +14,8 @@ namespace quillmere::host {
 // run here, never on the main thread.
 class WorkerPool {
  public:
-  // `onIdle`, when given, runs on a worker once the pool has had no task for
-  // `idleDelay` after finishing some: once per burst of work, not per task.
+  // `onIdle`, when given, runs on a worker once no task has been queued or
+  // running for `idleDelay` after some ran: once per burst of work, not per task.
   explicit WorkerPool(unsigned threads, std::function<void()> onIdle = {},
                       std::chrono::milliseconds idleDelay = std::chrono::seconds(1));
   ~WorkerPool();
@@ -32,6 +32,7 @@ class WorkerPool {
   std::deque<std::function<void()>> tasks_;
   bool stopping_ = false;
   bool workedSinceIdle_ = false;
+  unsigned running_ = 0;
   std::function<void()> onIdle_;
   std::chrono::milliseconds idleDelay_;
   std::vector<std::thread> threads_;
