@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "farm_valuer.h"
+#include "quillmere/core/sort_by.h"
 
 namespace quillmere::herblore {
 
@@ -65,8 +66,7 @@ std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming,
 }
 
 void sortFarmRanking(std::vector<FarmRankEntry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const FarmRankEntry& a, const FarmRankEntry& b) { return a.xpPerKill > b.xpPerKill; });
+  stableSortBy(entries, SortOrder::Descending, [](const FarmRankEntry& entry) { return entry.xpPerKill; });
 }
 
 std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,
