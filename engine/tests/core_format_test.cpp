@@ -127,8 +127,12 @@ TEST(CoreFormat, NumbersRoundOnTheirExactValue) {
 // range of doubles: subnormals, the largest double, every binary exponent.
 TEST(CoreFormat, NumbersAcrossTheWholeRangeRoundOnTheirExactValue) {
   std::mt19937_64 random(1074);
-  std::vector<double> values = {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                                std::numeric_limits<double>::max(), 9007199254740993.0, 0.1, 0.5};
+  std::vector<double> values = {std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::max(),
+                                9007199254740993.0,
+                                0.1,
+                                0.5};
   for (int exponent = -1074; exponent <= 1023; exponent += 7) {
     values.push_back(std::ldexp(1.0 + static_cast<double>(random() % 4096) / 4096, exponent));
   }

@@ -154,9 +154,9 @@ TEST(HerbloreParseBank, HugeNumbersAreSkippedOrKeptAsTheyRead) {
 // ties to even, carries into the next power of two, commas ignored, and
 // infinity (a skipped row) past the largest double.
 TEST(HerbloreParseBank, LongQuantitiesReadAsTheNearestDouble) {
-  std::vector<std::string> quantities = {"9007199254740993",     "9007199254740995",
-                                         "18446744073709551615", "18446744073709551617",
-                                         "0000000000000000000",  "79228162514264337593543950335",
+  std::vector<std::string> quantities = {"9007199254740993",         "9007199254740995",
+                                         "18446744073709551615",     "18446744073709551617",
+                                         "0000000000000000000",      "79228162514264337593543950335",
                                          "1,000,000,000,000,000,000"};
   quantities.push_back("1" + std::string(308, '0'));
   quantities.push_back("17976931348623158" + std::string(292, '0'));  // rounds up to infinity
@@ -166,7 +166,8 @@ TEST(HerbloreParseBank, LongQuantitiesReadAsTheNearestDouble) {
     std::string digits(16 + random() % 320, '0');
     for (char& digit : digits) digit = static_cast<char>('0' + random() % 10);
     // Runs of nines and zeros sit on the rounding boundaries.
-    if (i % 3 == 0 && digits.size() > 17) digits.replace(17, std::string::npos, digits.size() - 17, i % 2 == 0 ? '9' : '0');
+    if (i % 3 == 0 && digits.size() > 17)
+      digits.replace(17, std::string::npos, digits.size() - 17, i % 2 == 0 ? '9' : '0');
     quantities.push_back(digits);
   }
   for (const std::string& quantity : quantities) {

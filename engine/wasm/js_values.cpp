@@ -3,9 +3,8 @@
 #include <emscripten/emscripten.h>
 
 // The reviver is areas.js's, so nothing new appears on the engine object.
-EM_JS(emscripten::EM_VAL, quillmere_parse_json_reviving_nan, (emscripten::EM_VAL text), {
-  return Emval.toHandle(JSON.parse(Emval.toValue(text), reviveNaN));
-});
+EM_JS(emscripten::EM_VAL, quillmere_parse_json_reviving_nan, (emscripten::EM_VAL text),
+      { return Emval.toHandle(JSON.parse(Emval.toValue(text), reviveNaN)); });
 
 namespace quillmere::js {
 

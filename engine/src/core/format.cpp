@@ -55,12 +55,15 @@ std::string exactDecimal(double magnitude) {
   exponent -= 53;
   for (; exponent < 0 && mantissa % 2 == 0; ++exponent) mantissa /= 2;
   std::vector<std::uint32_t> limbs;
-  for (; mantissa > 0; mantissa /= 1'000'000'000) limbs.push_back(static_cast<std::uint32_t>(mantissa % 1'000'000'000));
-  for (int twos = exponent; twos > 0; twos -= 32) multiplyDecimal(limbs, std::uint64_t{1} << std::min(twos, 32));
+  for (; mantissa > 0; mantissa /= 1'000'000'000)
+    limbs.push_back(static_cast<std::uint32_t>(mantissa % 1'000'000'000));
+  for (int twos = exponent; twos > 0; twos -= 32)
+    multiplyDecimal(limbs, std::uint64_t{1} << std::min(twos, 32));
   constexpr std::array<std::uint64_t, 14> POWERS_OF_FIVE = {
       1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
   const int places = std::max(-exponent, 0);
-  for (int fives = places; fives > 0; fives -= 13) multiplyDecimal(limbs, POWERS_OF_FIVE[std::min(fives, 13)]);
+  for (int fives = places; fives > 0; fives -= 13)
+    multiplyDecimal(limbs, POWERS_OF_FIVE[std::min(fives, 13)]);
   std::string text = std::to_string(limbs.back());
   for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
     const std::string group = std::to_string(*limb);

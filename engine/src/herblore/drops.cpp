@@ -65,7 +65,8 @@ MonsterYield monsterHerbYield(const Monster& monster, double kills, const Farmin
     result.potionXpPerHour += row.potionXpPerHour;
     result.rows.push_back(std::move(row));
   }
-  stableSortBy(result.rows, SortOrder::Descending, [](const MonsterHerbRow& row) { return row.herbsPerHour; });
+  stableSortBy(result.rows, SortOrder::Descending,
+               [](const MonsterHerbRow& row) { return row.herbsPerHour; });
   return result;
 }
 

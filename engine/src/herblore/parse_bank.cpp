@@ -74,7 +74,8 @@ double decimalValue(std::string_view digits) {
   // conversion to 53 bits then rounds as the whole number would.
   const int shift = 32 - std::countl_zero(limbs.back());
   const std::size_t top = limbs.size() - 1;
-  std::uint64_t leading = std::uint64_t{limbs[top]} << (64 - shift) | std::uint64_t{limbs[top - 1]} << (32 - shift);
+  std::uint64_t leading = std::uint64_t{limbs[top]} << (64 - shift) | std::uint64_t{limbs[top - 1]}
+                                                                          << (32 - shift);
   if (shift < 32) leading |= limbs[top - 2] >> shift;
   const std::uint32_t belowMask = shift < 32 ? (std::uint32_t{1} << shift) - 1 : ~std::uint32_t{0};
   bool below = (limbs[top - 2] & belowMask) != 0;

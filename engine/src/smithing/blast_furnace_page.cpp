@@ -134,7 +134,8 @@ BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& setti
     if (row.rates.xpPerHour > 0) row.gpPerXp = row.totalGpPerHour / row.rates.xpPerHour;
     row.texts = rowTexts(row, settings.blastFurnaceGauntlets);
   }
-  stableSortBy(page.rows, SortOrder::Descending, [](const BlastFurnaceRow& row) { return row.rates.xpPerHour; });
+  stableSortBy(page.rows, SortOrder::Descending,
+               [](const BlastFurnaceRow& row) { return row.rates.xpPerHour; });
   page.penaltyPercent = page.rows.front().rates.penaltyPercent;
   page.penaltyLabel = penaltyButtonLabel(page.penaltyPercent);
   if (page.rows.front().reached) {
