@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -119,6 +120,27 @@ TEST(CoreFormat, NumbersRoundOnTheirExactValue) {
         ASSERT_EQ(formatNumber(value, digits), longHandFormat(value, digits)) << value << " with " << digits;
       }
     }
+  }
+}
+
+// The long road (more than 15 places, or figures past 2^52) over the whole
+// range of doubles: subnormals, the largest double, every binary exponent.
+TEST(CoreFormat, NumbersAcrossTheWholeRangeRoundOnTheirExactValue) {
+  std::mt19937_64 random(1074);
+  std::vector<double> values = {std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::min(),
+                                std::numeric_limits<double>::max(),
+                                9007199254740993.0,
+                                0.1,
+                                0.5};
+  for (int exponent = -1074; exponent <= 1023; exponent += 7) {
+    values.push_back(std::ldexp(1.0 + static_cast<double>(random() % 4096) / 4096, exponent));
+  }
+  for (const double value : values) {
+    for (const int digits : {0, 3, 16, 20}) {
+      ASSERT_EQ(formatNumber(value, digits), longHandFormat(value, digits)) << value << " with " << digits;
+    }
+    ASSERT_EQ(formatInteger(value), longHandFormat(value, 0)) << value;
   }
 }
 

@@ -90,7 +90,8 @@ TEST(JsonWriter, NonFiniteNumbersByMode) {
   JsonWriter withNaN(NonFiniteNumbers::Overflow);
   writeJson(withNaN, std::vector{1.5, nan});
   EXPECT_TRUE(withNaN.wroteNaN());
-  EXPECT_EQ(withNaN.text(), "[1.5,null]");
+  EXPECT_EQ(withNaN.text(), "[1.5,\"\\ud800\"]");
+  EXPECT_EQ(toJson(std::vector{nan}), "[null]");
 }
 
 TEST(JsonWriter, TextsAreEscaped) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/data.h"
@@ -145,6 +148,40 @@ TEST(HerbloreParseBank, HugeNumbersAreSkippedOrKeptAsTheyRead) {
   const ParseResult long_ = parseBank("207\tGrimy ranarr weed\t12345678901234567890");
   ASSERT_EQ(long_.items.size(), 1u);
   EXPECT_EQ(long_.items[0].qty, 12345678901234567890.0);
+}
+
+// Quantities past 15 digits read as the nearest double, as strtod reads them:
+// ties to even, carries into the next power of two, commas ignored, and
+// infinity (a skipped row) past the largest double.
+TEST(HerbloreParseBank, LongQuantitiesReadAsTheNearestDouble) {
+  std::vector<std::string> quantities = {"9007199254740993",         "9007199254740995",
+                                         "18446744073709551615",     "18446744073709551617",
+                                         "0000000000000000000",      "79228162514264337593543950335",
+                                         "1,000,000,000,000,000,000"};
+  quantities.push_back("1" + std::string(308, '0'));
+  quantities.push_back("17976931348623158" + std::string(292, '0'));  // rounds up to infinity
+  quantities.push_back("17976931348623157" + std::string(292, '0'));
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 3000; ++i) {
+    std::string digits(16 + random() % 320, '0');
+    for (char& digit : digits) digit = static_cast<char>('0' + random() % 10);
+    // Runs of nines and zeros sit on the rounding boundaries.
+    if (i % 3 == 0 && digits.size() > 17)
+      digits.replace(17, std::string::npos, digits.size() - 17, i % 2 == 0 ? '9' : '0');
+    quantities.push_back(digits);
+  }
+  for (const std::string& quantity : quantities) {
+    std::string plain = quantity;
+    std::erase(plain, ',');
+    const double expected = std::strtod(plain.c_str(), nullptr);
+    const ParseResult result = parseBank("207\tGrimy ranarr weed\t" + quantity);
+    if (std::isinf(expected)) {
+      EXPECT_EQ(result.skippedCount, 1) << quantity;
+    } else {
+      ASSERT_EQ(result.items.size(), 1u) << quantity;
+      EXPECT_EQ(result.items[0].qty, expected) << quantity;
+    }
+  }
 }
 
 }  // namespace

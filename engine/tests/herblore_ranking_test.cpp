@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,12 @@ TEST(HerbloreRanking, CacheKeyIgnoresOrderAndNamesEverySetting) {
   b.gateByLevel = true;
   EXPECT_NE(rankingCacheKey(FarmingSetup{}, b), key);
   EXPECT_NE(rankingCacheKey(FarmingSetup{50.5, CompostTier::None, false}, a), key);
+  // Different levels keep different keys, the non-finite ones included.
+  std::set<std::string> keys;
+  for (const double level : {1.0, 1e5, 50.5, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    keys.insert(rankingCacheKey(FarmingSetup{level, CompostTier::None, false}, a));
+  }
+  EXPECT_EQ(keys.size(), 6u);
 }
 
 }  // namespace

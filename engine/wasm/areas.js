@@ -12,10 +12,19 @@ addOnPostRun(function gatherAreas() {
     var area = Module;
     if (areaName) area = Module[areaName] = Module[areaName] || {};
     if (member === "$constants") {
-      Object.assign(area, JSON.parse(Module[name]));
+      var text = Module[name];
+      Object.assign(area, JSON.parse(text, text.indexOf(NAN_MARKER) < 0 ? undefined : reviveNaN));
     } else {
       area[member] = Module[name];
     }
     delete Module[name];
   });
 });
+
+// The engine writes a NaN, which JSON cannot carry, as this string: a lone
+// surrogate escape, which no text decoded from UTF-8 can hold.
+var NAN_MARKER = '"\\ud800"';
+
+function reviveNaN(key, value) {
+  return value === "\ud800" ? NaN : value;
+}

@@ -10,6 +10,7 @@
 //
 // Results go out as JSON text that JSON.parse turns into plain objects and
 // arrays (nothing for the page to free); see engine/bench/README.md for why.
+// A NaN, which JSON cannot carry, crosses as a marker (core/json_writer.h).
 
 #include <emscripten/val.h>
 
@@ -145,63 +146,9 @@ Record read(const val& value, Record defaults = {}) {
   return defaults;
 }
 
-// The same value built member by member. Only results holding a NaN take
-// this road: JSON has no form for it.
-template <typename T>
-val build(const T& value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
-    return val(value);
-  } else if constexpr (std::is_enum_v<T>) {
-    return val(std::string(enumKey(value)));
-  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-    return val(std::string(std::string_view(value)));
-  } else if constexpr (json_detail::isOptional<T> || std::is_pointer_v<T>) {
-    return value ? build(*value) : val::null();
-  } else if constexpr (DescribedRecord<T>) {
-    if constexpr (isEntryRecord<T>) {
-      val array = val::array();
-      forEachField<T>(
-          [&](const auto& description) { array.call<void>("push", build(description.of(value))); });
-      return array;
-    } else {
-      val object = val::object();
-      forEachField<T>([&](const auto& description) {
-        const auto& member = description.of(value);
-        if constexpr (json_detail::isOmittable<std::decay_t<decltype(member)>>) {
-          if (member.value) object.set(std::string(description.name), build(*member.value));
-        } else if constexpr (std::decay_t<decltype(description)>::omitWhenEmpty) {
-          if (member) object.set(std::string(description.name), build(*member));
-        } else {
-          object.set(std::string(description.name), build(member));
-        }
-      });
-      return object;
-    }
-  } else if constexpr (json_detail::isKeyed<T>) {
-    val object = val::object();
-    for (const auto& [key, item] : value.entries) object.set(std::string(key), build(item));
-    return object;
-  } else if constexpr (json_detail::isPair<T>) {
-    val array = val::array();
-    array.call<void>("push", build(value.first));
-    array.call<void>("push", build(value.second));
-    return array;
-  } else {
-    val array = val::array();
-    for (const auto& item : value) array.call<void>("push", build(item));
-    return array;
-  }
-}
-
 // JSON.parse of the text, read by the browser's UTF-8 decoder straight from
-// the module's memory.
-inline val parseJson(std::string_view text) {
-  static const val decoder = val::global("TextDecoder").new_();
-  static const val json = val::global("JSON");
-  const val bytes(
-      emscripten::typed_memory_view(text.size(), reinterpret_cast<const unsigned char*>(text.data())));
-  return json.call<val>("parse", decoder.call<val>("decode", bytes));
-}
+// the module's memory; with `revivingNaN`, NaN markers become NaN again.
+val parseJson(std::string_view text, bool revivingNaN);
 
 // A result for the pages. The text is written into one reused buffer.
 template <typename T>
@@ -209,7 +156,7 @@ val toJs(const T& value) {
   static JsonWriter out(NonFiniteNumbers::Overflow);
   out.clear();
   writeJson(out, value);
-  return out.wroteNaN() ? build(value) : parseJson(out.text());
+  return parseJson(out.text(), out.wroteNaN());
 }
 
 }  // namespace quillmere::js

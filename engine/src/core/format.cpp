@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 namespace quillmere {
@@ -25,9 +24,22 @@ std::string groupThousands(std::string_view digits) {
   return grouped;
 }
 
+// Multiplies a number held as base-10^9 digits, least significant first, by
+// `factor` (at most 2^32).
+void multiplyDecimal(std::vector<std::uint32_t>& limbs, std::uint64_t factor) {
+  constexpr std::uint64_t BASE = 1'000'000'000;
+  std::uint64_t carry = 0;
+  for (std::uint32_t& limb : limbs) {
+    const std::uint64_t product = limb * factor + carry;
+    limb = static_cast<std::uint32_t>(product % BASE);
+    carry = product / BASE;
+  }
+  for (; carry > 0; carry /= BASE) limbs.push_back(static_cast<std::uint32_t>(carry % BASE));
+}
+
 // The exact decimal expansion of a finite, non-negative double, without
-// trailing fraction zeros. Every double is a dyadic fraction, so `%f` with as
-// many places as it has fraction bits prints it without any rounding.
+// trailing fraction zeros. Every double is an integer m times 2^e, and for
+// e < 0 that is m * 5^-e / 10^-e, so the digits are those of an integer.
 std::string exactDecimal(double magnitude) {
   // Whole numbers are most of what the pages print; below 2^53 they convert
   // exactly as integers, without the long expansion.
@@ -39,15 +51,30 @@ std::string exactDecimal(double magnitude) {
     return std::string(digits.data(), end);
   }
   int exponent = 0;
-  std::frexp(magnitude, &exponent);
-  const int places = std::clamp(53 - exponent, 0, 1074);
-  std::vector<char> buffer(static_cast<std::size_t>(places) + 320);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", places, magnitude);
-  std::string text = buffer.data();
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+  exponent -= 53;
+  for (; exponent < 0 && mantissa % 2 == 0; ++exponent) mantissa /= 2;
+  std::vector<std::uint32_t> limbs;
+  for (; mantissa > 0; mantissa /= 1'000'000'000)
+    limbs.push_back(static_cast<std::uint32_t>(mantissa % 1'000'000'000));
+  for (int twos = exponent; twos > 0; twos -= 32)
+    multiplyDecimal(limbs, std::uint64_t{1} << std::min(twos, 32));
+  constexpr std::array<std::uint64_t, 14> POWERS_OF_FIVE = {
+      1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
+  const int places = std::max(-exponent, 0);
+  for (int fives = places; fives > 0; fives -= 13)
+    multiplyDecimal(limbs, POWERS_OF_FIVE[std::min(fives, 13)]);
+  std::string text = std::to_string(limbs.back());
+  for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+    const std::string group = std::to_string(*limb);
+    text.append(9 - group.size(), '0').append(group);
   }
+  if (places == 0) return text;
+  const auto fractionDigits = static_cast<std::size_t>(places);
+  if (text.size() <= fractionDigits) text.insert(0, fractionDigits + 1 - text.size(), '0');
+  text.insert(text.size() - fractionDigits, 1, '.');
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
   return text;
 }
 

@@ -40,8 +40,10 @@ void JsonWriter::number(double value) {
   separate();
   if (!std::isfinite(value)) {
     if (std::isnan(value)) wroteNaN_ = true;
-    if (std::isnan(value) || nonFinite_ == NonFiniteNumbers::Null) {
+    if (nonFinite_ == NonFiniteNumbers::Null) {
       text_ += "null";
+    } else if (std::isnan(value)) {
+      text_ += NAN_MARKER;
     } else {
       text_ += value > 0 ? "1e999" : "-1e999";
     }

@@ -5,6 +5,7 @@
 
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
+#include "quillmere/core/sort_by.h"
 #include "quillmere/core/xp.h"
 #include "quillmere/herblore/labels.h"
 
@@ -34,7 +35,7 @@ std::vector<BankBreakdownRow> breakdownRows(const PotionXpResult& potions) {
   for (const PotionXpEntry& entry : potions.results) {
     if ((entry.chosen && entry.units > 0) || !entry.shortText.empty()) made.push_back(&entry);
   }
-  std::stable_sort(made.begin(), made.end(), [](auto* a, auto* b) { return a->xp > b->xp; });
+  stableSortBy(made, SortOrder::Descending, [](const PotionXpEntry* entry) { return entry->xp; });
   std::vector<BankBreakdownRow> rows;
   rows.reserve(made.size());
   for (const PotionXpEntry* entry : made) {
@@ -50,7 +51,7 @@ std::vector<BankBreakdownRow> breakdownRows(const PotionXpResult& potions) {
 std::vector<RecipeLine> recipeMix(const MixologyResult& mix) {
   std::vector<const RecipeUse*> uses;
   for (const RecipeUse& use : mix.recipeUsage) uses.push_back(&use);
-  std::stable_sort(uses.begin(), uses.end(), [](auto* a, auto* b) { return a->count > b->count; });
+  stableSortBy(uses, SortOrder::Descending, [](const RecipeUse* use) { return use->count; });
   std::vector<RecipeLine> lines;
   for (const RecipeUse* use : uses)
     lines.push_back({std::string(use->recipe->name), recipeCountLabel(use->count)});

@@ -1,8 +1,8 @@
 #include "quillmere/herblore/drops.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "quillmere/core/sort_by.h"
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/yield.h"
 
@@ -65,9 +65,8 @@ MonsterYield monsterHerbYield(const Monster& monster, double kills, const Farmin
     result.potionXpPerHour += row.potionXpPerHour;
     result.rows.push_back(std::move(row));
   }
-  std::stable_sort(
-      result.rows.begin(), result.rows.end(),
-      [](const MonsterHerbRow& a, const MonsterHerbRow& b) { return a.herbsPerHour > b.herbsPerHour; });
+  stableSortBy(result.rows, SortOrder::Descending,
+               [](const MonsterHerbRow& row) { return row.herbsPerHour; });
   return result;
 }
 

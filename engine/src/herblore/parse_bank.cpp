@@ -1,9 +1,10 @@
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "item_id_map.h"
 #include "js_text.h"
@@ -38,8 +39,10 @@ std::size_t lineEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
+// The double nearest to a whole number written in decimal digits and commas,
+// ties to even: what the parse of the number would give, for any length.
 double decimalValue(std::string_view digits) {
-  // Up to 15 digits the integer is exact in a double, as the parse would give.
+  // Up to 15 digits the integer is exact in a double.
   std::uint64_t small = 0;
   int count = 0;
   for (char c : digits) {
@@ -48,11 +51,37 @@ double decimalValue(std::string_view digits) {
     if (++count > 15) break;
   }
   if (count <= 15) return static_cast<double>(small);
-  std::string plain;
+  // Base 2^32, least significant first; past 1,024 bits nothing but
+  // infinity can come of it.
+  std::vector<std::uint32_t> limbs;
   for (char c : digits) {
-    if (c != ',') plain += c;
+    if (c == ',') continue;
+    auto carry = static_cast<std::uint64_t>(c - '0');
+    for (std::uint32_t& limb : limbs) {
+      const std::uint64_t product = limb * std::uint64_t{10} + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry > 0) limbs.push_back(static_cast<std::uint32_t>(carry));
+    if (limbs.size() > 33) return HUGE_VAL;
   }
-  return plain.empty() ? 0.0 : std::strtod(plain.c_str(), nullptr);
+  if (limbs.size() <= 2) {
+    std::uint64_t value = 0;
+    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) value = value << 32 | *limb;
+    return static_cast<double>(value);
+  }
+  // The leading 64 bits, the lowest of them set when any bit below is: the
+  // conversion to 53 bits then rounds as the whole number would.
+  const int shift = 32 - std::countl_zero(limbs.back());
+  const std::size_t top = limbs.size() - 1;
+  std::uint64_t leading = std::uint64_t{limbs[top]} << (64 - shift) | std::uint64_t{limbs[top - 1]}
+                                                                          << (32 - shift);
+  if (shift < 32) leading |= limbs[top - 2] >> shift;
+  const std::uint32_t belowMask = shift < 32 ? (std::uint32_t{1} << shift) - 1 : ~std::uint32_t{0};
+  bool below = (limbs[top - 2] & belowMask) != 0;
+  for (std::size_t i = 0; i + 2 < top; ++i) below = below || limbs[i] != 0;
+  if (below) leading |= 1;
+  return std::ldexp(static_cast<double>(leading), static_cast<int>(32 * (top - 2)) + shift);
 }
 
 // The whole line must read: digits, white space, a name (as short as

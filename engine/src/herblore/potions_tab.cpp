@@ -1,9 +1,8 @@
 #include "quillmere/herblore/potions_tab.h"
 
-#include <algorithm>
-
 #include "js_text.h"
 #include "quillmere/core/format.h"
+#include "quillmere/core/sort_by.h"
 #include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/labels.h"
 
@@ -52,8 +51,7 @@ HerbPotionsBlock blockOf(const Herb& herb, const AllocationOptions& options, con
     if (owned != nullptr) row.secondaryOwned = secondaryOwnedLabel(ownedCount(*owned, potion->secondary));
     block.rows.push_back(std::move(row));
   }
-  std::stable_sort(block.rows.begin(), block.rows.end(),
-                   [](const PotionRow& a, const PotionRow& b) { return a.potion->xp > b.potion->xp; });
+  stableSortBy(block.rows, SortOrder::Descending, [](const PotionRow& row) { return row.potion->xp; });
   return block;
 }
 

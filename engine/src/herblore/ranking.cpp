@@ -2,24 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "farm_valuer.h"
+#include "quillmere/core/json_writer.h"
+#include "quillmere/core/sort_by.h"
 
 namespace quillmere::herblore {
 
 namespace {
 
-// Shortest text that reads back as the same number.
-std::string numberKey(double value) {
-  char buffer[40];
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-    if (std::strtod(buffer, nullptr) == value) break;
-  }
-  return buffer;
-}
+// Shortest text that reads back as the same number; infinities and NaN each
+// keep a text of their own.
+std::string numberKey(double value) { return toJson(value, NonFiniteNumbers::Overflow); }
 
 }  // namespace
 
@@ -65,8 +59,7 @@ std::vector<FarmRankEntry> valueFarmableMonsters(const FarmingSetup& farming,
 }
 
 void sortFarmRanking(std::vector<FarmRankEntry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const FarmRankEntry& a, const FarmRankEntry& b) { return a.xpPerKill > b.xpPerKill; });
+  stableSortBy(entries, SortOrder::Descending, [](const FarmRankEntry& entry) { return entry.xpPerKill; });
 }
 
 std::vector<FarmRankEntry> rankFarmableMonsters(const FarmingSetup& farming,

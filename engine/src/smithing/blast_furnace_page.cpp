@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "quillmere/core/format.h"
+#include "quillmere/core/sort_by.h"
 #include "quillmere/smithing/blast_furnace_labels.h"
 #include "quillmere/smithing/format.h"
 
@@ -133,10 +134,8 @@ BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& setti
     if (row.rates.xpPerHour > 0) row.gpPerXp = row.totalGpPerHour / row.rates.xpPerHour;
     row.texts = rowTexts(row, settings.blastFurnaceGauntlets);
   }
-  std::stable_sort(page.rows.begin(), page.rows.end(),
-                   [](const BlastFurnaceRow& a, const BlastFurnaceRow& b) {
-                     return a.rates.xpPerHour > b.rates.xpPerHour;
-                   });
+  stableSortBy(page.rows, SortOrder::Descending,
+               [](const BlastFurnaceRow& row) { return row.rates.xpPerHour; });
   page.penaltyPercent = page.rows.front().rates.penaltyPercent;
   page.penaltyLabel = penaltyButtonLabel(page.penaltyPercent);
   if (page.rows.front().reached) {

@@ -1,8 +1,7 @@
 #include "quillmere/smithing/foundry_rows.h"
 
-#include <algorithm>
-
 #include "quillmere/core/format.h"
+#include "quillmere/core/sort_by.h"
 
 namespace quillmere::smithing {
 
@@ -33,16 +32,12 @@ double strategyXpPerHour(const StrategyRow& row) {
 std::vector<StrategyRow> sortRows(const std::vector<StrategyRow>& rows, std::string_view sortId) {
   std::vector<StrategyRow> sorted = rows;
   if (sortId == "netGp") {
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const StrategyRow& a, const StrategyRow& b) { return a.netGp > b.netGp; });
+    stableSortBy(sorted, SortOrder::Descending, [](const StrategyRow& row) { return row.netGp; });
   } else if (sortId == "xpPerHour") {
-    std::stable_sort(sorted.begin(), sorted.end(), [](const StrategyRow& a, const StrategyRow& b) {
-      return strategyXpPerHour(a) > strategyXpPerHour(b);
-    });
+    stableSortBy(sorted, SortOrder::Descending, strategyXpPerHour);
   } else {
-    std::stable_sort(sorted.begin(), sorted.end(), [](const StrategyRow& a, const StrategyRow& b) {
-      return a.materialGp * a.swords < b.materialGp * b.swords;
-    });
+    stableSortBy(sorted, SortOrder::Ascending,
+                 [](const StrategyRow& row) { return row.materialGp * row.swords; });
   }
   return sorted;
 }

@@ -129,10 +129,14 @@ inline constexpr bool isEntryList<EntryList<Fields...>> = true;
 template <DescribedRecord Record>
 inline constexpr bool isEntryRecord = isEntryList<decltype(Record::fields())>;
 
+// Built once, at compile time, rather than on every walk.
+template <DescribedRecord Record>
+inline constexpr auto fieldListOf = Record::fields();
+
 // Calls visit(field) for every field of Record, in order.
 template <DescribedRecord Record, typename Visit>
 constexpr void forEachField(Visit&& visit) {
-  std::apply([&](const auto&... fields) { (visit(fields), ...); }, Record::fields().fields);
+  std::apply([&](const auto&... fields) { (visit(fields), ...); }, fieldListOf<Record>.fields);
 }
 
 }  // namespace quillmere

@@ -20,9 +20,13 @@
 namespace quillmere {
 
 // JSON has no infinities and no NaN. The CLI writes them as null (no figure);
-// the bindings write ±1e999, which JSON.parse reads as ±Infinity, and since
-// nothing reads as NaN they build a result that held a NaN without JSON.
+// the bindings write ±1e999, which JSON.parse reads as ±Infinity, and a NaN
+// as NAN_MARKER, a string no text of theirs can be: a lone surrogate escape
+// (the writer escapes nothing above U+001F, and text decoded from UTF-8 never
+// holds a lone surrogate). Their reviver turns it back into NaN.
 enum class NonFiniteNumbers { Null, Overflow };
+
+inline constexpr std::string_view NAN_MARKER = "\"\\ud800\"";
 
 class JsonWriter {
  public:

@@ -1,0 +1,21 @@
+#include "js_values.h"
+
+#include <emscripten/emscripten.h>
+
+// The reviver is areas.js's, so nothing new appears on the engine object.
+EM_JS(emscripten::EM_VAL, quillmere_parse_json_reviving_nan, (emscripten::EM_VAL text),
+      { return Emval.toHandle(JSON.parse(Emval.toValue(text), reviveNaN)); });
+
+namespace quillmere::js {
+
+val parseJson(std::string_view text, bool revivingNaN) {
+  static const val decoder = val::global("TextDecoder").new_();
+  static const val json = val::global("JSON");
+  const val bytes(
+      emscripten::typed_memory_view(text.size(), reinterpret_cast<const unsigned char*>(text.data())));
+  const val decoded = decoder.call<val>("decode", bytes);
+  if (!revivingNaN) return json.call<val>("parse", decoded);
+  return val::take_ownership(quillmere_parse_json_reviving_nan(decoded.as_handle()));
+}
+
+}  // namespace quillmere::js
