@@ -79,8 +79,8 @@ function entriesImporting(id: string, graph: ModuleGraph): string[] {
 /**
  * Where a module goes: "shell" when every page loads it anyway (the client
  * entry, the root route, or shared between a tool page and the pages without
- * tools), "tools" when the pages of two skills or more share it, else the
- * bundler's own split (a route's or one skill's chunk). Dynamic imports are
+ * tools), "tools" when the pages of two skills or more share it, "skill-…"
+ * when the pages of one skill do, else the route module's own chunk. Dynamic imports are
  * not followed, so what loads lazily (the charts' library) stays lazy.
  */
 function groupOf(id: string, graph: ModuleGraph): string | null {
@@ -91,7 +91,10 @@ function groupOf(id: string, graph: ModuleGraph): string | null {
   const skills = new Set(entries.map((entry) => SKILL_ENTRY.exec(entry)?.[1]));
   const onPageWithoutTool = skills.delete(undefined);
   if (onPageWithoutTool) return skills.size > 0 ? "shell" : null;
-  return skills.size > 1 ? "tools" : null;
+  if (skills.size > 1) return "tools";
+  // Shared by the pages of one skill: with its section layout, these are
+  // loaded on every page of the skill.
+  return entries.length > 1 ? `skill-${[...skills][0]}` : null;
 }
 
 /**
@@ -103,9 +106,11 @@ export const chunkGroups: Group[] = [
   // The engine and its loader in one chunk of their own, so only the pages
   // that compute fetch the WebAssembly, and each skill shares the one copy.
   { name: "engine", test: ENGINE, priority: 3 },
-  ...(["shell", "tools"] as const).map((name, index) => ({
-    name: (id: string, graph: ModuleGraph) =>
-      !ENGINE.test(id) && groupOf(id, graph) === name ? name : null,
+  ...[/^shell$/, /^tools$/, /^skill-/].map((names, index) => ({
+    name: (id: string, graph: ModuleGraph) => {
+      const group = ENGINE.test(id) ? null : groupOf(id, graph);
+      return group && names.test(group) ? group : null;
+    },
     priority: 2 - index,
   })),
 ];
