@@ -83,7 +83,7 @@ function entriesImporting(id: string, graph: ModuleGraph): string[] {
  * when the pages of one skill do, else the route module's own chunk. Dynamic imports are
  * not followed, so what loads lazily (the charts' library) stays lazy.
  */
-function groupOf(id: string, graph: ModuleGraph): string | null {
+export function groupOf(id: string, graph: ModuleGraph): string | null {
   const info = graph.getModuleInfo(id);
   if (!info || info.isEntry) return null;
   const entries = entriesImporting(id, graph);
