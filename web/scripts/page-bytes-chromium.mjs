@@ -5,26 +5,22 @@
 // Usage (after the pages' build), from web/:
 //   node scripts/page-bytes-chromium.mjs [site folder, default dist] [--files]
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync, statSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import { createServer } from "node:net";
 import path from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 import { chromium } from "playwright-core";
 
-const PAGES = [
-  "/",
-  "/download",
-  "/herblore/bank-xp",
-  "/herblore/monster-xp",
-  "/smithing/giants-foundry",
-  "/smithing/blast-furnace",
-  "/fletching/vale-totems",
-  "/woodcutting/logs-to-level",
-  "/woodcutting/gather-time",
-  "/no-such-page",
-];
 const site = path.resolve(process.argv.slice(2).find((arg) => !arg.startsWith("--")) ?? "dist");
 const listFiles = process.argv.includes("--files");
+// Every pre-rendered page by its clean address, and an address with no page.
+const PAGES = [
+  ...readdirSync(site, { recursive: true })
+    .filter((name) => name.endsWith(".html") && !/^(404|_not-found)\.html$/.test(name))
+    .map((name) => `/${name.split(path.sep).join("/")}`.replace(/(\/index)?\.html$/, "") || "/")
+    .sort(),
+  "/no-such-page",
+];
 
 function brotliSize(file) {
   const bytes = readFileSync(file);
@@ -67,6 +63,9 @@ try {
       fetched.set(url.pathname, response);
     });
     await tab.goto(`http://127.0.0.1:${port}${page}`, { waitUntil: "networkidle" });
+    // A chart fetches its library only once the engine has answered.
+    await tab.waitForTimeout(2000);
+    await tab.waitForLoadState("networkidle");
     let total = 0;
     const rows = [];
     for (const [address, response] of fetched) {
