@@ -106,10 +106,11 @@ export const chunkGroups: Group[] = [
   // The engine and its loader in one chunk of their own, so only the pages
   // that compute fetch the WebAssembly, and each skill shares the one copy.
   { name: "engine", test: ENGINE, priority: 3 },
-  ...[/^shell$/, /^tools$/, /^skill-/].map((names, index) => ({
+  ...["shell", "tools", "skill-"].map((prefix, index) => ({
+    debugName: prefix,
     name: (id: string, graph: ModuleGraph) => {
       const group = ENGINE.test(id) ? null : groupOf(id, graph);
-      return group && names.test(group) ? group : null;
+      return group?.startsWith(prefix) ? group : null;
     },
     priority: 2 - index,
   })),
