@@ -13,6 +13,9 @@ const SKILL_ENTRY = /[\\/]src[\\/]app[\\/]routes[\\/](\w+)[\\/]/;
 // from them must not count as importing all the others.
 const BARREL = /[\\/]node_modules[\\/](radix-ui|lucide-react)[\\/]dist[\\/](esm[\\/])?[\w-]+\.mjs$/;
 
+// "Name" or "name as alias" in an import or export list.
+const listed = (list: string) => list.split(",").map((item) => item.trim().split(/\s+as\s+/));
+
 /** The names under which a barrel hands on one of its modules. */
 function namesPassedOn(barrel: Rolldown.ModuleInfo, target: string): Set<string> {
   const names = new Set<string>();
@@ -24,14 +27,7 @@ function namesPassedOn(barrel: Rolldown.ModuleInfo, target: string): Set<string>
   for (const [, name, spec] of code.matchAll(/import\s*\*\s*as\s+(\w+)\s+from\s*["']([^"']+)["']/g))
     if (resolvesTo(spec)) names.add(name);
   for (const [, list, spec] of code.matchAll(/export\s*\{([^}]*)\}\s*from\s*["']([^"']+)["']/g))
-    if (resolvesTo(spec))
-      for (const item of list.split(","))
-        names.add(
-          item
-            .trim()
-            .split(/\s+as\s+/)
-            .at(-1)!,
-        );
+    if (resolvesTo(spec)) for (const item of listed(list)) names.add(item.at(-1)!);
   return names;
 }
 
@@ -40,8 +36,7 @@ function importsNameFrom(importer: Rolldown.ModuleInfo, pkg: string, names: Set<
   for (const [, list, spec] of (importer.code ?? "").matchAll(
     /import\s*\{([^}]*)\}\s*from\s*["']([^"']+)["']/g,
   )) {
-    if (spec !== pkg) continue;
-    if (list.split(",").some((item) => names.has(item.trim().split(/\s+as\s+/)[0]))) return true;
+    if (spec === pkg && listed(list).some(([name]) => names.has(name))) return true;
   }
   return false;
 }
@@ -76,12 +71,14 @@ function entriesImporting(id: string, graph: ModuleGraph): string[] {
   }
   return entries;
 }
+
 /**
  * Where a module goes: "shell" when every page loads it anyway (the client
  * entry, the root route, or shared between a tool page and the pages without
  * tools), "tools" when the pages of two skills or more share it, "skill-…"
- * when the pages of one skill do, else the route module's own chunk. Dynamic imports are
- * not followed, so what loads lazily (the charts' library) stays lazy.
+ * when the pages of one skill do, else the route module's own chunk. Dynamic
+ * imports are not followed, so what loads lazily (the charts' library) stays
+ * lazy.
  */
 export function groupOf(id: string, graph: ModuleGraph): string | null {
   const info = graph.getModuleInfo(id);
