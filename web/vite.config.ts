@@ -2,6 +2,7 @@ import { reactRouter } from "@react-router/dev/vite";
 import tailwindcss from "@tailwindcss/vite";
 import { defineConfig } from "vite";
 import { buildDefines } from "./build-settings.ts";
+import { chunkGroups } from "./chunk-groups.ts";
 import { engineAlias } from "./engine-alias.ts";
 import { routeCaseSensitivity } from "./route-case-sensitivity.ts";
 
@@ -11,16 +12,6 @@ export default defineConfig({
   define: buildDefines(),
   build: {
     target: "es2022",
-    rolldownOptions: {
-      // The engine and its loader in one chunk of their own, so only the pages
-      // that compute fetch the WebAssembly, and each skill shares the one copy.
-      output: {
-        codeSplitting: {
-          groups: [
-            { name: "engine", test: /quillmere-engine\.mjs$|[\\/]src[\\/]lib[\\/]engine[\\/]/ },
-          ],
-        },
-      },
-    },
+    rolldownOptions: { output: { codeSplitting: { groups: chunkGroups } } },
   },
 });

@@ -6,7 +6,7 @@ export default defineConfig({
   resolve: { alias: engineAlias },
   define: buildDefines(),
   test: {
-    include: ["src/**/*.test.{ts,tsx}", "scripts/**/*.test.{ts,mjs}"],
+    include: ["src/**/*.test.{ts,tsx}", "scripts/**/*.test.{ts,mjs}", "*.test.ts"],
     environment: "node",
   },
 });

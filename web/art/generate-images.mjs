@@ -60,7 +60,10 @@ const writePng = async (name, png) =>
 const transparent = { padding: 0.02, background: "transparent" };
 writeFileSync(
   out("favicon.ico"),
-  icoFromPng(await shoot(square(48, transparent), 48, 48, true), 48),
+  icoFromPng(
+    await toPalettePng(decoder, await shoot(square(48, transparent), 48, 48, true), "favicon.ico"),
+    48,
+  ),
 );
 await writePng(
   "apple-icon.png",

@@ -1,9 +1,11 @@
-// Re-encodes PNG images as palette PNGs with Debian's pngquant, keeping a
-// result only when it is smaller and at least MIN_PSNR_DB close to the
-// original (PSNR over the RGBA channels, decoded by Chromium).
+// Re-encodes PNG images as palette PNGs with Debian's pngquant and zopflipng,
+// keeping a result only when it is smaller and at least MIN_PSNR_DB close to
+// the original (PSNR over the RGBA channels, decoded by Chromium).
 //   node art/palette-png.mjs public/icons/icon-512.png …   (rewrites in place)
 import { execFileSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -33,18 +35,41 @@ export async function psnr(page, original, candidate) {
   );
 }
 
-// page: any page of a Chromium browser (it only decodes images).
+function pngquant(png, colours, dither) {
+  const options = [String(colours), "--speed", "1", "--strip", ...(dither ? [] : ["--nofs"]), "-"];
+  return execFileSync("pngquant", options, { input: png, maxBuffer: 64 << 20 });
+}
+
+// Lossless: zopfli's slower, tighter deflate of the same pixels.
+function zopflipng(png) {
+  const folder = mkdtempSync(path.join(tmpdir(), "palette-png-"));
+  try {
+    writeFileSync(path.join(folder, "in.png"), png);
+    execFileSync("zopflipng", ["-m", "-y", "in.png", "out.png"], { cwd: folder, stdio: "ignore" });
+    return readFileSync(path.join(folder, "out.png"));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// page: any page of a Chromium browser (it only decodes images). Tries
+// palettes of fewer colours, with and without dithering, and keeps the
+// smallest file that stays MIN_PSNR_DB close to the original.
 export async function toPalettePng(page, png, label = "image") {
-  const palette = execFileSync("pngquant", ["256", "--speed", "1", "--strip", "-"], {
-    input: png,
-    maxBuffer: 64 << 20,
-  });
-  const db = await psnr(page, png, palette);
-  const kept = db >= MIN_PSNR_DB && palette.length < png.length;
+  let best = { png, db: Infinity, form: "kept as it was" };
+  for (const dither of [true, false]) {
+    for (const colours of [256, 128, 64, 32, 16]) {
+      const candidate = zopflipng(pngquant(png, colours, dither));
+      const db = await psnr(page, png, candidate);
+      if (db < MIN_PSNR_DB) break;
+      if (candidate.length < best.png.length)
+        best = { png: candidate, db, form: `${colours} colours${dither ? "" : ", not dithered"}` };
+    }
+  }
   console.log(
-    `${label}: ${png.length} → ${palette.length} B at ${db.toFixed(1)} dB, ${kept ? "palette" : "kept as it was"}`,
+    `${label}: ${png.length} → ${best.png.length} B at ${best.db.toFixed(1)} dB, ${best.form}`,
   );
-  return kept ? palette : png;
+  return best.png;
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
