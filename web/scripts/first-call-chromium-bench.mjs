@@ -8,10 +8,9 @@
 //    setting, as the first interaction makes it.
 // Usage (after scripts/build), from web/:
 //   node scripts/first-call-chromium-bench.mjs [fresh contexts, default 5] [site folder, default dist]
-import { spawn } from "node:child_process";
 import { readFile } from "node:fs/promises";
-import { createServer } from "node:net";
 import { chromium } from "playwright-core";
+import { startSiteServer } from "./local-site-server.mjs";
 
 const FRESH = Number(process.argv[2] ?? 5);
 const modulePath = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
@@ -45,21 +44,7 @@ const timeFirstCall = ({ engine, plan, level }) => {
   return performance.now() - start;
 };
 
-const freePort = () =>
-  new Promise((done) => {
-    const probe = createServer().listen(0, "127.0.0.1", () => {
-      const { port } = probe.address();
-      probe.close(() => done(port));
-    });
-  });
-const port = await freePort();
-const server = spawn(
-  "node",
-  [new URL("serve.mjs", import.meta.url).pathname, "--root", site, "--port", String(port)],
-  { stdio: ["ignore", "pipe", "inherit"] },
-);
-await new Promise((done) => server.stdout.once("data", done));
-const origin = `http://127.0.0.1:${port}`;
+const { origin, stop } = await startSiteServer(site);
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -137,5 +122,5 @@ try {
   }
 } finally {
   await browser.close();
-  server.kill();
+  stop();
 }

@@ -4,12 +4,11 @@
 // says what is published, this says what a visitor downloads.
 // Usage (after the pages' build), from web/:
 //   node scripts/page-bytes-chromium.mjs [site folder, default dist] [--files]
-import { spawn } from "node:child_process";
 import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
-import { createServer } from "node:net";
 import path from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 import { chromium } from "playwright-core";
+import { startSiteServer } from "./local-site-server.mjs";
 
 const site = path.resolve(process.argv.slice(2).find((arg) => !arg.startsWith("--")) ?? "dist");
 const listFiles = process.argv.includes("--files");
@@ -32,21 +31,7 @@ function brotliSize(file) {
   }).length;
 }
 
-const freePort = () =>
-  new Promise((resolve) => {
-    const probe = createServer().listen(0, "127.0.0.1", () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-
-const port = await freePort();
-const server = spawn(
-  process.execPath,
-  [new URL("serve.mjs", import.meta.url).pathname, "--root", site, "--port", String(port)],
-  { stdio: ["ignore", "pipe", "inherit"] },
-);
-await new Promise((resolve) => server.stdout.once("data", resolve));
+const { origin, stop } = await startSiteServer(site);
 
 const browser = await chromium.launch({
   executablePath: "/usr/bin/chromium",
@@ -59,10 +44,10 @@ try {
     const fetched = new Map();
     tab.on("response", (response) => {
       const url = new URL(response.url());
-      if (url.origin !== `http://127.0.0.1:${port}`) return;
+      if (url.origin !== origin) return;
       fetched.set(url.pathname, response);
     });
-    await tab.goto(`http://127.0.0.1:${port}${page}`, { waitUntil: "networkidle" });
+    await tab.goto(`${origin}${page}`, { waitUntil: "networkidle" });
     // A chart fetches its library only once the engine has answered.
     await tab.waitForTimeout(2000);
     await tab.waitForLoadState("networkidle");
@@ -82,7 +67,7 @@ try {
   }
 } finally {
   await browser.close();
-  server.kill();
+  stop();
 }
 
 // The exported file a request was answered from, as the server looks it up.
