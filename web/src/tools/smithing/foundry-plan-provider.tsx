@@ -1,70 +1,45 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
-import type { FoundryPagePlan } from "quillmere-engine";
+import type { FoundryPagePlan, SmithingSettings } from "quillmere-engine";
 import { engine } from "~/lib/engine";
+import { usePickedSettings } from "~/lib/use-picked-settings";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
 export interface FoundryPlanValue {
   result: FoundryPagePlan;
 }
 
+// The Blast Furnace settings play no part here, so changing them keeps the plan.
+const FOUNDRY_SETTINGS = [
+  "currentLevel",
+  "currentXp",
+  "xpMode",
+  "targetLevel",
+  "mouldPreset",
+  "customMouldScore",
+  "mistakes",
+  "grog",
+  "unlocks",
+  "includeTierC",
+  "ownedBars",
+  "selections",
+  "sortBy",
+  "secondsPerVisit",
+] as const satisfies readonly (keyof SmithingSettings)[];
+
 const FoundryPlanContext = createContext<FoundryPlanValue | null>(null);
 
 /** The Giants' Foundry page: one engine call per change of a setting it reads. */
 export function FoundryPlanProvider({ children }: { children: ReactNode }) {
   const { state } = useSmithingSettings();
-  const {
-    currentLevel,
-    currentXp,
-    xpMode,
-    targetLevel,
-    mouldPreset,
-    customMouldScore,
-    mistakes,
-    grog,
-    unlocks,
-    includeTierC,
-    ownedBars,
-    selections,
-    sortBy,
-    secondsPerVisit,
-  } = state;
-  // The Blast Furnace settings play no part here, so changing them keeps the plan.
+  const settings = usePickedSettings(state, FOUNDRY_SETTINGS);
   const value = useMemo(
     () => ({
       result: engine.smithing.calculateFoundryPagePlan({
         ...engine.smithing.DEFAULT_SETTINGS,
-        currentLevel,
-        currentXp,
-        xpMode,
-        targetLevel,
-        mouldPreset,
-        customMouldScore,
-        mistakes,
-        grog,
-        unlocks,
-        includeTierC,
-        ownedBars,
-        selections,
-        sortBy,
-        secondsPerVisit,
+        ...settings,
       }),
     }),
-    [
-      currentLevel,
-      currentXp,
-      xpMode,
-      targetLevel,
-      mouldPreset,
-      customMouldScore,
-      mistakes,
-      grog,
-      unlocks,
-      includeTierC,
-      ownedBars,
-      selections,
-      sortBy,
-      secondsPerVisit,
-    ],
+    [settings],
   );
   return <FoundryPlanContext.Provider value={value}>{children}</FoundryPlanContext.Provider>;
 }
