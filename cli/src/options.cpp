@@ -86,6 +86,11 @@ void addJsonFlag(CLI::App& command, bool& into, const std::string& what) {
   command.add_flag("--json", into, "print " + what + " as JSON, in the shape the pages receive it");
 }
 
+void addChartFlag(CLI::App& command, bool& into, const std::string& what) {
+  command.add_flag("--chart", into,
+                   "print " + what + " instead: the figures the page charts, as its table lists them");
+}
+
 double parseNumber(const std::string& text, const std::string& what) {
   const std::optional<double> number = readNumber(text);
   if (!number) throw UsageError(what + " takes a number, not '" + text + "'");

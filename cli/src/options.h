@@ -29,6 +29,9 @@ void addChoice(CLI::App& command, const std::string& name, std::optional<std::st
 void addRepeated(CLI::App& command, const std::string& name, const std::string& valueName,
                  std::vector<std::string>& into, const std::string& help);
 void addJsonFlag(CLI::App& command, bool& into, const std::string& what);
+// --chart: the figures the page draws, as its table shows them, in place of
+// the plan; with --json, the chart's record.
+void addChartFlag(CLI::App& command, bool& into, const std::string& what);
 
 // A finite number (positional arguments); UsageError naming `what` otherwise.
 double parseNumber(const std::string& text, const std::string& what);

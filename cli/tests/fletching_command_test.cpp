@@ -105,6 +105,29 @@ TEST(FletchingCommand, JsonHoldsBothModesUnrounded) {
   EXPECT_TRUE(plan["axeChipLabel"].is_null());
 }
 
+TEST(FletchingCommand, ChartListsBothModesWhicheverThePlanUses) {
+  const CliRun run = runCli({"fletching", "vale-totems", "--chart"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(hasLine(run.out, "Log           Logs already banked  Chop during the activity")) << run.out;
+  EXPECT_TRUE(hasLine(run.out, "Oak logs                   22,932                  25,243.3")) << run.out;
+  EXPECT_TRUE(hasLine(run.out, "Redwood logs              340,848                         \u2014"))
+      << run.out;
+
+  // The chart's rates are the plan's, in both modes.
+  const nlohmann::json plan = runJson({"--woodcutting-level", "70"});
+  const nlohmann::json chart = runJson({"--woodcutting-level", "70", "--chart"});
+  ASSERT_EQ(chart["logs"].size(), plan["rows"].size());
+  for (std::size_t i = 0; i < plan["rows"].size(); ++i) {
+    const nlohmann::json& rates = plan["rows"][i]["rates"];
+    const nlohmann::json& charted = chart["logs"][i]["fletchingXpPerHour"];
+    EXPECT_EQ(charted["banked"], rates["banked"]["fletchingXpPerHour"]) << i;
+    EXPECT_EQ(charted["selfSufficient"], rates["selfSufficient"].is_null()
+                                             ? nlohmann::json()
+                                             : rates["selfSufficient"]["fletchingXpPerHour"])
+        << i;
+  }
+}
+
 TEST(FletchingCommand, BadArgumentsExitTwoNamingTheOption) {
   const struct {
     std::vector<std::string> arguments;

@@ -50,6 +50,23 @@ TEST(SmithingCommand, BlastFurnacePrintsTheRateTableAndTheIronList) {
   for (const std::string& line : expected) EXPECT_TRUE(hasLine(run.out, line)) << line << "\n" << run.out;
 }
 
+TEST(SmithingCommand, GiantsFoundryChartRunsTheTotalsBandByBand) {
+  const CliRun none = runCli({"smithing", "giants-foundry", "--chart"});
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.out, "No band has a pick yet: pick an alloy with --select BAND=ALLOY.\n");
+
+  const CliRun run = runCli({"smithing", "giants-foundry", "--target", "50", "--select", "1=bronze-iron-9-19",
+                             "--select", "30=steel-pure", "--chart"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> expected = {
+      "Levels    Hours  Total hours  Gp spent  Total gp spent  Total net gp",
+      // The first band alone is the one-band plan's totals (7,618 gp spent, +16,862 net).
+      "15 to 30    0.2          0.2     7,618           7,618       +16,862",
+      "30 to 50    1.6          1.8   214,000         221,618       \u221217,858",
+  };
+  for (const std::string& line : expected) EXPECT_TRUE(hasLine(run.out, line)) << line << "\n" << run.out;
+}
+
 TEST(SmithingCommand, GiantsFoundryPrintsTheWorkedBandAndItsShoppingList) {
   const CliRun run =
       runCli({"smithing", "giants-foundry", "--target", "30", "--select", "1=bronze-iron-9-19"});

@@ -95,6 +95,36 @@ TEST(WoodcuttingCommand, TargetReachedAndGuildBlanking) {
   EXPECT_TRUE(inside["rows"][2]["cells"]["hoursToGather"].is_null());
 }
 
+TEST(WoodcuttingCommand, ChartListsEachTreesRateFromItsLevel) {
+  const CliRun run = runCli({"woodcutting", "logs-to-level", "--chart"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(hasLine(run.out, "Level                 Oak    Willow     Maple       Yew     Magic   Redwood"))
+      << run.out;
+  EXPECT_EQ(lines(run.out).at(3).substr(0, 2), "15") << "starts at the lowest tree's level";
+  EXPECT_TRUE(hasLine(
+      run.out, "60 (your level)    56,250  54,184.6  40,429.7  35,888.7         \u2014         \u2014"))
+      << run.out;
+
+  // At each level the chart holds the rate the plan shows a player of that level.
+  const nlohmann::json chart = runJson({"woodcutting", "logs-to-level", "--chart", "--in-guild", "false"});
+  for (const int level : {15, 42, 75, 99}) {
+    const nlohmann::json plan = runJson({"woodcutting", "logs-to-level", "--level", std::to_string(level),
+                                         "--target", "99", "--in-guild", "false"});
+    for (const nlohmann::json& row : plan["rows"]) {
+      const auto series = std::find_if(chart["series"].begin(), chart["series"].end(),
+                                       [&](const auto& s) { return s["treeId"] == row["tree"]["id"]; });
+      ASSERT_NE(series, chart["series"].end()) << row["tree"]["id"];
+      const int index = level - (*series)["fromLevel"].get<int>();
+      if (!row["rates"]["eligible"].get<bool>()) {
+        EXPECT_LT(index, 0) << row["tree"]["id"] << " at " << level;
+      } else {
+        EXPECT_EQ((*series)["xpPerHour"].at(index), row["rates"]["xpPerHour"])
+            << row["tree"]["id"] << " at " << level;
+      }
+    }
+  }
+}
+
 TEST(WoodcuttingCommand, BadArgumentsExitTwoNamingTheOption) {
   const struct {
     std::vector<std::string> arguments;

@@ -6,11 +6,13 @@
 #include "command.h"
 #include "options.h"
 #include "quillmere/core/clamp.h"
+#include "quillmere/core/format.h"
 #include "quillmere/core/json_writer.h"
 #include "quillmere/core/xp.h"
 #include "quillmere/fletching/labels.h"
 #include "quillmere/fletching/settings_dialog.h"
 #include "quillmere/fletching/vale_totems.h"
+#include "quillmere/fletching/xp_rate_chart.h"
 #include "text_table.h"
 
 namespace quillmere::cli {
@@ -28,6 +30,7 @@ struct ValeTotemsOptions {
   std::optional<bool> fletchingKnife;
   std::optional<bool> fletchDecorations;
   bool json = false;
+  bool chart = false;
 
   // Typed numbers are clamped as the pages' number boxes clamp them; what is
   // not given keeps the store's default.
@@ -144,11 +147,42 @@ void printValeTotems(std::ostream& out, const ValeTotemsPlan& plan) {
   for (const std::string& line : plan.footnotes) out << line << "\n";
 }
 
+// Both supply modes side by side whichever one the plan uses; "—" where the
+// log's tree does not grow in the valley.
+void printValeTotemsChart(std::ostream& out, const ValeTotemsChart& chart) {
+  std::vector<Column> columns = {{"Log", Align::Left}};
+  for (const ValeTotemsSupplyModeOption& mode : VALE_TOTEMS_SUPPLY_MODE_OPTIONS)
+    columns.push_back({std::string(mode.label)});
+  TextTable table(columns);
+  for (const ValeTotemsChartLog& log : chart.logs) {
+    const ValeTotemModeFigures& rates = log.fletchingXpPerHour;
+    std::vector<std::string> cells = {std::string(log.logName)};
+    for (const ValeTotemsSupplyModeOption& mode : VALE_TOTEMS_SUPPLY_MODE_OPTIONS) {
+      const std::optional<double> rate =
+          mode.id == SUPPLY_MODE_BANKED ? std::optional(rates.banked) : rates.selfSufficient;
+      cells.push_back(rate ? formatNumber(*rate, 1) : "\u2014");
+    }
+    table.addRow(cells);
+  }
+  out << "Fletching XP per hour by log (Fletching XP/h)\n\n";
+  table.print(out);
+}
+
 }  // namespace
 
 Run defineValeTotems(CLI::App& command) {
   auto options = addValeTotemsOptions(command);
+  addChartFlag(command, options->chart, "each log's Fletching XP per hour in both supply modes");
   return [options](std::ostream& out) {
+    if (options->chart) {
+      const ValeTotemsChart chart = calculateValeTotemsChart(options->settings());
+      if (options->json) {
+        out << toJson(chart) << "\n";
+      } else {
+        printValeTotemsChart(out, chart);
+      }
+      return 0;
+    }
     const ValeTotemsPlan plan = calculateValeTotemsPlan(options->settings());
     if (options->json) {
       out << toJson(plan) << "\n";

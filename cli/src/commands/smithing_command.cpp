@@ -40,6 +40,7 @@ struct SmithingOptions {
   std::optional<bool> charos;
   std::optional<std::string> bar;
   bool json = false;
+  bool chart = false;
 
   // Typed numbers are clamped as the settings dialog's boxes clamp them; what
   // is not given keeps the store's default.
@@ -161,9 +162,14 @@ Run defineGiantsFoundry(CLI::App& command) {
             "seconds per shop visit, " + range(SECONDS_PER_VISIT_MIN, SECONDS_PER_VISIT_MAX) + " (default " +
                 std::to_string(SECONDS_PER_VISIT) + ")");
   addJsonFlag(command, options->json, "the page's plan");
+  addChartFlag(command, options->chart, "the running hours and gp over the bands you picked");
   return [options](std::ostream& out) {
     const FoundryPagePlan plan = calculateFoundryPagePlan(options->settings());
-    if (options->json) {
+    if (options->chart && options->json) {
+      out << toJson(plan.chart) << "\n";
+    } else if (options->chart) {
+      printFoundryChart(plan.chart, out);
+    } else if (options->json) {
       out << toJson(plan) << "\n";
     } else {
       printFoundryPlan(plan, out);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/format.h"
 #include "quillmere/smithing/blast_furnace_labels.h"
 #include "quillmere/smithing/foundry_labels.h"
 #include "text_table.h"
@@ -174,6 +175,26 @@ void printFoundryPlan(const FoundryPagePlan& plan, std::ostream& out) {
     for (const StrategyBandView& band : plan.strategy->bands) printStrategyBand(band, out);
   }
   if (plan.shopping) printShopping(*plan.shopping, out);
+}
+
+void printFoundryChart(const FoundryChart& chart, std::ostream& out) {
+  if (chart.bands.empty()) {
+    out << "No band has a pick yet: pick an alloy with --select BAND=ALLOY.\n";
+    return;
+  }
+  TextTable table({{"Levels", Align::Left},
+                   {"Hours"},
+                   {"Total hours"},
+                   {"Gp spent"},
+                   {"Total gp spent"},
+                   {"Total net gp"}});
+  for (const FoundryChartBand& band : chart.bands) {
+    table.addRow({band.range, formatNumber(band.playHours + band.shoppingHours, 1),
+                  formatNumber(band.cumulativeHours, 1), formatInteger(band.materialGp),
+                  formatInteger(band.cumulativeMaterialGp), formatSignedGp(band.cumulativeNetGp)});
+  }
+  out << "Hours and gp by band\n\n";
+  table.print(out);
 }
 
 }  // namespace quillmere::cli

@@ -10,5 +10,6 @@ namespace quillmere::cli {
 // The pages' cards in a terminal, from the plans' own texts.
 void printBlastFurnacePlan(const smithing::BlastFurnacePagePlan& plan, std::ostream& out);
 void printFoundryPlan(const smithing::FoundryPagePlan& plan, std::ostream& out);
+void printFoundryChart(const smithing::FoundryChart& chart, std::ostream& out);
 
 }  // namespace quillmere::cli

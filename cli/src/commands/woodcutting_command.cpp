@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "quillmere/woodcutting/gather_time.h"
 #include "quillmere/woodcutting/logs_to_level.h"
 #include "quillmere/woodcutting/page_texts.h"
+#include "quillmere/woodcutting/xp_rate_chart.h"
 #include "text_table.h"
 
 namespace quillmere::cli {
@@ -27,6 +29,7 @@ struct WoodcuttingOptions {
   std::optional<bool> fellingAxeRations;
   std::optional<double> quantity;
   bool json = false;
+  bool chart = false;
 
   // Typed numbers are clamped as the pages' number boxes clamp them; what is
   // not given keeps the store's default.
@@ -125,12 +128,47 @@ void printGatherTime(std::ostream& out, const GatherTimePlan& plan) {
   printFootnotes(out, plan.footnotes);
 }
 
+// One row per level from the lowest tree requirement up, one column per tree;
+// "—" where the tree cannot be cut yet at that level.
+void printLogsToLevelChart(std::ostream& out, const LogsToLevelChart& chart) {
+  std::vector<Column> columns = {{"Level", Align::Left}};
+  int fromLevel = chart.lastLevel;
+  for (const TreeXpRateSeries& series : chart.series) {
+    columns.push_back({std::string(series.treeName)});
+    fromLevel = std::min(fromLevel, series.fromLevel);
+  }
+  TextTable table(columns);
+  for (int level = fromLevel; level <= chart.lastLevel; ++level) {
+    std::vector<std::string> cells = {std::to_string(level) +
+                                      (level == chart.playerLevel ? " (your level)" : "")};
+    for (const TreeXpRateSeries& series : chart.series) {
+      const int index = level - series.fromLevel;
+      cells.push_back(index >= 0 && index < static_cast<int>(series.xpPerHour.size())
+                          ? formatNumber(series.xpPerHour[index], 1)
+                          : "\u2014");
+    }
+    table.addRow(cells);
+  }
+  out << "XP per hour by level (XP/h)\n\n";
+  table.print(out);
+}
+
 }  // namespace
 
 Run defineLogsToLevel(CLI::App& command) {
   auto options = addWoodcuttingOptions(command, true);
   addJsonFlag(command, options->json, "the plan");
+  addChartFlag(command, options->chart, "each tree's XP per hour at every level");
   return [options](std::ostream& out) {
+    if (options->chart) {
+      const LogsToLevelChart chart = calculateLogsToLevelChart(options->settings());
+      if (options->json) {
+        out << toJson(chart) << "\n";
+      } else {
+        printLogsToLevelChart(out, chart);
+      }
+      return 0;
+    }
     const LogsToLevelPlan plan = calculateLogsToLevelPlan(options->settings());
     if (options->json) {
       out << toJson(plan) << "\n";
