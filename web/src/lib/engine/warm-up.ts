@@ -6,11 +6,11 @@ export const ENGINE_WARM_MARK = "quillmere:engine-warm";
 // V8 compiles a WebAssembly function the first time it runs, so a page's
 // first plan pays for compiling the code it reaches (tens of milliseconds on
 // a slow machine, over a hundred for the Foundry plan). One call of each plan
-// of the page's area while the browser has nothing else to do compiles that
-// code before the first interaction. Other areas are left alone: warming
-// them would put long tasks in the way of input for code this page may never
-// reach. The results are thrown away; every call is pure, so no figure
-// changes.
+// and chart of the page's area (the Foundry's chart comes with its plan)
+// while the browser has nothing else to do compiles that code before the
+// first interaction. Other areas are left alone: warming them would put long
+// tasks in the way of input for code this page may never reach. The results
+// are thrown away; every call is pure, so no figure changes.
 function warmUpCalls(engine: QuillmereEngine, area: string): (() => unknown)[] {
   const { woodcutting, smithing, fletching, herblore } = engine;
   const herbloreDefaults = herblore.DEFAULT_SETTINGS;
@@ -28,12 +28,16 @@ function warmUpCalls(engine: QuillmereEngine, area: string): (() => unknown)[] {
     woodcutting: [
       () => woodcutting.calculateLogsToLevelPlan(woodcutting.DEFAULT_SETTINGS),
       () => woodcutting.calculateGatherTimePlan(woodcutting.DEFAULT_SETTINGS),
+      () => woodcutting.calculateLogsToLevelChart(woodcutting.DEFAULT_SETTINGS),
     ],
     smithing: [
       () => smithing.calculateFoundryPagePlan(smithing.DEFAULT_SETTINGS),
       () => smithing.calculateBlastFurnacePagePlan(smithing.DEFAULT_SETTINGS),
     ],
-    fletching: [() => fletching.calculateValeTotemsPlan(fletching.DEFAULT_SETTINGS)],
+    fletching: [
+      () => fletching.calculateValeTotemsPlan(fletching.DEFAULT_SETTINGS),
+      () => fletching.calculateValeTotemsChart(fletching.DEFAULT_SETTINGS),
+    ],
   };
   return Object.hasOwn(byArea, area) ? byArea[area] : [];
 }
