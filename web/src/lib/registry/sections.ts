@@ -1,30 +1,18 @@
-import {
-  Anvil,
-  Axe,
-  Feather,
-  Flame,
-  FlaskConical,
-  Hammer,
-  type LucideIcon,
-  Sprout,
-  Swords,
-  Timer,
-  TreeDeciduous,
-  TreePine,
-} from "lucide-react";
+import type { LineIcon } from "~/lib/icons/line-icon";
+import { Anvil, Axe, Feather, Flame, FlaskConical, Hammer, Sprout, Swords, Timer, TreeDeciduous, TreePine } from "~/lib/icons/line-icons";
 
 export interface ToolEntry {
   slug: string;
   href: string;
   label: string;
   description: string;
-  icon: LucideIcon;
+  icon: LineIcon;
 }
 
 export interface SectionEntry {
   id: "herblore" | "smithing" | "fletching" | "woodcutting";
   label: string;
-  icon: LucideIcon;
+  icon: LineIcon;
   tools: readonly ToolEntry[];
 }
 
