@@ -1,5 +1,17 @@
 import type { LineIcon } from "~/lib/icons/line-icon";
-import { Anvil, Axe, Feather, Flame, FlaskConical, Hammer, Sprout, Swords, Timer, TreeDeciduous, TreePine } from "~/lib/icons/line-icons";
+import {
+  Anvil,
+  Axe,
+  Feather,
+  Flame,
+  FlaskConical,
+  Hammer,
+  Sprout,
+  Swords,
+  Timer,
+  TreeDeciduous,
+  TreePine,
+} from "~/lib/icons/line-icons";
 
 export interface ToolEntry {
   slug: string;
