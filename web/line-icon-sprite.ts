@@ -164,11 +164,12 @@ export function lineIconSprite(): Plugin {
         const module = server.moduleGraph.getModuleById(RESOLVED_MODULE);
         if (module) server.moduleGraph.invalidateModule(module);
       });
-      server.middlewares.use(async (request, response, next) => {
-        const { fileName, svg } = await currentSprite();
-        if (request.url?.split("?")[0] !== config.base + fileName) return next();
-        response.setHeader("Content-Type", "image/svg+xml");
-        response.end(svg);
+      server.middlewares.use((request, response, next) => {
+        currentSprite().then(({ fileName, svg }) => {
+          if (request.url?.split("?")[0] !== config.base + fileName) return next();
+          response.setHeader("Content-Type", "image/svg+xml");
+          response.end(svg);
+        }, next);
       });
     },
   };

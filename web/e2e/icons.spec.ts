@@ -28,7 +28,11 @@ async function enlargedMenuIcon(page: Page, strokeWidth?: number) {
     document.body.append(icon);
   }, strokeWidth);
   await expect
-    .poll(() => page.evaluate(() => document.querySelector("#enlarged-icon use")!.getBBox().width))
+    .poll(() =>
+      page.evaluate(
+        () => document.querySelector<SVGUseElement>("#enlarged-icon use")!.getBBox().width,
+      ),
+    )
     .toBeGreaterThan(0);
   const png = (await page.screenshot({ clip: { x: 0, y: 0, width: 240, height: 240 } })).toString(
     "base64",
