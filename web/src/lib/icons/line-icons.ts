@@ -1,6 +1,7 @@
 import { lineIcon } from "./line-icon";
 
-// The names the pages have always used, each drawn from the sprite by its lucide name.
+// Exported under lucide's component names, so imports read as they did; each
+// argument is the lucide icon's own name, the id of its symbol in the sprite.
 export const Anvil = /* @__PURE__ */ lineIcon("anvil");
 export const ArrowRight = /* @__PURE__ */ lineIcon("arrow-right");
 export const Award = /* @__PURE__ */ lineIcon("award");
