@@ -4,10 +4,11 @@ import { defineConfig } from "vite";
 import { buildDefines } from "./build-settings.ts";
 import { chunkGroups } from "./chunk-groups.ts";
 import { engineAlias } from "./engine-alias.ts";
+import { lineIconSprite } from "./line-icon-sprite.ts";
 import { routeCaseSensitivity } from "./route-case-sensitivity.ts";
 
 export default defineConfig({
-  plugins: [tailwindcss(), reactRouter(), routeCaseSensitivity()],
+  plugins: [tailwindcss(), reactRouter(), routeCaseSensitivity(), lineIconSprite()],
   resolve: { alias: engineAlias },
   define: buildDefines(),
   build: {

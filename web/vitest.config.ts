@@ -1,8 +1,10 @@
 import { defineConfig } from "vitest/config";
 import { buildDefines } from "./build-settings.ts";
 import { engineAlias } from "./engine-alias.ts";
+import { lineIconSprite } from "./line-icon-sprite.ts";
 
 export default defineConfig({
+  plugins: [lineIconSprite()],
   resolve: { alias: engineAlias },
   define: buildDefines(),
   test: {

@@ -23,3 +23,21 @@ export async function open(page: Page, path: string) {
 }
 
 export { expect };
+
+/**
+ * The class lists of the visible line icons whose `<use>` drew nothing, which
+ * happens when the sprite did not load or lacks the symbol; and how many
+ * visible icons there are.
+ */
+export function undrawnIcons(page: Page): Promise<{ visible: number; undrawn: string[] }> {
+  return page.evaluate(() => {
+    const visible = [...document.querySelectorAll<SVGSVGElement>("svg.lucide")].filter(
+      (svg) => svg.getClientRects().length > 0,
+    );
+    const undrawn = visible.filter((svg) => {
+      const box = svg.querySelector("use")?.getBBox();
+      return !box || box.width === 0 || box.height === 0;
+    });
+    return { visible: visible.length, undrawn: undrawn.map((svg) => svg.getAttribute("class")!) };
+  });
+}

@@ -1,5 +1,5 @@
 import { ENGINE_WARM_MARK } from "../src/lib/engine/warm-up";
-import { expect, open, test } from "./fixtures";
+import { expect, open, test, undrawnIcons } from "./fixtures";
 
 test.use({ serviceWorkers: "allow" });
 
@@ -32,6 +32,8 @@ test("after the worker is installed a tool page reloads offline, with and withou
         page.evaluate((mark) => performance.getEntriesByName(mark).length, ENGINE_WARM_MARK),
       )
       .toBe(1);
+    // The icons' sprite is precached like every other file.
+    await expect.poll(async () => (await undrawnIcons(page)).undrawn).toEqual([]);
   }
   // The cached home page answers; its router then shows the not-found view.
   const response = await open(page, "/never/cached");

@@ -112,5 +112,34 @@ TEST_F(SiteWindow, CopyLinkPutsTheWebsiteAddressOnTheClipboard) {
   EXPECT_EQ(copied.find("quillmere://"), std::string::npos) << copied;
 }
 
+// Icons are <use> references into one sprite file, which the web view must
+// fetch under the app's own scheme and draw in each icon's colour.
+TEST_F(SiteWindow, IconsDrawFromTheSprite) {
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+  const char* undrawn = R"(
+    const visible = [...document.querySelectorAll('svg.lucide')].filter((svg) => svg.getClientRects().length > 0);
+    return visible.length === 0 ? ['no visible icon'] : visible.filter((svg) => {
+      const box = svg.querySelector('use')?.getBBox();
+      return !box || box.width === 0 || box.height === 0;
+    }).map((svg) => svg.getAttribute('class'));)";
+  ASSERT_TRUE(waitFor([&] { return evaluate(view(), undrawn).empty(); })) << evaluate(view(), undrawn).dump();
+
+  // The page's menu icon copied ten times its size, red on white: its middle
+  // line runs along y = 120, 20 px thick.
+  const char* enlarge = R"(
+    const icon = document.querySelector('svg.lucide-menu').cloneNode(true);
+    icon.setAttribute('style', 'position:fixed;left:0;top:0;width:240px;height:240px;z-index:2147483647;color:#ff0000;background:#ffffff');
+    icon.id = 'enlarged-icon';
+    document.body.append(icon);
+    return true;)";
+  ASSERT_EQ(evaluate(view(), enlarge), true);
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return document.querySelector('#enlarged-icon use').getBBox().width > 0;") ==
+           true;
+  }));
+  EXPECT_EQ(e2e::pixelColour(view(), 120, 120), "#ff0000");
+  EXPECT_EQ(e2e::pixelColour(view(), 120, 136), "#ffffff");
+}
+
 }  // namespace
 }  // namespace quillmere::host

@@ -1,4 +1,4 @@
-import { ChevronRight } from "lucide-react";
+import { ChevronRight } from "~/lib/icons/line-icons";
 import { type ReactNode, useState } from "react";
 import { cn } from "~/lib/cn";
 

@@ -1,4 +1,4 @@
-import { Target, TrendingUp } from "lucide-react";
+import { Target, TrendingUp } from "~/lib/icons/line-icons";
 import { Button } from "~/components/ui/button";
 import { LevelField } from "./level-field";
 import { XpBox } from "./number-box";

@@ -1,4 +1,4 @@
-import { Link } from "lucide-react";
+import { Link } from "~/lib/icons/line-icons";
 import { toast } from "sonner";
 import { Button } from "~/components/ui/button";
 import { pageLinkParams, shareAddress } from "~/lib/storage";

@@ -1,4 +1,4 @@
-import { Settings } from "lucide-react";
+import { Settings } from "~/lib/icons/line-icons";
 import { type ReactNode, useRef } from "react";
 import { Button } from "~/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "~/components/ui/dialog";

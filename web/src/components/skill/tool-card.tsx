@@ -1,4 +1,4 @@
-import { Lock, PartyPopper } from "lucide-react";
+import { Lock, PartyPopper } from "~/lib/icons/line-icons";
 import type { ReactNode } from "react";
 
 // The pieces of a tool's result card; each shows a text the plan gives.

@@ -1,5 +1,5 @@
 import { Command as CommandPrimitive } from "cmdk";
-import { Search } from "lucide-react";
+import { Search } from "~/lib/icons/line-icons";
 import type { ComponentProps } from "react";
 import { cn } from "~/lib/cn";
 

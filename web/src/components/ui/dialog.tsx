@@ -1,5 +1,5 @@
 import { Dialog as DialogPrimitive } from "radix-ui";
-import { X } from "lucide-react";
+import { X } from "~/lib/icons/line-icons";
 import type { ComponentProps, ReactNode } from "react";
 import { cn } from "~/lib/cn";
 

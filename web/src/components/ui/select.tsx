@@ -1,5 +1,5 @@
 import { Select as SelectPrimitive } from "radix-ui";
-import { Check, ChevronDown } from "lucide-react";
+import { Check, ChevronDown } from "~/lib/icons/line-icons";
 import type { ComponentProps } from "react";
 import { cn } from "~/lib/cn";
 

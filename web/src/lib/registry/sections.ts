@@ -1,3 +1,4 @@
+import type { LineIcon } from "~/lib/icons/line-icon";
 import {
   Anvil,
   Axe,
@@ -5,26 +6,25 @@ import {
   Flame,
   FlaskConical,
   Hammer,
-  type LucideIcon,
   Sprout,
   Swords,
   Timer,
   TreeDeciduous,
   TreePine,
-} from "lucide-react";
+} from "~/lib/icons/line-icons";
 
 export interface ToolEntry {
   slug: string;
   href: string;
   label: string;
   description: string;
-  icon: LucideIcon;
+  icon: LineIcon;
 }
 
 export interface SectionEntry {
   id: "herblore" | "smithing" | "fletching" | "woodcutting";
   label: string;
-  icon: LucideIcon;
+  icon: LineIcon;
   tools: readonly ToolEntry[];
 }
 

@@ -1,4 +1,5 @@
-import { Download, House, type LucideIcon, Moon, Search, Sun } from "lucide-react";
+import type { LineIcon } from "~/lib/icons/line-icon";
+import { Download, House, Moon, Search, Sun } from "~/lib/icons/line-icons";
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { Button } from "~/components/ui/button";
@@ -19,7 +20,7 @@ import { fuzzyScore } from "~/lib/fuzzy-score";
 
 interface MenuItem {
   label: string;
-  icon: LucideIcon;
+  icon: LineIcon;
   run: () => void;
 }
 

@@ -1,4 +1,4 @@
-import { Download } from "lucide-react";
+import { Download } from "~/lib/icons/line-icons";
 import { useEffect, useState } from "react";
 import { Button } from "~/components/ui/button";
 import { cn } from "~/lib/cn";

@@ -1,4 +1,4 @@
-import { RotateCcw } from "lucide-react";
+import { RotateCcw } from "~/lib/icons/line-icons";
 import { Link } from "react-router";
 import { Button } from "~/components/ui/button";
 

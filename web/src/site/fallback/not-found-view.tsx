@@ -1,4 +1,4 @@
-import { Compass } from "lucide-react";
+import { Compass } from "~/lib/icons/line-icons";
 import { Link } from "react-router";
 import { Button } from "~/components/ui/button";
 

@@ -1,4 +1,4 @@
-import { ArrowRight } from "lucide-react";
+import { ArrowRight } from "~/lib/icons/line-icons";
 import { Link } from "react-router";
 import { SECTIONS } from "~/lib/registry/sections";
 import { SITE } from "../site-config";

@@ -1,4 +1,4 @@
-import { Menu } from "lucide-react";
+import { Menu } from "~/lib/icons/line-icons";
 import { useState } from "react";
 import { Button } from "~/components/ui/button";
 import { Sheet, SheetContent, SheetTitle, SheetTrigger } from "~/components/ui/sheet";

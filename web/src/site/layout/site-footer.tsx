@@ -1,4 +1,4 @@
-import { Mail } from "lucide-react";
+import { Mail } from "~/lib/icons/line-icons";
 import { SITE } from "../site-config";
 
 export function SiteFooter() {

@@ -1,4 +1,4 @@
-import { Download, Heart } from "lucide-react";
+import { Download, Heart } from "~/lib/icons/line-icons";
 import { Link } from "react-router";
 import { Button } from "~/components/ui/button";
 import { CommandMenu } from "../command/command-menu";

@@ -1,4 +1,4 @@
-import { ChartColumn } from "lucide-react";
+import { ChartColumn } from "~/lib/icons/line-icons";
 import { useCallback, useMemo } from "react";
 import type { ValeTotemsChart } from "quillmere-engine";
 import {

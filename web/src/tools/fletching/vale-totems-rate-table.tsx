@@ -1,4 +1,4 @@
-import { Axe, Gauge, Info, Package } from "lucide-react";
+import { Axe, Gauge, Info, Package } from "~/lib/icons/line-icons";
 import type { ValeTotemsColumn, ValeTotemsRow } from "quillmere-engine";
 import { Banner, Footnotes, ToolCard } from "~/components/skill/tool-card";
 import {

@@ -1,4 +1,4 @@
-import { Axe, Package, Slice, Sparkles, TreeDeciduous } from "lucide-react";
+import { Axe, Package, Slice, Sparkles, TreeDeciduous } from "~/lib/icons/line-icons";
 import type { FletchingSettingsDialog } from "quillmere-engine";
 import { LevelField } from "~/components/fields/level-field";
 import { SwitchRow } from "~/components/fields/switch-row";

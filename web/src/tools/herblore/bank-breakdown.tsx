@@ -1,4 +1,4 @@
-import { ArrowRight, FlaskConical } from "lucide-react";
+import { ArrowRight, FlaskConical } from "~/lib/icons/line-icons";
 import { useBank } from "./bank-provider";
 import { HerbloreCard } from "./herblore-card";
 

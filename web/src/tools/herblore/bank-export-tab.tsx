@@ -1,4 +1,4 @@
-import { FileUp, Trash2, TriangleAlert } from "lucide-react";
+import { FileUp, Trash2, TriangleAlert } from "~/lib/icons/line-icons";
 import {
   type ChangeEvent,
   type DragEvent,

@@ -1,4 +1,4 @@
-import { ChevronLeft, ChevronRight, Zap } from "lucide-react";
+import { ChevronLeft, ChevronRight, Zap } from "~/lib/icons/line-icons";
 import type { FarmRankEntry } from "quillmere-engine";
 import { useState } from "react";
 import { Badge } from "~/components/ui/badge";

@@ -1,4 +1,4 @@
-import { Leaf, Scissors, Sprout, Target, TrendingUp } from "lucide-react";
+import { Leaf, Scissors, Sprout, Target, TrendingUp } from "~/lib/icons/line-icons";
 import { LevelField } from "~/components/fields/level-field";
 import {
   Select,

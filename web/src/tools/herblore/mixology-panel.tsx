@@ -1,4 +1,4 @@
-import { Lock, TestTubes } from "lucide-react";
+import { Lock, TestTubes } from "~/lib/icons/line-icons";
 import type { PasteColour } from "quillmere-engine";
 import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";

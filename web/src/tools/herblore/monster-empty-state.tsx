@@ -1,4 +1,4 @@
-import { Swords } from "lucide-react";
+import { Swords } from "~/lib/icons/line-icons";
 
 /** In place of the result cards while no monster is selected. */
 export function MonsterEmptyState() {

@@ -1,4 +1,4 @@
-import { Swords, Zap } from "lucide-react";
+import { Swords, Zap } from "~/lib/icons/line-icons";
 import { NumberBox } from "~/components/fields/number-box";
 import { engine } from "~/lib/engine";
 import { HerbloreCard } from "./herblore-card";

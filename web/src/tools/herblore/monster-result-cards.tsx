@@ -1,4 +1,4 @@
-import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "lucide-react";
+import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "~/lib/icons/line-icons";
 import type { MonsterXpTexts } from "quillmere-engine";
 import type { ReactNode } from "react";
 import { cn } from "~/lib/cn";

@@ -1,4 +1,4 @@
-import { Check, ChevronsUpDown } from "lucide-react";
+import { Check, ChevronsUpDown } from "~/lib/icons/line-icons";
 import { useState } from "react";
 import {
   Command,

@@ -1,4 +1,4 @@
-import { ArrowRight, Filter, Lock, PackageSearch, Pin } from "lucide-react";
+import { ArrowRight, Filter, Lock, PackageSearch, Pin } from "~/lib/icons/line-icons";
 import type { HerbPotionsBlock, IngredientChip, PotionRow } from "quillmere-engine";
 import { useMemo, useState } from "react";
 import { SwitchRow } from "~/components/fields/switch-row";

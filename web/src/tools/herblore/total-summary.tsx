@@ -1,4 +1,4 @@
-import { FlaskConical, Sparkles, TestTubes } from "lucide-react";
+import { FlaskConical, Sparkles, TestTubes } from "~/lib/icons/line-icons";
 import type { ReactNode } from "react";
 import { Tooltip } from "~/components/ui/tooltip";
 import { engine } from "~/lib/engine";

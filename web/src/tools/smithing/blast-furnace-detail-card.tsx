@@ -1,4 +1,4 @@
-import { ShoppingCart } from "lucide-react";
+import { ShoppingCart } from "~/lib/icons/line-icons";
 import type { BlastFurnaceOreLine, BlastFurnaceShoppingList } from "quillmere-engine";
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";

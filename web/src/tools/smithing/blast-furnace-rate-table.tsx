@@ -1,4 +1,4 @@
-import { Gauge, Percent } from "lucide-react";
+import { Gauge, Percent } from "~/lib/icons/line-icons";
 import type { BlastFurnaceRow } from "quillmere-engine";
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";

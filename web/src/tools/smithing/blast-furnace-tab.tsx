@@ -1,4 +1,4 @@
-import { Gem, Package, Percent, Sparkles } from "lucide-react";
+import { Gem, Package, Percent, Sparkles } from "~/lib/icons/line-icons";
 import { NumberBox } from "~/components/fields/number-box";
 import { SwitchRow } from "~/components/fields/switch-row";
 import { engine } from "~/lib/engine";

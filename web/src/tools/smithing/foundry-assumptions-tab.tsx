@@ -1,4 +1,4 @@
-import { Beer } from "lucide-react";
+import { Beer } from "~/lib/icons/line-icons";
 import type { ReactNode } from "react";
 import { NumberBox } from "~/components/fields/number-box";
 import { SwitchRow } from "~/components/fields/switch-row";

@@ -1,20 +1,12 @@
-import {
-  Anvil,
-  Award,
-  Clock,
-  Coins,
-  HandCoins,
-  type LucideIcon,
-  Scale,
-  Swords,
-} from "lucide-react";
+import type { LineIcon } from "~/lib/icons/line-icon";
+import { Anvil, Award, Clock, Coins, HandCoins, Scale, Swords } from "~/lib/icons/line-icons";
 import { cn } from "~/lib/cn";
 import { usePlan } from "./foundry-plan-provider";
 import { Marked } from "./smithing-about";
 import { CelebrationBanner, Warning } from "./smithing-card";
 
 // The tiles in the order the plan lists them: swords, hours, to spend, gp back, net gp, reputation.
-const TILE_ICONS: readonly LucideIcon[] = [Swords, Clock, Coins, HandCoins, Scale, Award];
+const TILE_ICONS: readonly LineIcon[] = [Swords, Clock, Coins, HandCoins, Scale, Award];
 const NET_TILE = 4;
 
 /** The totals of the picked strategies, or that the target is already reached. */

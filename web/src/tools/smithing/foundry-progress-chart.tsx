@@ -1,4 +1,4 @@
-import { ChartNoAxesCombined } from "lucide-react";
+import { ChartNoAxesCombined } from "~/lib/icons/line-icons";
 import { useCallback } from "react";
 import type { FoundryChart, FoundryChartBand } from "quillmere-engine";
 import {

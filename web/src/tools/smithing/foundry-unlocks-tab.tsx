@@ -1,4 +1,4 @@
-import { TriangleAlert } from "lucide-react";
+import { TriangleAlert } from "~/lib/icons/line-icons";
 import { SwitchRow } from "~/components/fields/switch-row";
 import { engine } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";

@@ -1,4 +1,4 @@
-import { PartyPopper, TriangleAlert } from "lucide-react";
+import { PartyPopper, TriangleAlert } from "~/lib/icons/line-icons";
 import type { ReactNode } from "react";
 import { cn } from "~/lib/cn";
 

@@ -1,4 +1,4 @@
-import { ChevronRight, ListChecks, Sparkles } from "lucide-react";
+import { ChevronRight, ListChecks, Sparkles } from "~/lib/icons/line-icons";
 import type { StrategyBandView, StrategyRowView } from "quillmere-engine";
 import { useState } from "react";
 import { ToolCard } from "~/components/skill/tool-card";

@@ -1,4 +1,4 @@
-import { Axe, Shirt, Utensils } from "lucide-react";
+import { Axe, Shirt, Utensils } from "~/lib/icons/line-icons";
 import { SwitchRow } from "~/components/fields/switch-row";
 import {
   Select,

@@ -1,4 +1,4 @@
-import { Layers } from "lucide-react";
+import { Layers } from "~/lib/icons/line-icons";
 import { NumberBox } from "~/components/fields/number-box";
 import { engine } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";

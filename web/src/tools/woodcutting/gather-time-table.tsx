@@ -1,4 +1,4 @@
-import { Timer } from "lucide-react";
+import { Timer } from "~/lib/icons/line-icons";
 import type { GatherTimeRow } from "quillmere-engine";
 import { Banner, Footnotes, ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";

@@ -1,4 +1,4 @@
-import { ChartLine } from "lucide-react";
+import { ChartLine } from "~/lib/icons/line-icons";
 import { useCallback, useMemo } from "react";
 import type { LogsToLevelChart, WoodcuttingTreeId } from "quillmere-engine";
 import {

@@ -1,4 +1,4 @@
-import { Gauge } from "lucide-react";
+import { Gauge } from "~/lib/icons/line-icons";
 import type { LogsToLevelRow } from "quillmere-engine";
 import { Banner, Footnotes, ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";

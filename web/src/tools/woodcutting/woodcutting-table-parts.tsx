@@ -1,4 +1,4 @@
-import { Axe } from "lucide-react";
+import { Axe } from "~/lib/icons/line-icons";
 import { FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";

@@ -1,0 +1,176 @@
+import { createHash } from "node:crypto";
+import { readFileSync, readdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import type { Plugin, ResolvedConfig } from "vite";
+
+export const SPRITE_MODULE = "virtual:line-icon-sprite";
+const RESOLVED_MODULE = `\0${SPRITE_MODULE}`;
+
+// Every use of an icon in the pages goes through `lineIcon("name")`; the
+// sprite holds exactly the names written that way.
+const ICON_CALL = /\blineIcon\(([^)]*)\)/g;
+const LITERAL_NAME = /^\s*"([a-z0-9-]+)"\s*$/;
+
+type IconNode = [tag: string, attributes: Record<string, string | number>, children?: IconNode[]];
+
+interface IconData {
+  name: string;
+  size?: number;
+  node: IconNode[];
+  aliases?: string[];
+}
+
+export interface LineIconSprite {
+  svg: string;
+  fileName: string;
+  /** The class list lucide gives each icon, by icon name. */
+  classNames: Record<string, string>;
+}
+
+/** The `lineIcon` names in the code, with the file of each; a name that is not a plain literal is an error. */
+export function iconNamesIn(files: Iterable<{ file: string; code: string }>): Map<string, string> {
+  const names = new Map<string, string>();
+  for (const { file, code } of files) {
+    for (const call of code.matchAll(ICON_CALL)) {
+      // The declaration `function lineIcon(name: …)` is not a use.
+      if (/function\s+$/.test(code.slice(0, call.index))) continue;
+      const name = LITERAL_NAME.exec(call[1] ?? "")?.[1];
+      if (!name)
+        throw new Error(`${file}: lineIcon needs a literal icon name, found lineIcon(${call[1]})`);
+      if (!names.has(name)) names.set(name, file);
+    }
+  }
+  return names;
+}
+
+/** The `lineIcon` names in the source files under root, tests left out. */
+export function iconNamesUnder(root: string): Map<string, string> {
+  const files = readdirSync(root, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile() && /\.tsx?$/.test(entry.name) && !/\.test\./.test(entry.name))
+    .map((entry) => path.join(entry.parentPath, entry.name))
+    .sort()
+    .map((file) => ({ file, code: readFileSync(file, "utf8") }));
+  return iconNamesIn(files);
+}
+
+async function loadIcon(iconsFolder: string, name: string, usedIn: string): Promise<IconData> {
+  const file = path.join(iconsFolder, `${name}.mjs`);
+  let module: { __iconData?: IconData };
+  try {
+    module = await import(pathToFileURL(file).href);
+  } catch {
+    throw new Error(`${usedIn}: the installed lucide icons have no "${name}"`);
+  }
+  const data = module.__iconData;
+  if (!data) {
+    // Old names are kept in lucide as modules that only forward to the icon.
+    const target = /from '\.\/([a-z0-9-]+)\.mjs'/.exec(readFileSync(file, "utf8"))?.[1];
+    throw new Error(
+      target
+        ? `${usedIn}: "${name}" is lucide's old name for "${target}"; use "${target}"`
+        : `${usedIn}: lucide's "${name}" module has no icon data; its layout has changed`,
+    );
+  }
+  return data;
+}
+
+const escapeAttribute = (value: string | number) =>
+  String(value).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+
+function elementText([tag, attributes, children = []]: IconNode): string {
+  const attributeText = Object.entries(attributes)
+    .filter(([attribute]) => attribute !== "key")
+    .map(([attribute, value]) => ` ${attribute}="${escapeAttribute(value)}"`)
+    .join("");
+  return children.length
+    ? `<${tag}${attributeText}>${children.map(elementText).join("")}</${tag}>`
+    : `<${tag}${attributeText}/>`;
+}
+
+/** One SVG of `<symbol>`s, one per used icon, taken from the installed lucide package. */
+export async function buildSprite(names: ReadonlyMap<string, string>): Promise<LineIconSprite> {
+  const require = createRequire(import.meta.url);
+  const iconsFolder = path.join(
+    path.dirname(require.resolve("lucide-react/package.json")),
+    "dist/esm/icons",
+  );
+  const symbols: string[] = [];
+  const classNames: Record<string, string> = {};
+  for (const name of [...names.keys()].sort()) {
+    const icon = await loadIcon(iconsFolder, name, names.get(name) ?? "");
+    const size = icon.size ?? 24;
+    symbols.push(
+      `<symbol id="${name}" viewBox="0 0 ${size} ${size}">${icon.node.map(elementText).join("")}</symbol>`,
+    );
+    classNames[name] = [
+      "lucide",
+      ...[name, ...(icon.aliases ?? [])].map((n) => `lucide-${n}`),
+    ].join(" ");
+  }
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg">${symbols.join("")}</svg>\n`;
+  const hash = createHash("sha256").update(svg).digest("hex").slice(0, 10);
+  return { svg, fileName: `assets/line-icons-${hash}.svg`, classNames };
+}
+
+/**
+ * Builds the sprite of line icons from the `lineIcon` calls under `src/`, adds
+ * it to the browser's bundle under a content-hashed name, and gives the pages
+ * its address and the icons' class lists through `virtual:line-icon-sprite`.
+ * The build stops on an icon that lucide lacks or that the sprite would miss.
+ */
+export function lineIconSprite(): Plugin {
+  let config: ResolvedConfig;
+  let sprite: Promise<LineIconSprite> | undefined;
+  const sourceRoot = () => path.join(config.root, "src");
+  const currentSprite = () => (sprite ??= buildSprite(iconNamesUnder(sourceRoot())));
+
+  return {
+    name: "quillmere-line-icon-sprite",
+    configResolved(resolved) {
+      config = resolved;
+    },
+    buildStart() {
+      sprite = undefined;
+    },
+    resolveId(id) {
+      return id === SPRITE_MODULE ? RESOLVED_MODULE : null;
+    },
+    async load(id) {
+      if (id !== RESOLVED_MODULE) return null;
+      const { fileName, classNames } = await currentSprite();
+      return [
+        `export const spriteUrl = ${JSON.stringify(config.base + fileName)};`,
+        `export const classNames = ${JSON.stringify(classNames)};`,
+      ].join("\n");
+    },
+    async transform(code, id) {
+      if (!id.startsWith(sourceRoot()) || !code.includes("lineIcon(")) return null;
+      const { classNames } = await currentSprite();
+      for (const [name] of iconNamesIn([{ file: id, code }]))
+        if (!(name in classNames)) this.error(`the line-icon sprite has no "${name}"`);
+      return null;
+    },
+    async generateBundle() {
+      if (this.environment.name !== "client") return;
+      const { fileName, svg } = await currentSprite();
+      this.emitFile({ type: "asset", fileName, source: svg });
+    },
+    configureServer(server) {
+      server.watcher.on("all", (_event, file) => {
+        if (!file.startsWith(sourceRoot())) return;
+        sprite = undefined;
+        const module = server.moduleGraph.getModuleById(RESOLVED_MODULE);
+        if (module) server.moduleGraph.invalidateModule(module);
+      });
+      server.middlewares.use((request, response, next) => {
+        currentSprite().then(({ fileName, svg }) => {
+          if (request.url?.split("?")[0] !== config.base + fileName) return next();
+          response.setHeader("Content-Type", "image/svg+xml");
+          response.end(svg);
+        }, next);
+      });
+    },
+  };
+}
