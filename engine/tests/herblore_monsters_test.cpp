@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "quillmere/herblore/drops.h"
@@ -22,7 +25,7 @@ TEST(HerbloreMonsters, TableShape) {
     drops += static_cast<int>(monster.drops.size());
     for (const MonsterDrop& drop : monster.drops) {
       clean += drop.kind == DropKind::Clean;
-      EXPECT_NE(findHerb(drop.herbId), nullptr) << monster.name;
+      EXPECT_NE(findHerb(drop.herbId()), nullptr) << monster.name;
     }
     EXPECT_EQ(findMonsterById(monster.id), &monster);
     EXPECT_EQ(findMonsterByName(monster.name), &monster);
@@ -84,6 +87,28 @@ TEST(HerbloreMonsters, SeedsFarmingSetupAndZeroKills) {
     EXPECT_EQ(none.rows.size(), 9u);
     for (const MonsterHerbRow& row : none.rows) EXPECT_EQ(row.herbsPerHour, 0);
     EXPECT_EQ(none.potionXpPerHour, 0);
+  }
+}
+
+// The packed rates must read back as the doubles the JSON text parses to, bit
+// for bit, for every drop of every monster.
+TEST(HerbloreMonsters, EveryDropEqualsItsJsonText) {
+  std::ifstream file(QUILLMERE_MONSTER_JSON);
+  const nlohmann::json monsters = nlohmann::json::parse(file);
+  ASSERT_EQ(monsters.size(), MONSTERS.size());
+  for (std::size_t m = 0; m < MONSTERS.size(); ++m) {
+    const Monster& monster = MONSTERS[m];
+    const nlohmann::json& drops = monsters[m].at("drops");
+    ASSERT_EQ(drops.size(), monster.drops.size()) << monster.name;
+    for (std::size_t d = 0; d < drops.size(); ++d) {
+      const MonsterDrop& drop = monster.drops[d];
+      const double expected = drops[d].at("perKill").get<double>();
+      const double actual = drop.perKill();
+      EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(double)), 0)
+          << monster.name << " drop " << d << ": " << actual << " against " << expected;
+      EXPECT_EQ(drop.herbId(), drops[d].at("herbId").get<std::string>()) << monster.name;
+      EXPECT_EQ(dropKindKey(drop.kind), drops[d].at("kind").get<std::string>()) << monster.name;
+    }
   }
 }
 

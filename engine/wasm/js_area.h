@@ -30,24 +30,33 @@ class Area {
     emscripten::constant((prefix_ + "$constants").c_str(), constants_.take());
   }
 
+  // Names come as C strings and are measured and joined out of line, in one
+  // place: each of the 200-odd registrations runs once, at start-up, so its
+  // inline code is only bytes for the pages to download.
   template <typename T>
-  void constant(std::string_view name, const T& value) {
-    constants_.key(name);
+  void constant(const char* name, const T& value) {
+    key(name);
     writeJson(constants_, value);
   }
 
   template <typename Function>
-  void function(std::string_view name, Function function) {
-    const std::string qualified = prefix_ + std::string(name);
+  void function(const char* name, Function function) {
     if constexpr (std::is_pointer_v<Function>) {
-      emscripten::function(qualified.c_str(), function);
+      emscripten::function(qualified(name), function);
     } else {
-      emscripten::function(qualified.c_str(), emscripten::optional_override(function));
+      emscripten::function(qualified(name), emscripten::optional_override(function));
     }
   }
 
  private:
+  [[gnu::noinline]] void key(const char* name) { constants_.key(name); }
+  [[gnu::noinline]] const char* qualified(const char* name) {
+    qualified_ = prefix_ + name;
+    return qualified_.c_str();
+  }
+
   std::string prefix_;
+  std::string qualified_;
   JsonWriter constants_{NonFiniteNumbers::Overflow};
 };
 

@@ -37,17 +37,17 @@ MonsterYield monsterHerbYield(const Monster& monster, double kills, const Farmin
     return nullptr;
   };
   for (const MonsterDrop& drop : monster.drops) {
-    const Herb* herb = findHerb(drop.herbId);
+    const Herb* herb = findHerb(drop.herbId());
     if (herb == nullptr) continue;
     if (drop.kind != DropKind::Seed && tallyOf(direct, herb) == nullptr) direct.push_back({herb});
   }
   for (const MonsterDrop& drop : monster.drops) {
-    const Herb* herb = findHerb(drop.herbId);
+    const Herb* herb = findHerb(drop.herbId());
     if (herb == nullptr) continue;
     Tally* tally = tallyOf(direct, herb);
     if (tally == nullptr) tally = tallyOf(seedOnly, herb);
     if (tally == nullptr) tally = &seedOnly.emplace_back(Tally{herb});
-    (drop.kind == DropKind::Seed ? tally->seeds : tally->direct) += k * drop.perKill;
+    (drop.kind == DropKind::Seed ? tally->seeds : tally->direct) += k * drop.perKill();
   }
   direct.insert(direct.end(), seedOnly.begin(), seedOnly.end());
 

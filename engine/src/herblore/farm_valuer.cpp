@@ -14,7 +14,7 @@ const std::vector<int>& dropHerbIndex() {
   static const std::vector<int> index = [] {
     std::vector<int> built;
     for (const Monster& monster : MONSTERS) {
-      for (const MonsterDrop& drop : monster.drops) built.push_back(herbIndex(drop.herbId));
+      for (const MonsterDrop& drop : monster.drops) built.push_back(herbIndex(drop.herbId()));
     }
     return built;
   }();
@@ -55,7 +55,7 @@ FarmRankEntry FarmValuer::value(const Monster& monster) const {
       seen[h] = true;
       order[herbs++] = h;
     }
-    (monster.drops[d].kind == DropKind::Seed ? seeds[h] : direct[h]) += monster.drops[d].perKill;
+    (monster.drops[d].kind == DropKind::Seed ? seeds[h] : direct[h]) += monster.drops[d].perKill();
   }
 
   FarmRankEntry entry{&monster};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -7,16 +9,32 @@
 
 namespace quillmere::herblore {
 
-enum class DropKind { Grimy, Clean, Seed };
+enum class DropKind : std::uint8_t { Grimy, Clean, Seed };
 
+// The herbs the monsters drop, in order of first appearance in the table.
+inline constexpr std::size_t DROP_HERB_COUNT = 14;
+extern const std::array<std::string_view, DROP_HERB_COUNT> DROP_HERB_IDS;
+
+// Packed, because 3,296 of them are most of the table's bytes: the rate is
+// mantissa / 10^exponent, two exact doubles whose quotient is correctly
+// rounded, so it is the very double the rate's decimal text reads as.
 struct MonsterDrop {
-  std::string_view herbId;
+  std::uint32_t mantissa;
+  std::uint8_t herb;  // position in DROP_HERB_IDS
   DropKind kind;
-  double perKill;  // expected items per kill
+  std::uint8_t exponent;  // at most 22: every power of ten up to it is exact
+
+  std::string_view herbId() const { return DROP_HERB_IDS[herb]; }
+  double perKill() const { return mantissa / EXACT_POWERS_OF_TEN[exponent]; }  // expected items per kill
+
+  static constexpr std::array<double, 23> EXACT_POWERS_OF_TEN = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
   static constexpr auto fields() {
-    return fieldList(field("herbId", &MonsterDrop::herbId), field("kind", &MonsterDrop::kind),
-                     field("perKill", &MonsterDrop::perKill));
+    return fieldList(field<MonsterDrop>("herbId", [](const MonsterDrop& r) { return r.herbId(); }),
+                     field("kind", &MonsterDrop::kind),
+                     field<MonsterDrop>("perKill", [](const MonsterDrop& r) { return r.perKill(); }));
   }
 };
 
