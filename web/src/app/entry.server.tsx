@@ -1,3 +1,4 @@
+import { options, type VNode } from "preact";
 import { renderToStringAsync } from "preact-render-to-string";
 import { Suspense } from "react";
 import { type EntryContext, ServerRouter } from "react-router";
@@ -7,6 +8,14 @@ import { type EntryContext, ServerRouter } from "react-router";
 // page that way) and writes each page whole and in order, without the script
 // a streaming render adds to move late parts into place. The boundary matches
 // the one the client hydrates under, so both count `useId` alike.
+// React's hint to its own hydration check, which the router puts on its
+// scripts; Preact's string renderer would write it out as an attribute.
+const nextVNodeHook = options.vnode;
+options.vnode = (vnode: VNode<{ suppressHydrationWarning?: boolean }>) => {
+  if (typeof vnode.type === "string") delete vnode.props.suppressHydrationWarning;
+  nextVNodeHook?.(vnode);
+};
+
 export default async function handleRequest(
   request: Request,
   responseStatus: number,
