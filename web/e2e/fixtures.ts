@@ -1,7 +1,6 @@
 import { test as base, expect, type Page } from "@playwright/test";
 
-// Every page collects its uncaught errors; a React hydration mismatch in a
-// production build shows only this way (error #418).
+// Every page collects its uncaught errors.
 export const test = base.extend<{ pageErrors: Error[] }>({
   baseURL: async ({}, use) => use(process.env.QUILLMERE_SITE_URL),
   pageErrors: async ({ page }, use) => {
@@ -11,13 +10,12 @@ export const test = base.extend<{ pageErrors: Error[] }>({
   },
 });
 
-/** Opens `path` and waits until React has taken over the page, so key handlers are in place. */
+/** Opens `path` and waits until the page has been hydrated, so its handlers are in place. */
 export async function open(page: Page, path: string) {
   const response = await page.goto(path);
-  await page.waitForFunction(() => {
-    const main = document.querySelector("main");
-    return main !== null && Object.keys(main).some((key) => key.startsWith("__reactFiber"));
-  });
+  // The router's scroll restoration takes over in an effect: the page has
+  // been hydrated and its effects have run.
+  await page.waitForFunction(() => window.history.scrollRestoration === "manual");
   await page.waitForTimeout(50);
   return response;
 }

@@ -91,6 +91,44 @@ test("every pre-rendered page carries its head tags and hydrates without errors"
   expect(pageErrors).toEqual([]);
 });
 
+// Preact does not patch what differs while hydrating: an id from `useId` that
+// the client counted differently would stay as pre-rendered and leave the
+// widgets' aria references pointing nowhere, without an error.
+test("every page keeps its pre-rendered ids and references once hydrated, with a quiet console", async ({
+  page,
+  request,
+}) => {
+  const paths = ["/", "/download", ...TOOL_PAGES.map(([path]) => path)];
+  test.setTimeout(15_000 * paths.length);
+  const messages: string[] = [];
+  page.on("console", (message) => {
+    // The suite blocks the offline worker, which the browser reports.
+    const blocked = message.text().startsWith("Service Worker registration blocked");
+    if ((message.type() === "error" || message.type() === "warning") && !blocked)
+      messages.push(`${page.url()}: ${message.text()}`);
+  });
+  for (const path of paths) {
+    const html = await (await request.get(path)).text();
+    await open(page, path);
+    const { fromFile, live } = await page.evaluate((html) => {
+      const names = ["id", "for", "aria-controls", "aria-labelledby", "aria-describedby"];
+      const wiring = (root: ParentNode) =>
+        [...root.querySelectorAll("body *")].flatMap((element) =>
+          names
+            .filter((name) => element.hasAttribute(name))
+            .map((name) => `${element.localName} ${name}="${element.getAttribute(name)}"`),
+        );
+      return {
+        fromFile: wiring(new DOMParser().parseFromString(html, "text/html")),
+        live: wiring(document),
+      };
+    }, html);
+    expect(fromFile.length, path).toBeGreaterThan(0);
+    expect(live, path).toEqual(fromFile);
+  }
+  expect(messages).toEqual([]);
+});
+
 test("a path with no page gets the not-found page: status 404, noindex, no canonical", async ({
   page,
   request,

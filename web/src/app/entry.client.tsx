@@ -1,4 +1,4 @@
-import { startTransition } from "react";
+import { startTransition, Suspense } from "react";
 import { hydrateRoot } from "react-dom/client";
 import { HydratedRouter } from "react-router/dom";
 
@@ -10,6 +10,14 @@ if (pathname.endsWith(".html")) {
   window.history.replaceState(window.history.state, "", `${clean}${search}${hash}`);
 }
 
+// The router suspends until it has read the pre-rendered page's state; the
+// boundary keeps the page as it is meanwhile (without one, Preact would treat
+// the wait as an error and leave the page unhydrated).
 startTransition(() => {
-  hydrateRoot(document, <HydratedRouter />);
+  hydrateRoot(
+    document,
+    <Suspense>
+      <HydratedRouter />
+    </Suspense>,
+  );
 });

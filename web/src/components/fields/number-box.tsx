@@ -46,9 +46,12 @@ export function NumberBox({
         const input = event.currentTarget;
         // Typing or pasting never empties a box, unless the browser threw the
         // text away as no number ("abc" over a selected "60"): leave the box
-        // and the stored value as they were.
-        if (isInsertion(event.nativeEvent) && input.value === "" && !input.validity.badInput)
+        // and the stored value as they were. Nothing re-renders then, so the
+        // box's text is put back by hand.
+        if (isInsertion(event.nativeEvent) && input.value === "" && !input.validity.badInput) {
+          input.value = draft ?? String(value);
           return;
+        }
         setDraft(input.value);
         // Half-typed text such as "-" or "7e" reaches us as an empty value:
         // only the validity flag tells it apart from a cleared box.

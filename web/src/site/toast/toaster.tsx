@@ -1,3 +1,7 @@
+// The toasts' styles from the style sheet: the copy the library adds to the
+// head when it loads is not part of the pre-rendered page, and hydration
+// removes it.
+import "sonner/dist/styles.css";
 import { Toaster as SonnerToaster } from "sonner";
 import { useTheme } from "../theme/theme-provider";
 
