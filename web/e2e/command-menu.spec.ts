@@ -51,6 +51,25 @@ test.describe("command menu", () => {
     expect(await page.evaluate(() => (window as unknown as { marker?: number }).marker)).toBe(1);
   });
 
+  // On a slow machine the next keys arrive before the frame after Ctrl+K:
+  // each must still reach the search box, as the menu moves focus there.
+  test("keys typed at once after Ctrl+K on a slow machine all reach the search box", async ({
+    page,
+    context,
+  }) => {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 12 });
+    const menu = page.getByRole("dialog", { name: "Command menu" });
+    const search = page.getByPlaceholder("Search tools and actions…");
+    for (let attempt = 0; attempt < 3; attempt++) {
+      await page.keyboard.press("Control+k");
+      await page.keyboard.type("blast");
+      await expect(search).toHaveValue("blast");
+      await page.keyboard.press("Escape");
+      await expect(menu).toBeHidden();
+    }
+  });
+
   test("Light mode closes the menu and switches the theme", async ({ page }) => {
     await page.keyboard.press("Control+k");
     await page.getByRole("option", { name: "Light mode" }).click();
