@@ -7,12 +7,12 @@
 #include "options.h"
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
-#include "quillmere/core/json_writer.h"
 #include "quillmere/core/xp.h"
 #include "quillmere/fletching/labels.h"
 #include "quillmere/fletching/settings_dialog.h"
 #include "quillmere/fletching/vale_totems.h"
 #include "quillmere/fletching/xp_rate_chart.h"
+#include "record_output.h"
 #include "text_table.h"
 
 namespace quillmere::cli {
@@ -175,21 +175,10 @@ Run defineValeTotems(CLI::App& command) {
   addChartFlag(command, options->chart, "each log's Fletching XP per hour in both supply modes");
   return [options](std::ostream& out) {
     if (options->chart) {
-      const ValeTotemsChart chart = calculateValeTotemsChart(options->settings());
-      if (options->json) {
-        out << toJson(chart) << "\n";
-      } else {
-        printValeTotemsChart(out, chart);
-      }
-      return 0;
+      return writeRecord(out, options->json, calculateValeTotemsChart(options->settings()),
+                         printValeTotemsChart);
     }
-    const ValeTotemsPlan plan = calculateValeTotemsPlan(options->settings());
-    if (options->json) {
-      out << toJson(plan) << "\n";
-    } else {
-      printValeTotems(out, plan);
-    }
-    return 0;
+    return writeRecord(out, options->json, calculateValeTotemsPlan(options->settings()), printValeTotems);
   };
 }
 

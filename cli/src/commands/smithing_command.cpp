@@ -8,11 +8,11 @@
 #include "options.h"
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
-#include "quillmere/core/json_writer.h"
 #include "quillmere/smithing/blast_furnace_page.h"
 #include "quillmere/smithing/foundry_page.h"
 #include "quillmere/smithing/settings.h"
 #include "quillmere/smithing/settings_labels.h"
+#include "record_output.h"
 #include "smithing_output.h"
 
 namespace quillmere::cli {
@@ -165,16 +165,8 @@ Run defineGiantsFoundry(CLI::App& command) {
   addChartFlag(command, options->chart, "the running hours and gp over the bands you picked");
   return [options](std::ostream& out) {
     const FoundryPagePlan plan = calculateFoundryPagePlan(options->settings());
-    if (options->chart && options->json) {
-      out << toJson(plan.chart) << "\n";
-    } else if (options->chart) {
-      printFoundryChart(plan.chart, out);
-    } else if (options->json) {
-      out << toJson(plan) << "\n";
-    } else {
-      printFoundryPlan(plan, out);
-    }
-    return 0;
+    if (options->chart) return writeRecord(out, options->json, plan.chart, printFoundryChart);
+    return writeRecord(out, options->json, plan, printFoundryPlan);
   };
 }
 
@@ -193,13 +185,8 @@ Run defineBlastFurnace(CLI::App& command) {
             "the bar to plan, for its ore shopping list");
   addJsonFlag(command, options->json, "the page's plan");
   return [options](std::ostream& out) {
-    const BlastFurnacePagePlan plan = calculateBlastFurnacePagePlan(options->settings());
-    if (options->json) {
-      out << toJson(plan) << "\n";
-    } else {
-      printBlastFurnacePlan(plan, out);
-    }
-    return 0;
+    return writeRecord(out, options->json, calculateBlastFurnacePagePlan(options->settings()),
+                       printBlastFurnacePlan);
   };
 }
 

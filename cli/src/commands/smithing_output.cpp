@@ -161,13 +161,13 @@ void printShopping(const ShoppingCard& card, std::ostream& out) {
 
 }  // namespace
 
-void printBlastFurnacePlan(const BlastFurnacePagePlan& plan, std::ostream& out) {
+void printBlastFurnacePlan(std::ostream& out, const BlastFurnacePagePlan& plan) {
   if (plan.targetReachedBanner) out << *plan.targetReachedBanner << "\n\n";
   printBlastFurnaceRows(plan, out);
   printBlastFurnaceDetail(plan.detail, out);
 }
 
-void printFoundryPlan(const FoundryPagePlan& plan, std::ostream& out) {
+void printFoundryPlan(std::ostream& out, const FoundryPagePlan& plan) {
   printSummary(plan.summary, out);
   if (plan.strategy) {
     out << "\n" << STRATEGY_CARD_TITLE << "\n";
@@ -177,7 +177,7 @@ void printFoundryPlan(const FoundryPagePlan& plan, std::ostream& out) {
   if (plan.shopping) printShopping(*plan.shopping, out);
 }
 
-void printFoundryChart(const FoundryChart& chart, std::ostream& out) {
+void printFoundryChart(std::ostream& out, const FoundryChart& chart) {
   if (chart.bands.empty()) {
     out << "No band has a pick yet: pick an alloy with --select BAND=ALLOY.\n";
     return;

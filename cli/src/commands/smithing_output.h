@@ -8,8 +8,8 @@
 namespace quillmere::cli {
 
 // The pages' cards in a terminal, from the plans' own texts.
-void printBlastFurnacePlan(const smithing::BlastFurnacePagePlan& plan, std::ostream& out);
-void printFoundryPlan(const smithing::FoundryPagePlan& plan, std::ostream& out);
-void printFoundryChart(const smithing::FoundryChart& chart, std::ostream& out);
+void printBlastFurnacePlan(std::ostream& out, const smithing::BlastFurnacePagePlan& plan);
+void printFoundryPlan(std::ostream& out, const smithing::FoundryPagePlan& plan);
+void printFoundryChart(std::ostream& out, const smithing::FoundryChart& chart);
 
 }  // namespace quillmere::cli

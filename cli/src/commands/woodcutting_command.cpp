@@ -7,12 +7,12 @@
 #include "command.h"
 #include "options.h"
 #include "quillmere/core/format.h"
-#include "quillmere/core/json_writer.h"
 #include "quillmere/woodcutting/data.h"
 #include "quillmere/woodcutting/gather_time.h"
 #include "quillmere/woodcutting/logs_to_level.h"
 #include "quillmere/woodcutting/page_texts.h"
 #include "quillmere/woodcutting/xp_rate_chart.h"
+#include "record_output.h"
 #include "text_table.h"
 
 namespace quillmere::cli {
@@ -161,21 +161,10 @@ Run defineLogsToLevel(CLI::App& command) {
   addChartFlag(command, options->chart, "each tree's XP per hour at every level");
   return [options](std::ostream& out) {
     if (options->chart) {
-      const LogsToLevelChart chart = calculateLogsToLevelChart(options->settings());
-      if (options->json) {
-        out << toJson(chart) << "\n";
-      } else {
-        printLogsToLevelChart(out, chart);
-      }
-      return 0;
+      return writeRecord(out, options->json, calculateLogsToLevelChart(options->settings()),
+                         printLogsToLevelChart);
     }
-    const LogsToLevelPlan plan = calculateLogsToLevelPlan(options->settings());
-    if (options->json) {
-      out << toJson(plan) << "\n";
-    } else {
-      printLogsToLevel(out, plan);
-    }
-    return 0;
+    return writeRecord(out, options->json, calculateLogsToLevelPlan(options->settings()), printLogsToLevel);
   };
 }
 
@@ -187,13 +176,7 @@ Run defineGatherTime(CLI::App& command) {
                 ")");
   addJsonFlag(command, options->json, "the plan");
   return [options](std::ostream& out) {
-    const GatherTimePlan plan = calculateGatherTimePlan(options->settings());
-    if (options->json) {
-      out << toJson(plan) << "\n";
-    } else {
-      printGatherTime(out, plan);
-    }
-    return 0;
+    return writeRecord(out, options->json, calculateGatherTimePlan(options->settings()), printGatherTime);
   };
 }
 
