@@ -40,6 +40,8 @@ function decimal(value, monsterName) {
 const herbIds = [];
 const drops = [];
 const rows = [];
+// Many monsters drop from the same table: they share one copy of its rows.
+const listStarts = new Map();
 for (const monster of monsters) {
   if (
     !Number.isInteger(monster.id) ||
@@ -48,19 +50,23 @@ for (const monster of monsters) {
   ) {
     fail(`bad monster record ${JSON.stringify(monster.name)}`);
   }
-  const first = drops.length;
-  for (const drop of monster.drops) {
+  const list = monster.drops.map((drop) => {
     if (!(drop.kind in KINDS) || typeof drop.herbId !== "string" || !Number.isFinite(drop.perKill)) {
       fail(`bad drop of ${monster.name}`);
     }
     if (!herbIds.includes(drop.herbId)) herbIds.push(drop.herbId);
     const { mantissa, exponent } = decimal(drop.perKill, monster.name);
-    drops.push(`    {${mantissa}, ${herbIds.indexOf(drop.herbId)}, ${KINDS[drop.kind]}, ${exponent}},`);
+    return `    {${mantissa}, ${herbIds.indexOf(drop.herbId)}, ${KINDS[drop.kind]}, ${exponent}},`;
+  });
+  const key = list.join("\n");
+  if (!listStarts.has(key)) {
+    listStarts.set(key, drops.length);
+    drops.push(...list);
   }
   const flags = `${monster.isBoss === true}, ${monster.isSuperior === true}`;
   rows.push(
     `    {${monster.id}, ${JSON.stringify(monster.name)}, ${monster.combat}, ${flags}, ` +
-      `std::span<const MonsterDrop>(DROPS + ${first}, ${drops.length - first})},`,
+      `std::span<const MonsterDrop>(DROPS + ${listStarts.get(key)}, ${list.length})},`,
   );
 }
 

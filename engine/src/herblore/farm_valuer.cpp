@@ -1,6 +1,6 @@
 #include "farm_valuer.h"
 
-#include <vector>
+#include <array>
 
 #include "quillmere/herblore/mixology.h"
 #include "quillmere/herblore/yield.h"
@@ -9,13 +9,11 @@ namespace quillmere::herblore {
 
 namespace {
 
-// The herb position of every drop of the table, by the drop's place in it.
-const std::vector<int>& dropHerbIndex() {
-  static const std::vector<int> index = [] {
-    std::vector<int> built;
-    for (const Monster& monster : MONSTERS) {
-      for (const MonsterDrop& drop : monster.drops) built.push_back(herbIndex(drop.herbId()));
-    }
+// The herb position of each herb a monster can drop, by its place among them.
+const std::array<int, DROP_HERB_COUNT>& dropHerbIndex() {
+  static const std::array<int, DROP_HERB_COUNT> index = [] {
+    std::array<int, DROP_HERB_COUNT> built{};
+    for (std::size_t d = 0; d < DROP_HERB_COUNT; ++d) built[d] = herbIndex(DROP_HERB_IDS[d]);
     return built;
   }();
   return index;
@@ -33,8 +31,7 @@ FarmValuer::FarmValuer(const FarmingSetup& farming, const AllocationOptions& ban
 }
 
 FarmRankEntry FarmValuer::value(const Monster& monster) const {
-  const std::vector<int>& herbOf = dropHerbIndex();
-  const std::size_t first = static_cast<std::size_t>(monster.drops.data() - MONSTERS.front().drops.data());
+  const std::array<int, DROP_HERB_COUNT>& herbOf = dropHerbIndex();
   std::array<double, HERB_COUNT> direct{};
   std::array<double, HERB_COUNT> seeds{};
   std::array<bool, HERB_COUNT> hasDirect{};
@@ -42,14 +39,14 @@ FarmRankEntry FarmValuer::value(const Monster& monster) const {
   std::array<int, HERB_COUNT> order{};
   int herbs = 0;
   for (std::size_t d = 0; d < monster.drops.size(); ++d) {
-    const int h = herbOf[first + d];
+    const int h = herbOf[monster.drops[d].herb];
     if (h >= 0 && monster.drops[d].kind != DropKind::Seed && !hasDirect[h]) {
       hasDirect[h] = seen[h] = true;
       order[herbs++] = h;
     }
   }
   for (std::size_t d = 0; d < monster.drops.size(); ++d) {
-    const int h = herbOf[first + d];
+    const int h = herbOf[monster.drops[d].herb];
     if (h < 0) continue;
     if (!seen[h]) {
       seen[h] = true;

@@ -15,9 +15,10 @@ enum class DropKind : std::uint8_t { Grimy, Clean, Seed };
 inline constexpr std::size_t DROP_HERB_COUNT = 14;
 extern const std::array<std::string_view, DROP_HERB_COUNT> DROP_HERB_IDS;
 
-// Packed, because 3,296 of them are most of the table's bytes: the rate is
-// mantissa / 10^exponent, two exact doubles whose quotient is correctly
-// rounded, so it is the very double the rate's decimal text reads as.
+// Packed, because the drop rows are most of the table's bytes (monsters with
+// the same drop list share one copy of it): the rate is mantissa / 10^exponent,
+// two exact doubles whose quotient is correctly rounded, so it is the very
+// double the rate's decimal text reads as.
 struct MonsterDrop {
   std::uint32_t mantissa;
   std::uint8_t herb;  // position in DROP_HERB_IDS
