@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/host/answer_memory.h"
 #include "quillmere/host/brotli.h"
 #include "quillmere/host/embedded_assets.h"
 #include "quillmere/host/scheme.h"
@@ -53,6 +54,7 @@ std::string syntheticScript(std::size_t size) {
 }  // namespace
 
 int main() {
+  reuseFreedMemoryBetweenAnswers();  // as the app does
   const AssetTable& table = embeddedAssets();
   const Asset* largest = nullptr;
   std::size_t largestSize = 0;

@@ -3,26 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "quillmere/host/answer_memory.h"
 #include "quillmere/host/restart.h"
 
 namespace quillmere::host {
-
-namespace {
-
-// Answering a page's requests decompresses each asset into fresh buffers on
-// the workers, and an update check loads the certificate store; glibc keeps
-// what they freed in the workers' arenas until asked to give it back.
-void releaseFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
-}  // namespace
 
 Application::Application(Platform& platform, AppContext context, std::vector<std::string> arguments)
     : platform_(platform),
@@ -67,6 +51,9 @@ std::unique_ptr<Application> ApplicationBuilder::build(Platform& platform, UriLa
     ServiceSetup setup{app->commands_, app->context_.permissions, app->context_, *app};
     service->setup(setup);
   }
+  // Answers and an update check (which loads the certificate store) leave
+  // freed memory in the workers' arenas: given back once they fall idle.
+  reuseFreedMemoryBetweenAnswers();
   app->workers_ = std::make_unique<WorkerPool>(4, releaseFreedMemory);
   app->bridge_ = std::make_unique<Bridge>(app->commands_, app->context_.permissions, *app->workers_);
   platform.initialize(app->context_.package);

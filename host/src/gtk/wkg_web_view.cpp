@@ -3,6 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "quillmere/host/bridge.h"
@@ -112,7 +113,11 @@ void onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
     auto response = std::make_shared<SchemeResponse>(
         answerSchemeRequest(*assets, uri, [](const std::string& line) { g_debug("%s", line.c_str()); }));
     invokeOnMain([request, response] {
-      GBytes* bytes = g_bytes_new(response->body.data(), response->body.size());
+      // The stream reads the answer's own bytes: no copy on the main thread.
+      GBytes* bytes = g_bytes_new_with_free_func(
+          response->body.data(), response->body.size(),
+          +[](gpointer held) { delete static_cast<std::shared_ptr<SchemeResponse>*>(held); },
+          new std::shared_ptr<SchemeResponse>(response));
       GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
       WebKitURISchemeResponse* answer =
           webkit_uri_scheme_response_new(stream, static_cast<gint64>(response->body.size()));
