@@ -167,6 +167,10 @@ function build(font) {
       "-m",
       "fontTools.varLib.instancer",
       "--quiet",
+      // The source's own timestamp, not the time of the build: the same
+      // sources give the same font file, so its hashed name and everything
+      // naming it stay put from one build to the next.
+      "--no-recalc-timestamp",
       path.join(web, "node_modules", font.source),
       font.weights,
       "-o",

@@ -39,3 +39,30 @@ describe("the check after export", () => {
     expect(named).toEqual(fontsLacking);
   });
 });
+
+// A font stamped with the time of the build would get a new hashed name, and
+// so would everything naming it, on every build of the same sources.
+describe("the built fonts", () => {
+  const web = path.resolve(path.dirname(script), "..");
+  const modified = (file) =>
+    spawnSync(
+      "/usr/bin/python3",
+      [
+        "-c",
+        "import sys; from fontTools.ttLib import TTFont; print(TTFont(sys.argv[1])['head'].modified)",
+        file,
+      ],
+      { encoding: "utf8" },
+    ).stdout.trim();
+  test.each([
+    ["inter-text", "@fontsource-variable/inter/files/inter-latin-wght-normal.woff2"],
+    [
+      "jetbrains-mono-text",
+      "@fontsource-variable/jetbrains-mono/files/jetbrains-mono-latin-wght-normal.woff2",
+    ],
+  ])("%s keeps its source's timestamp", (name, source) => {
+    const built = modified(path.join(web, `generated/${name}.woff2`));
+    expect(built).toMatch(/^\d+$/);
+    expect(built).toBe(modified(path.join(web, "node_modules", source)));
+  });
+});
