@@ -10,11 +10,13 @@ namespace quillmere::host {
 
 void reuseFreedMemoryBetweenAnswers() {
 #if defined(__GLIBC__)
-  // Far above the largest asset, so no answer's buffer is mapped on its own,
-  // and freed memory is kept until releaseFreedMemory rather than trimmed
-  // after each answer.
-  constexpr int MAPPED_FROM = 16 << 20;
-  constexpr int TRIMMED_FROM = 64 << 20;
+  // Above the largest answer's buffers (Brotli's ring buffer is its 4 MiB
+  // window plus a little), so none is mapped on its own. glibc's own sliding
+  // threshold never gets there: it maps a buffer as large as the last one
+  // freed. Freed memory up to the trim size stays for the next answer; the
+  // workers give it all back once idle.
+  constexpr int MAPPED_FROM = 8 << 20;
+  constexpr int TRIMMED_FROM = 16 << 20;
   mallopt(M_MMAP_THRESHOLD, MAPPED_FROM);
   mallopt(M_TRIM_THRESHOLD, TRIMMED_FROM);
 #endif

@@ -24,9 +24,9 @@ TEST(AnswerMemory, AnswerSizedBuffersAreNotMappedOnTheirOwn) {
 #else
   reuseFreedMemoryBetweenAnswers();
   const std::size_t mappedBefore = mallinfo2().hblks;
-  void* buffer = std::malloc(8 << 20);
+  void* buffer = std::malloc(4 << 20);
   ASSERT_NE(buffer, nullptr);
-  std::memset(buffer, 1, 8 << 20);
+  std::memset(buffer, 1, 4 << 20);
   escaped = buffer;
   EXPECT_EQ(mallinfo2().hblks, mappedBefore);
   std::free(buffer);
