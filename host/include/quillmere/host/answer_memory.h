@@ -2,11 +2,11 @@
 
 namespace quillmere::host {
 
-// Every answer decompresses its asset into fresh buffers of a few hundred
-// kilobytes. By default glibc maps each such buffer anew and unmaps it when
-// freed, so every answer pays a page fault per 4 KB twice over; this keeps
-// freed memory in the process for the next answer instead. Call once, before
-// any thread starts.
+// Every answer decompresses its asset into fresh buffers: the output, and
+// Brotli's window of up to 4 MiB. By default glibc maps such buffers anew and
+// unmaps them when freed, so every answer faults its pages in again; this
+// keeps freed memory in the process for the next answer instead. Call once,
+// at start.
 void reuseFreedMemoryBetweenAnswers();
 
 // Gives what the answers freed back to the system: after a burst of them.
