@@ -7,20 +7,6 @@
 
 namespace quillmere::herblore {
 
-namespace {
-
-// The herb position of each herb a monster can drop, by its place among them.
-const std::array<int, DROP_HERB_COUNT>& dropHerbIndex() {
-  static const std::array<int, DROP_HERB_COUNT> index = [] {
-    std::array<int, DROP_HERB_COUNT> built{};
-    for (std::size_t d = 0; d < DROP_HERB_COUNT; ++d) built[d] = herbIndex(DROP_HERB_IDS[d]);
-    return built;
-  }();
-  return index;
-}
-
-}  // namespace
-
 FarmValuer::FarmValuer(const FarmingSetup& farming, const AllocationOptions& bankSetup)
     : bankSetup_(bankSetup) {
   for (std::size_t h = 0; h < HERB_COUNT; ++h) {
@@ -28,10 +14,10 @@ FarmValuer::FarmValuer(const FarmingSetup& farming, const AllocationOptions& ban
     yieldPerSeed_[h] = expectedYieldPerSeed(HERBS[h], farming);
   }
   for (std::size_t p = 0; p < POTION_COUNT; ++p) potionHerb_[p] = herbIndex(POTIONS[p].herbId);
+  for (std::size_t d = 0; d < DROP_HERB_COUNT; ++d) dropHerb_[d] = herbIndex(DROP_HERB_IDS[d]);
 }
 
 FarmRankEntry FarmValuer::value(const Monster& monster) const {
-  const std::array<int, DROP_HERB_COUNT>& herbOf = dropHerbIndex();
   std::array<double, HERB_COUNT> direct{};
   std::array<double, HERB_COUNT> seeds{};
   std::array<bool, HERB_COUNT> hasDirect{};
@@ -39,14 +25,14 @@ FarmRankEntry FarmValuer::value(const Monster& monster) const {
   std::array<int, HERB_COUNT> order{};
   int herbs = 0;
   for (std::size_t d = 0; d < monster.drops.size(); ++d) {
-    const int h = herbOf[monster.drops[d].herb];
+    const int h = dropHerb_[monster.drops[d].herb];
     if (h >= 0 && monster.drops[d].kind != DropKind::Seed && !hasDirect[h]) {
       hasDirect[h] = seen[h] = true;
       order[herbs++] = h;
     }
   }
   for (std::size_t d = 0; d < monster.drops.size(); ++d) {
-    const int h = herbOf[monster.drops[d].herb];
+    const int h = dropHerb_[monster.drops[d].herb];
     if (h < 0) continue;
     if (!seen[h]) {
       seen[h] = true;

@@ -22,6 +22,7 @@ class FarmValuer {
   std::array<const Potion*, HERB_COUNT> choice_{};
   std::array<double, HERB_COUNT> yieldPerSeed_{};
   std::array<int, POTION_COUNT> potionHerb_{};
+  std::array<int, DROP_HERB_COUNT> dropHerb_{};  // herb position of each herb number a drop carries
 };
 
 }  // namespace quillmere::herblore
