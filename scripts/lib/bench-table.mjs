@@ -75,38 +75,56 @@ function measureSite() {
     add(`  ${file.path}`, `${file.bytes.toLocaleString("en-US")} B`, "", "");
 }
 
-function measureStartup() {
+// Five starts of a program under its own display: the medians of its first
+// paint, the page's first contentful paint and the memory of its process tree.
+function startFigures(program) {
   const paints = [];
   const contentful = [];
   const pss = [];
   for (let i = 0; i < 5; ++i) {
-    const output = run("xvfb-run", [
-      "-a",
-      join(native, "host/bench/quillmere_host_startup"),
-    ]);
+    const output = run("xvfb-run", ["-a", join(native, program)]);
     paints.push(Number(/start to first paint: ([\d.]+) ms/.exec(output)[1]));
     contentful.push(
       Number(/first contentful paint (\d+)/.exec(output)?.[1] ?? NaN),
     );
     pss.push(Number(/PSS of \d+ processes: ([\d.]+) MiB/.exec(output)[1]));
   }
+  return { paints, contentful, pss };
+}
+
+function measureStartup() {
+  const app = startFigures("host/bench/quillmere_host_startup");
   add(
     "Desktop start to first painted page (Xvfb)",
-    `${median(paints).toFixed(0)} ms`,
+    `${median(app.paints).toFixed(0)} ms`,
     "≤ 600 ms",
-    paints.join(", "),
+    app.paints.join(", "),
   );
   add(
     "  the same to the page's first contentful paint (its own clock)",
-    `${median(contentful).toFixed(0)} ms`,
+    `${median(app.contentful).toFixed(0)} ms`,
     "",
-    contentful.join(", "),
+    app.contentful.join(", "),
   );
   add(
     "PSS of the app's process tree, home page open",
-    `${median(pss).toFixed(1)} MiB`,
+    `${median(app.pss).toFixed(1)} MiB`,
     "≤ 230 MiB",
-    pss.join(", "),
+    app.pss.join(", "),
+  );
+  // The floor under both figures on this machine: WebKitGTK alone.
+  const bare = startFigures("host/bench/quillmere_bare_web_view");
+  add(
+    "  a bare web view with a one-line page: start to first paint",
+    `${median(bare.paints).toFixed(0)} ms`,
+    "",
+    bare.paints.join(", "),
+  );
+  add(
+    "  the same: PSS of its process tree",
+    `${median(bare.pss).toFixed(1)} MiB`,
+    "",
+    bare.pss.join(", "),
   );
 }
 
