@@ -2,7 +2,13 @@ import * as lucide from "lucide-react";
 import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import { describe, expect, it } from "vitest";
-import { buildSprite, iconNamesIn, iconNamesUnder } from "./line-icon-sprite.ts";
+import {
+  ICONS_PER_FILE,
+  type LineIconSprite,
+  buildSprite,
+  iconNamesIn,
+  iconNamesUnder,
+} from "./line-icon-sprite.ts";
 
 const pascal = (name: string) =>
   name.replace(/(^|-)([a-z0-9])/g, (_, __, letter: string) => letter.toUpperCase());
@@ -19,6 +25,9 @@ function drawing(markup: string): string[] {
         .join(" ")}`,
   );
 }
+
+const fileOf = (sprite: LineIconSprite, name: string) =>
+  sprite.files.find(({ fileName }) => fileName === sprite.fileNames[name])?.svg ?? "";
 
 function symbolOf(svg: string, name: string): string {
   const symbol = new RegExp(`<symbol id="${name}" viewBox="0 0 24 24">(.*?)</symbol>`).exec(svg);
@@ -55,7 +64,7 @@ describe("buildSprite", () => {
   it("draws every icon the pages use exactly as lucide does", async () => {
     const names = iconNamesUnder("src");
     expect(names.size).toBeGreaterThan(50);
-    const { svg } = await buildSprite(names);
+    const sprite = await buildSprite(names);
     for (const name of names.keys()) {
       const component = (lucide as unknown as Record<string, lucide.LucideIcon>)[pascal(name)];
       expect(component, name).toBeDefined();
@@ -63,7 +72,7 @@ describe("buildSprite", () => {
         /^<svg[^>]*>|<\/svg>$/g,
         "",
       );
-      const symbol = drawing(symbolOf(svg, name));
+      const symbol = drawing(symbolOf(fileOf(sprite, name), name));
       expect(symbol.length, name).toBeGreaterThan(0);
       expect(symbol, name).toEqual(drawing(inner));
     }
@@ -87,10 +96,33 @@ describe("buildSprite", () => {
       axe: "lucide lucide-axe",
       trash: "lucide lucide-trash lucide-trash-2",
     });
-    expect(one.fileName).toMatch(/^assets\/line-icons-[0-9a-f]{10}\.svg$/);
-    expect(same.fileName).toBe(one.fileName);
-    expect(other.fileName).not.toBe(one.fileName);
-    expect(other.svg).not.toContain('id="trash"');
+    expect(one.files.map((file) => file.fileName)).toEqual([
+      expect.stringMatching(/^assets\/line-icons-[0-9a-f]{10}\.svg$/),
+    ]);
+    expect(same.files).toEqual(one.files);
+    expect(other.files[0]!.fileName).not.toBe(one.files[0]!.fileName);
+    expect(other.files[0]!.svg).not.toContain('id="trash"');
+  });
+
+  it(`cuts the icons into files of ${ICONS_PER_FILE}, each icon in exactly one`, async () => {
+    const names = new Map(
+      [...iconNamesUnder("src").keys()]
+        .slice(0, ICONS_PER_FILE * 2 + 1)
+        .map((name) => [name, "a.tsx"]),
+    );
+    const sprite = await buildSprite(names);
+    expect(sprite.files.map(({ svg }) => svg.match(/<symbol /g)!.length)).toEqual([
+      ICONS_PER_FILE,
+      ICONS_PER_FILE,
+      1,
+    ]);
+    for (const name of names.keys()) {
+      const holding = sprite.files.filter(({ svg }) => svg.includes(`<symbol id="${name}"`));
+      expect(
+        holding.map(({ fileName }) => fileName),
+        name,
+      ).toEqual([sprite.fileNames[name]]);
+    }
   });
 
   it.each([

@@ -22,9 +22,25 @@ interface IconData {
   aliases?: string[];
 }
 
-export interface LineIconSprite {
-  svg: string;
+/**
+ * Icons per sprite file. For addresses whose scheme is not http(s), the
+ * desktop's among them, WebKit keeps one document per `<use>` address, the
+ * icon's name included: each icon a page shows costs a parse of its whole
+ * file there (20 icons of a 65-icon sprite held 6.9 MiB). Smaller files cost
+ * bytes instead, as each compresses on its own; at eight icons the home page
+ * holds 4.2 MiB less for 1.4 KB more.
+ */
+export const ICONS_PER_FILE = 8;
+
+export interface SpriteFile {
   fileName: string;
+  svg: string;
+}
+
+export interface LineIconSprite {
+  files: SpriteFile[];
+  /** The file that holds each icon, by icon name. */
+  fileNames: Record<string, string>;
   /** The class list lucide gives each icon, by icon name. */
   classNames: Record<string, string>;
 }
@@ -89,35 +105,47 @@ function elementText([tag, attributes, children = []]: IconNode): string {
     : `<${tag}${attributeText}/>`;
 }
 
-/** One SVG of `<symbol>`s, one per used icon, taken from the installed lucide package. */
+/**
+ * SVG files of `<symbol>`s, `ICONS_PER_FILE` used icons each in name order,
+ * taken from the installed lucide package.
+ */
 export async function buildSprite(names: ReadonlyMap<string, string>): Promise<LineIconSprite> {
   const require = createRequire(import.meta.url);
   const iconsFolder = path.join(
     path.dirname(require.resolve("lucide-react/package.json")),
     "dist/esm/icons",
   );
-  const symbols: string[] = [];
+  const symbols: { name: string; symbol: string }[] = [];
   const classNames: Record<string, string> = {};
   for (const name of [...names.keys()].sort()) {
     const icon = await loadIcon(iconsFolder, name, names.get(name) ?? "");
     const size = icon.size ?? 24;
-    symbols.push(
-      `<symbol id="${name}" viewBox="0 0 ${size} ${size}">${icon.node.map(elementText).join("")}</symbol>`,
-    );
+    symbols.push({
+      name,
+      symbol: `<symbol id="${name}" viewBox="0 0 ${size} ${size}">${icon.node.map(elementText).join("")}</symbol>`,
+    });
     classNames[name] = [
       "lucide",
       ...[name, ...(icon.aliases ?? [])].map((n) => `lucide-${n}`),
     ].join(" ");
   }
-  const svg = `<svg xmlns="http://www.w3.org/2000/svg">${symbols.join("")}</svg>\n`;
-  const hash = createHash("sha256").update(svg).digest("hex").slice(0, 10);
-  return { svg, fileName: `assets/line-icons-${hash}.svg`, classNames };
+  const files: SpriteFile[] = [];
+  const fileNames: Record<string, string> = {};
+  for (let start = 0; start < symbols.length; start += ICONS_PER_FILE) {
+    const part = symbols.slice(start, start + ICONS_PER_FILE);
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg">${part.map((s) => s.symbol).join("")}</svg>\n`;
+    const hash = createHash("sha256").update(svg).digest("hex").slice(0, 10);
+    const fileName = `assets/line-icons-${hash}.svg`;
+    files.push({ fileName, svg });
+    for (const { name } of part) fileNames[name] = fileName;
+  }
+  return { files, fileNames, classNames };
 }
 
 /**
  * Builds the sprite of line icons from the `lineIcon` calls under `src/`, adds
- * it to the browser's bundle under a content-hashed name, and gives the pages
- * its address and the icons' class lists through `virtual:line-icon-sprite`.
+ * its files to the browser's bundle under content-hashed names, and gives the
+ * pages each icon's file and class list through `virtual:line-icon-sprite`.
  * The build stops on an icon that lucide lacks or that the sprite would miss.
  */
 export function lineIconSprite(): Plugin {
@@ -139,9 +167,12 @@ export function lineIconSprite(): Plugin {
     },
     async load(id) {
       if (id !== RESOLVED_MODULE) return null;
-      const { fileName, classNames } = await currentSprite();
+      const { fileNames, classNames } = await currentSprite();
+      const spriteUrls = Object.fromEntries(
+        Object.entries(fileNames).map(([name, fileName]) => [name, config.base + fileName]),
+      );
       return [
-        `export const spriteUrl = ${JSON.stringify(config.base + fileName)};`,
+        `export const spriteUrls = ${JSON.stringify(spriteUrls)};`,
         `export const classNames = ${JSON.stringify(classNames)};`,
       ].join("\n");
     },
@@ -154,8 +185,9 @@ export function lineIconSprite(): Plugin {
     },
     async generateBundle() {
       if (this.environment.name !== "client") return;
-      const { fileName, svg } = await currentSprite();
-      this.emitFile({ type: "asset", fileName, source: svg });
+      const { files } = await currentSprite();
+      for (const { fileName, svg } of files)
+        this.emitFile({ type: "asset", fileName, source: svg });
     },
     configureServer(server) {
       server.watcher.on("all", (_event, file) => {
@@ -165,10 +197,12 @@ export function lineIconSprite(): Plugin {
         if (module) server.moduleGraph.invalidateModule(module);
       });
       server.middlewares.use((request, response, next) => {
-        currentSprite().then(({ fileName, svg }) => {
-          if (request.url?.split("?")[0] !== config.base + fileName) return next();
+        currentSprite().then(({ files }) => {
+          const address = request.url?.split("?")[0];
+          const file = files.find(({ fileName }) => address === config.base + fileName);
+          if (!file) return next();
           response.setHeader("Content-Type", "image/svg+xml");
-          response.end(svg);
+          response.end(file.svg);
         }, next);
       });
     },

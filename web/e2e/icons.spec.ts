@@ -54,13 +54,7 @@ async function enlargedMenuIcon(page: Page, strokeWidth?: number) {
 }
 
 test.describe("line icons", () => {
-  test("every visible icon is drawn from the one sprite, on pages and in the command menu", async ({
-    page,
-  }) => {
-    const sprites = new Set<string>();
-    page.on("request", (request) => {
-      if (SPRITE.test(request.url())) sprites.add(request.url());
-    });
+  test("every visible icon is drawn, on pages and in the command menu", async ({ page }) => {
     await open(page, "/");
     await expectAllDrawn(page);
     await page.keyboard.press("Control+k");
@@ -72,7 +66,6 @@ test.describe("line icons", () => {
     await page.getByRole("button", { name: "Settings" }).click();
     await expect(page.getByRole("dialog")).toBeVisible();
     await expectAllDrawn(page);
-    expect(sprites.size).toBe(1);
   });
 
   test("the check sees icons whose sprite did not load", async ({ page }) => {

@@ -2,7 +2,7 @@ import * as lucide from "lucide-react";
 import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import { describe, expect, it } from "vitest";
-import { spriteUrl } from "virtual:line-icon-sprite";
+import { spriteUrls } from "virtual:line-icon-sprite";
 import type { LineIconProps } from "./line-icon";
 import * as icons from "./line-icons";
 
@@ -35,11 +35,13 @@ describe("line icons", () => {
       delete theirs.attributes.xmlns;
       expect(mine.attributes, exportName).toEqual(theirs.attributes);
       const name = /^lucide lucide-([a-z0-9-]+)/.exec(mine.attributes.class ?? "")?.[1];
-      expect(mine.inner, exportName).toBe(`<use href="${spriteUrl}#${name}"></use>`);
+      expect(mine.inner, exportName).toBe(`<use href="${spriteUrls[name!]}#${name}"></use>`);
     }
   });
 
-  it("point at the content-hashed sprite", () => {
-    expect(spriteUrl).toMatch(/^\/assets\/line-icons-[0-9a-f]{10}\.svg$/);
+  it("point at the content-hashed sprite files", () => {
+    const urls = Object.values(spriteUrls);
+    expect(urls.length).toBeGreaterThan(50);
+    for (const url of urls) expect(url).toMatch(/^\/assets\/line-icons-[0-9a-f]{10}\.svg$/);
   });
 });

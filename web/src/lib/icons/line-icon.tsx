@@ -5,7 +5,7 @@ import {
   type SVGProps,
   forwardRef,
 } from "react";
-import { classNames, spriteUrl } from "virtual:line-icon-sprite";
+import { classNames, spriteUrls } from "virtual:line-icon-sprite";
 
 export interface LineIconProps extends Omit<SVGProps<SVGSVGElement>, "ref"> {
   size?: number | string;
@@ -29,7 +29,7 @@ function isLabelled(props: object): boolean {
  */
 export function lineIcon(name: IconName): LineIcon {
   const iconClass = classNames[name] ?? `lucide lucide-${name}`;
-  const href = `${spriteUrl}#${name}`;
+  const href = `${spriteUrls[name]}#${name}`;
   const Icon = forwardRef<SVGSVGElement, LineIconProps>(function Icon(
     { size = 24, strokeWidth = 2, className, children, ...rest },
     ref,
