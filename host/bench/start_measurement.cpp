@@ -25,31 +25,6 @@ const Clock::time_point START = Clock::now();
 const double START_EPOCH_MS =
     std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 
-}  // namespace
-
-// The process start times printed with the memory count from the exec, the
-// other times from the program's first line.
-double loaderMs() {
-  std::ifstream stat("/proc/self/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream rest(line.substr(line.rfind(')') + 2));
-  std::string field;
-  long startTicks = 0;
-  for (int index = 3; index <= 22 && rest >> field; ++index) {
-    if (index == 22) startTicks = std::atol(field.c_str());
-  }
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const double sinceStart = std::chrono::duration<double, std::milli>(Clock::now() - START).count();
-  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - sinceStart -
-         startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double elapsedMs() { return std::chrono::duration<double, std::milli>(Clock::now() - START).count(); }
-
-namespace {
-
 struct ProcessMemory {
   pid_t pid = 0;
   std::string name;
@@ -184,6 +159,27 @@ void onFirstPaint(GObject* source, GAsyncResult* result, gpointer) {
 }
 
 }  // namespace
+
+// The process start times printed with the memory count from the exec, the
+// other times from the program's first line.
+double loaderMs() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long startTicks = 0;
+  for (int index = 3; index <= 22 && rest >> field; ++index) {
+    if (index == 22) startTicks = std::atol(field.c_str());
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double sinceStart = std::chrono::duration<double, std::milli>(Clock::now() - START).count();
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - sinceStart -
+         startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double elapsedMs() { return std::chrono::duration<double, std::milli>(Clock::now() - START).count(); }
 
 void reportFirstPaintThenMemory(WebKitWebView* view) {
   g_signal_connect(

@@ -92,40 +92,46 @@ function startFigures(program) {
   return { paints, contentful, pss };
 }
 
+// A row of the median of the runs, beside the runs themselves.
+const addMedian = (what, values, unit, digits, goal = "") =>
+  add(
+    what,
+    `${median(values).toFixed(digits)} ${unit}`,
+    goal,
+    values.join(", "),
+  );
+
 function measureStartup() {
   const app = startFigures("host/bench/quillmere_host_startup");
-  add(
+  addMedian(
     "Desktop start to first painted page (Xvfb)",
-    `${median(app.paints).toFixed(0)} ms`,
+    app.paints,
+    "ms",
+    0,
     "≤ 600 ms",
-    app.paints.join(", "),
   );
-  add(
+  addMedian(
     "  the same to the page's first contentful paint (its own clock)",
-    `${median(app.contentful).toFixed(0)} ms`,
-    "",
-    app.contentful.join(", "),
+    app.contentful,
+    "ms",
+    0,
   );
-  add(
+  addMedian(
     "PSS of the app's process tree, home page open",
-    `${median(app.pss).toFixed(1)} MiB`,
+    app.pss,
+    "MiB",
+    1,
     "≤ 230 MiB",
-    app.pss.join(", "),
   );
   // The floor under both figures on this machine: WebKitGTK alone.
   const bare = startFigures("host/bench/quillmere_bare_web_view");
-  add(
+  addMedian(
     "  a bare web view with a one-line page: start to first paint",
-    `${median(bare.paints).toFixed(0)} ms`,
-    "",
-    bare.paints.join(", "),
+    bare.paints,
+    "ms",
+    0,
   );
-  add(
-    "  the same: PSS of its process tree",
-    `${median(bare.pss).toFixed(1)} MiB`,
-    "",
-    bare.pss.join(", "),
-  );
+  addMedian("  the same: PSS of its process tree", bare.pss, "MiB", 1);
 }
 
 function measureHost() {
@@ -216,9 +222,13 @@ function measureChromium() {
     add(`Chromium ${name}`, `${median(micros)} µs`, "", `3 × 1,000 changes`);
   }
   const fresh = 5;
-  const firstCalls = run("node", ["scripts/first-call-chromium-bench.mjs", String(fresh), site], {
-    cwd: join(root, "web"),
-  });
+  const firstCalls = run(
+    "node",
+    ["scripts/first-call-chromium-bench.mjs", String(fresh), site],
+    {
+      cwd: join(root, "web"),
+    },
+  );
   for (const [, name, moment, ms, runs] of firstCalls.matchAll(
     /^(\S+), (cold|.+ after load): ([\d.]+) ms \((.+)\)$/gm,
   )) {
