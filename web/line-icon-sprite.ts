@@ -28,7 +28,7 @@ interface IconData {
  * icon's name included: each icon a page shows costs a parse of its whole
  * file there (20 icons of a 65-icon sprite held 6.9 MiB). Smaller files cost
  * bytes instead, as each compresses on its own; at eight icons the home page
- * holds 4.2 MiB less for 1.4 KB more.
+ * holds 4.2 MiB less and the site weighs 2.3 KB more.
  */
 export const ICONS_PER_FILE = 8;
 
