@@ -122,13 +122,16 @@ TEST(SmithingBlastFurnace, GoldWithAndWithoutGauntlets) {
     EXPECT_EQ(rates.xpPerBar, c.xpPerBar);
     EXPECT_DOUBLE_EQ(rates.buyShare + rates.smeltShare, 1);
   }
-  // The rates paragraph quotes what the model gives for the setting on screen.
-  EXPECT_NE(blastFurnacePenaltyParagraph(false).find(
-                "from about 3,626 bars per hour at 0% to 2,901 at the default 20%."),
-            std::string::npos);
-  EXPECT_NE(blastFurnacePenaltyParagraph(true).find(
-                "from about 3,551 bars per hour at 0% to 2,841 at the default 20%."),
-            std::string::npos);
+  // The rates paragraph quotes gold with gauntlets, whichever way the switch is set.
+  for (const bool gauntlets : {false, true}) {
+    SmithingSettings shown;
+    shown.blastFurnaceGauntlets = gauntlets;
+    EXPECT_NE(
+        calculateBlastFurnacePagePlan(shown).explanatory.sections[1].paragraphs[0].find(
+            "Gold, for example, drops from about 3,551 bars per hour at 0% to 2,841 at the default 20%."),
+        std::string::npos)
+        << gauntlets;
+  }
 
   SmithingSettings settings;
   settings.currentLevel = 45;
@@ -140,7 +143,6 @@ TEST(SmithingBlastFurnace, GoldWithAndWithoutGauntlets) {
   ASSERT_TRUE(page.detail.shoppingList);
   EXPECT_EQ(page.detail.shoppingList->footer,
             std::string(BLAST_FURNACE_FOOTER) + std::string(BLAST_FURNACE_GAUNTLETS_FOOTER));
-  EXPECT_EQ(page.explanatory.sections[1].paragraphs[0], blastFurnacePenaltyParagraph(true));
 }
 
 TEST(SmithingBlastFurnace, CoalBagAndGauntletsChangeOnlyTheirBars) {

@@ -58,9 +58,8 @@ TEST(SmithingFoundryPage, FreshSettingsAskForPicks) {
   ASSERT_TRUE(page.shopping);
   EXPECT_EQ(page.shopping->emptyText, SHOPPING_LIST_EMPTY);
   EXPECT_TRUE(page.shopping->bands.empty() && page.shopping->totals.empty());
-  EXPECT_EQ(page.explanatory.sections[1].paragraphs[1],
-            std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH) +
-                " Play time assumes 11 to 16 swords per hour, depending on the alloy.");
+  EXPECT_TRUE(
+      page.explanatory.sections[1].paragraphs[1].ends_with(" Play time assumes roughly 14 swords per hour."));
 }
 
 TEST(SmithingFoundryPage, FifteenToThirtyAsPrinted) {
@@ -117,8 +116,9 @@ TEST(SmithingFoundryPage, FifteenToThirtyAsPrinted) {
             "6 world visits (one per shop hop, and a visit clears every line at that shop) \u00b7 commission "
             "gp (2\u00d7 "
             "the XP of each sword) is deposited straight into your bank as you hand in.");
-  EXPECT_NE(page.explanatory.sections[1].paragraphs[1].find(" Play time assumes roughly 16 swords per hour."),
-            std::string::npos);
+  // The about text's rough play rate stays as written whatever alloys are picked (these run at 16).
+  EXPECT_TRUE(
+      page.explanatory.sections[1].paragraphs[1].ends_with(" Play time assumes roughly 14 swords per hour."));
 }
 
 TEST(SmithingFoundryPage, TwoBandsShowTheAggregateAndLeftovers) {

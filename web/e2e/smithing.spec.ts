@@ -93,6 +93,12 @@ test("the Blast Furnace table sorts by XP/h and shows the iron shopping list onc
       "Shop stock, prices, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live lookups.",
     ),
   ).toBeVisible();
+  // Gold's example in the about text is smelted with gauntlets, which are off here.
+  await expect(
+    page.getByText(
+      "Gold, for example, drops from about 3,551 bars per hour at 0% to 2,841 at the default 20%.",
+    ),
+  ).toBeVisible();
   expect(pageErrors).toEqual([]);
 });
 

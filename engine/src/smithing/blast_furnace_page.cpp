@@ -146,19 +146,18 @@ BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& setti
         "target to plan a push.";
   }
   page.detail = detail(page.rows, page.currentLevel, page.targetLevel, settings);
-  page.explanatory = blastFurnaceExplanatoryText(settings);
+  page.explanatory = blastFurnaceExplanatoryText();
   return page;
 }
 
-ExplanatoryText blastFurnaceExplanatoryText(const SmithingSettings& settings) {
+ExplanatoryText blastFurnaceExplanatoryText() {
   ExplanatoryText text;
   text.sections.push_back(
       {std::string(BLAST_FURNACE_ABOUT_HEADING), {std::string(BLAST_FURNACE_ABOUT_INTRO)}, {}});
-  text.sections.push_back(
-      {std::string(BLAST_FURNACE_RATES_HEADING),
-       {blastFurnacePenaltyParagraph(settings.blastFurnaceGauntlets),
-        std::string(BLAST_FURNACE_COSTS_PARAGRAPH), std::string(BLAST_FURNACE_PLAN_PARAGRAPH)},
-       {}});
+  text.sections.push_back({std::string(BLAST_FURNACE_RATES_HEADING),
+                           {blastFurnacePenaltyParagraph(), std::string(BLAST_FURNACE_COSTS_PARAGRAPH),
+                            std::string(BLAST_FURNACE_PLAN_PARAGRAPH)},
+                           {}});
   text.faqHeading = std::string(FAQ_HEADING);
   text.faq.push_back({std::string(BLAST_FURNACE_FAQ_RATES_QUESTION),
                       {std::string(BLAST_FURNACE_FAQ_RATES_ANSWER), std::nullopt, ""}});
@@ -175,12 +174,12 @@ std::string penaltyButtonLabel(int penaltyPercent) {
   return "Ironman penalty: " + std::to_string(penaltyPercent) + "% \u00b7 edit";
 }
 
-std::string blastFurnacePenaltyParagraph(bool gauntlets) {
+std::string blastFurnacePenaltyParagraph() {
   const BlastFurnaceBar& gold = *findBlastFurnaceBar("gold");
   const auto goldBarsPerHour = [&](int penalty) {
-    return formatInteger(computeBlastFurnaceRates(
-                             gold, {.penaltyPercent = static_cast<double>(penalty), .gauntlets = gauntlets})
-                             .barsPerHour);
+    return formatInteger(
+        computeBlastFurnaceRates(gold, {.penaltyPercent = static_cast<double>(penalty), .gauntlets = true})
+            .barsPerHour);
   };
   return "The one load-bearing assumption is the ironman penalty: buying from Ordan and smelting both slow "
          "down "

@@ -103,33 +103,19 @@ FoundryPagePlan calculateFoundryPagePlan(const SmithingSettings& settings) {
     page.strategy = detail::strategyCard(settings, inputs, bands, rows);
     page.shopping = detail::shoppingCard(page.result, static_cast<int>(inputs.options.secondsPerVisit));
   }
-  page.explanatory = foundryExplanatoryText(page.result.totals);
+  page.explanatory = foundryExplanatoryText();
   page.chart = foundryChartOf(page.result, inputs.options.secondsPerVisit);
   return page;
 }
 
-std::string playRateSentence(const FoundryTotals& totals) {
-  if (totals.swords > 0 && totals.hours > 0) {
-    return "Play time assumes roughly " + formatNumber(totals.swords / totals.hours, 0) + " swords per hour.";
-  }
-  int fewest = SWORDS_PER_HOUR_BY_SECTIONS.front().swordsPerHour;
-  int most = fewest;
-  for (const SwordsPerHour& entry : SWORDS_PER_HOUR_BY_SECTIONS) {
-    fewest = std::min(fewest, entry.swordsPerHour);
-    most = std::max(most, entry.swordsPerHour);
-  }
-  return "Play time assumes " + std::to_string(fewest) + " to " + std::to_string(most) +
-         " swords per hour, depending on the alloy.";
-}
-
-ExplanatoryText foundryExplanatoryText(const FoundryTotals& totals) {
+ExplanatoryText foundryExplanatoryText() {
   ExplanatoryText text;
   text.sections.push_back({std::string(FOUNDRY_ABOUT_HEADING), {std::string(FOUNDRY_ABOUT_INTRO)}, {}});
-  text.sections.push_back({std::string(FOUNDRY_WORKS_HEADING),
-                           {std::string(FOUNDRY_WORKS_QUALITY_PARAGRAPH),
-                            std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH) + " " + playRateSentence(totals),
-                            std::string(FOUNDRY_WORKS_OWNED_PARAGRAPH)},
-                           {}});
+  text.sections.push_back(
+      {std::string(FOUNDRY_WORKS_HEADING),
+       {std::string(FOUNDRY_WORKS_QUALITY_PARAGRAPH), std::string(FOUNDRY_WORKS_SHOPPING_PARAGRAPH),
+        std::string(FOUNDRY_WORKS_OWNED_PARAGRAPH)},
+       {}});
   text.sections.push_back(
       {std::string(FOUNDRY_SCOPE_HEADING), {}, {FOUNDRY_SCOPE_BULLETS.begin(), FOUNDRY_SCOPE_BULLETS.end()}});
   text.faqHeading = std::string(FAQ_HEADING);

@@ -105,7 +105,9 @@ inline constexpr std::string_view BLAST_FURNACE_FAQ_LIVE_ANSWER =
 std::string penaltyButtonLabel(int penaltyPercent);
 
 // The penalty paragraph, with gold's bars per hour at 0% and at the default
-// penalty as the model gives them for the gauntlets setting.
-std::string blastFurnacePenaltyParagraph(bool gauntlets);
+// penalty as the model gives them with goldsmith gauntlets, the way gold is
+// smelted. The example does not follow the switch on screen: every reader
+// gets the same text.
+std::string blastFurnacePenaltyParagraph();
 
 }  // namespace quillmere::smithing

@@ -155,6 +155,6 @@ BlastFurnacePagePlan calculateBlastFurnacePagePlan(const SmithingSettings& setti
 // The Blast Furnace options of the settings at the current level.
 BlastFurnaceOptions blastFurnaceOptions(const SmithingSettings& settings);
 
-ExplanatoryText blastFurnaceExplanatoryText(const SmithingSettings& settings);
+ExplanatoryText blastFurnaceExplanatoryText();
 
 }  // namespace quillmere::smithing

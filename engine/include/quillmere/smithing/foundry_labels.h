@@ -91,13 +91,13 @@ inline constexpr std::string_view FOUNDRY_WORKS_QUALITY_PARAGRAPH =
     "picks "
     "a metal pairing per band (the suggestion is a list, never an auto-pick; you choose the row).";
 static_assert(BARS_PER_SWORD == 28 && SECONDS_PER_VISIT_MIN == 10 && SECONDS_PER_VISIT_MAX == 120);
-// The shopping paragraph ends with a sentence on the play rate, which follows the picks.
 inline constexpr std::string_view FOUNDRY_WORKS_SHOPPING_PARAGRAPH =
     "The shopping list sources bars from meltable armour and weapons in regular shops: Cam Torum warhammers, "
     "Brian's battleaxes, Aneirin's platebodies, Horvik, Fortis, and friends. Ore shops are excluded by "
     "design. "
     "Stock limits per visit are respected, a shop's trips equal the most-demanding item it sells, and each "
-    "bank-and-buy round trip defaults to 30 seconds (you can set anything from 10 to 120).";
+    "bank-and-buy round trip defaults to 30 seconds (you can set anything from 10 to 120). Play time "
+    "assumes roughly 14 swords per hour.";
 inline constexpr std::string_view FOUNDRY_WORKS_OWNED_PARAGRAPH =
     "Bars you already own reduce purchases band by band, leftovers are reported instead of silently "
     "vanishing, "

@@ -226,9 +226,6 @@ struct FoundryPagePlan {
 
 FoundryPagePlan calculateFoundryPagePlan(const SmithingSettings& settings);
 
-// "Play time assumes roughly 14 swords per hour." at the rate of the picks.
-std::string playRateSentence(const FoundryTotals& totals);
-
-ExplanatoryText foundryExplanatoryText(const FoundryTotals& totals);
+ExplanatoryText foundryExplanatoryText();
 
 }  // namespace quillmere::smithing
