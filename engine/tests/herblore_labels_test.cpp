@@ -37,6 +37,10 @@ TEST(HerbloreLabels, ListsShowTheFirstFewThenAnEllipsis) {
       unrecognizedHerbishNames(items),
       "Odd herb 1 (#1001), Odd herb 2 (#1002), Odd herb 3 (#1003), Odd herb 4 (#1004), Odd herb 5 (#1005), "
       "Odd herb 6 (#1006)\u2026");
+  // Ids too long for the shortest form keep their digits, as the pages' script writes them.
+  EXPECT_EQ(unrecognizedHerbishNames(
+                {{1e16, "Odd herb", 1}, {12345678901234567.0, "Odd herb", 1}, {1e21, "Odd herb", 1}}),
+            "Odd herb (#10000000000000000), Odd herb (#12345678901234568), Odd herb (#1e+21)");
 
   EXPECT_EQ(leftoverHerbsLine({{"ranarr", 87}}), "1 herb \u2192 Mixology (Ranarr weed)");
   EXPECT_EQ(

@@ -27,6 +27,18 @@ std::string firstOf(const Items& items, std::size_t shown, Text text) {
   return items.size() > shown ? joined + "\u2026" : joined;
 }
 
+// An item id written as the pages' script writes a number: below 10^21 in
+// plain digits, where the shortest form would switch to an exponent at 10^16.
+std::string itemIdText(double id) {
+  const std::string shortest = toJson(id);
+  const std::size_t exponentAt = shortest.find('e');
+  if (exponentAt == std::string::npos || id >= 1e21) return shortest;
+  std::string digits = shortest.substr(0, exponentAt);
+  std::erase(digits, '.');
+  digits.resize(static_cast<std::size_t>(std::stoi(shortest.substr(exponentAt + 1))) + 1, '0');
+  return digits;
+}
+
 }  // namespace
 
 std::string herbItemsBadge(double count) { return counted(count, "herb item", "herb items"); }
@@ -42,7 +54,8 @@ std::string unrecognizedHerbishLine(double count) {
 }
 
 std::string unrecognizedHerbishNames(const std::vector<HerbishItem>& items) {
-  return firstOf(items, 6, [](const HerbishItem& item) { return item.name + " (#" + toJson(item.id) + ")"; });
+  return firstOf(items, 6,
+                 [](const HerbishItem& item) { return item.name + " (#" + itemIdText(item.id) + ")"; });
 }
 
 std::string leftoverHerbsLine(const HerbUnits& leftover) {
