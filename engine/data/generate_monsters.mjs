@@ -7,7 +7,14 @@ import { fileURLToPath } from "node:url";
 const here = dirname(fileURLToPath(import.meta.url));
 // DROP_HERB_COUNT in quillmere/herblore/monsters.h
 const DROP_HERB_COUNT = 14;
-const monsters = JSON.parse(readFileSync(join(here, "monsters.json"), "utf8"));
+// The table's order: by name ignoring letter case and, where two names differ
+// only in case ("Ice troll", "Ice Troll"), the lower-case one first.
+const swapCase = (text) =>
+  [...text].map((c) => (c === c.toLowerCase() ? c.toUpperCase() : c.toLowerCase())).join("");
+const byCode = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
+const monsters = JSON.parse(readFileSync(join(here, "monsters.json"), "utf8")).sort(
+  (a, b) => byCode(a.name.toLowerCase(), b.name.toLowerCase()) || byCode(swapCase(a.name), swapCase(b.name)),
+);
 const KINDS = { grimy: "DropKind::Grimy", clean: "DropKind::Clean", seed: "DropKind::Seed" };
 // Rates are held as mantissa / 10^exponent: both exact in a double, so the
 // division is correctly rounded and gives the very double the text parses to.

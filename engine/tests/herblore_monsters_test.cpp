@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,20 @@ TEST(HerbloreMonsters, TableShape) {
   ASSERT_NE(findMonsterByName("ICE TROLL"), nullptr);  // the first of the two in table order
   EXPECT_EQ(findMonsterByName("ICE TROLL"), findMonsterByName("ice troll"));
   EXPECT_EQ(findMonsterById(-1), nullptr);
+}
+
+TEST(HerbloreMonsters, RowsRunByNameIgnoringCaseLowerCaseFirst) {
+  const auto folded = [](std::string_view name) {
+    std::string text(name);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (std::size_t i = 1; i < MONSTERS.size(); ++i) {
+    EXPECT_LE(folded(MONSTERS[i - 1].name), folded(MONSTERS[i].name)) << MONSTERS[i].name;
+  }
+  // The only names that differ just in case; ties in the ranking keep this order.
+  EXPECT_LT(findMonsterByName("Ice troll"), findMonsterByName("Ice Troll"));
+  EXPECT_LT(findMonsterByName("Thrower troll"), findMonsterByName("Thrower Troll"));
 }
 
 TEST(HerbloreMonsters, AberrantSpectreAt250Kills) {
