@@ -103,7 +103,7 @@ test("chopping during the activity adds its columns, blanks redwood and shows th
   await expect(page.getByRole("button", { name: "Woodcutting 75 · dragon axe" })).toBeVisible();
   await expect(page.getByText("+50 s banking/run", { exact: true })).toHaveCount(0);
   await expect(
-    page.getByText("real rates lose roughly 5 to 18% to tree falls", { exact: false }),
+    page.getByText("real rates lose roughly 5 to 20% to tree falls", { exact: false }),
   ).toBeVisible();
 
   await chooseMode(page, "Logs already banked").click();

@@ -73,10 +73,9 @@ inline constexpr std::string_view BANKED_ONLY_BADGE_LABEL =
     "no choppable redwoods in the valley, banked only";
 inline constexpr std::string_view BANKED_ONLY_BADGE_NARROW_LABEL = "banked only";
 
-// Its loss figures follow DOWNTIME_CAVEAT_LINE's.
 inline constexpr std::string_view SELF_SUFFICIENT_NOTE =
     "the wiki publishes no XP/h for this mode, so it is modeled from wiki chop mechanics at the ideal "
-    "continuous rate; real rates lose roughly 5 to 18% to tree falls and respawns (worst for magic)";
+    "continuous rate; real rates lose roughly 5 to 20% to tree falls and respawns (worst for magic)";
 
 inline constexpr std::string_view DOWNTIME_CAVEAT_LINE =
     "Chop rates assume ideal continuous rolling \u2014 real rates lose ~5% (yew) to ~18% (magic) to tree "
