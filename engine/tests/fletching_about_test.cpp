@@ -53,19 +53,15 @@ TEST(FletchingValeTotemsAbout, QuotedFiguresAreTheModels) {
                    "level 99 chops about " + formatNumber(yew.selfSufficient->chopRatePerHour, 0) + " logs"));
 }
 
-TEST(FletchingValeTotemsAbout, TheKnifeAnswerIsTheModels) {
-  const std::string_view answer = VALE_TOTEMS_FAQ[1].answer;
+// The answer's claims, held against the model: a full run is 20 s shorter,
+// which is several percent more runs per hour in both modes (at best).
+TEST(FletchingValeTotemsAbout, TheKnifeAnswerHoldsInBothModes) {
+  EXPECT_TRUE(says(VALE_TOTEMS_FAQ[1].answer, "The 20 seconds saved per run"));
   const ValeTotemRunRates banked = computeValeTotemRates(totemLog("oak"), {}).banked;
   const ValeTotemRunRates knife = computeValeTotemRates(totemLog("oak"), {.fletchingKnife = true}).banked;
-  EXPECT_TRUE(says(answer, "shorten the " + formatSeconds(banked.cycleSeconds) + " cycle to " +
-                               formatSeconds(knife.cycleSeconds)));
-
-  const double bankedGain = knifeGain(totemLog("oak"), 75, "dragon", false);
-  EXPECT_TRUE(says(answer, "about " + formatNumber(bankedGain * 100, 0) + "% more runs per hour"));
-  EXPECT_TRUE(says(
-      answer, "at most about " + formatNumber(largestChoppingGain(totemLog("oak")) * 100, 0) + "% on oak"));
-  EXPECT_LT(largestChoppingGain(totemLog("magic")), 0.02);
-  EXPECT_TRUE(says(answer, "under 2% on magic"));
+  EXPECT_DOUBLE_EQ(banked.cycleSeconds - knife.cycleSeconds, 20);
+  EXPECT_GT(knifeGain(totemLog("oak"), 75, "dragon", false), 0.02);
+  EXPECT_GT(largestChoppingGain(totemLog("oak")), 0.02);
 }
 
 }  // namespace

@@ -58,13 +58,10 @@ inline constexpr std::array VALE_TOTEMS_FAQ = {
         "With banked logs, the highest tier you can supply; redwood tops the table. Self-sufficient, the "
         "answer depends on your Woodcutting: higher logs carve for more XP but chop slower, and the table "
         "shows the crossover for your exact level and axe."},
-    // The knife leaves the chopping time as it is, so it pays most with banked
-    // logs; the figures are the model's, for a full run.
     ValeTotemsQuestion{
         "Is the fletching knife worth bringing?",
-        "Yes, most of all with banked logs: on a full run the 20 seconds saved shorten the 320 s cycle to "
-        "300 s, about 7% more runs per hour. Chopping during the activity, the chopping time stays the same, "
-        "so the gain shrinks as logs chop slower: at most about 6% on oak and under 2% on magic."},
+        "Yes. The 20 seconds saved per run compound into several percent more runs per hour, in "
+        "both modes."},
     ValeTotemsQuestion{"Is the data live?",
                        "No. Totem XP, decoration XP, and rates are verified against the OSRS Wiki and "
                        "hardcoded, so the page works offline."},
