@@ -25,6 +25,25 @@ test.describe("theme", () => {
     await expect(page.locator("html")).toHaveClass(/\blight\b/);
   });
 
+  test("a stored theme that cannot be a class leaves the light styles and d still switches", async ({
+    page,
+    pageErrors,
+  }) => {
+    await page.addInitScript(() => {
+      if (!sessionStorage.getItem("seeded")) localStorage.setItem("theme", "my theme");
+      sessionStorage.setItem("seeded", "1");
+    });
+    await open(page, "/");
+    const html = page.locator("html");
+    await expect(page.getByRole("heading", { level: 1 })).toBeVisible();
+    await expect(page.getByRole("button", { name: "Try again" })).toHaveCount(0);
+    await expect(html).not.toHaveClass(/\b(dark|light)\b/);
+    await page.waitForLoadState("networkidle");
+    await page.keyboard.press("d");
+    await expect(html).toHaveClass(/\bdark\b/);
+    expect(pageErrors).toEqual([]);
+  });
+
   test("d typed into a text field types the letter and keeps the theme", async ({ page }) => {
     await open(page, "/");
     await page.waitForLoadState("networkidle");
@@ -33,6 +52,21 @@ test.describe("theme", () => {
     await search.pressSequentially("dd");
     await expect(search).toHaveValue("dd");
     await expect(page.locator("html")).toHaveClass(/\bdark\b/);
+  });
+
+  test("d and Ctrl+K on a select box leave the theme and the command menu alone", async ({
+    page,
+  }) => {
+    await open(page, "/woodcutting/logs-to-level");
+    await page.waitForLoadState("networkidle");
+    await page.getByRole("button", { name: "Settings" }).click();
+    const dialog = page.getByRole("dialog", { name: "Woodcutting settings" });
+    await dialog.getByRole("tab", { name: "Axe & modifiers" }).click();
+    await dialog.getByRole("combobox", { name: "Axe" }).focus();
+    await page.keyboard.press("d");
+    await page.keyboard.press("Control+k");
+    await expect(page.locator("html")).toHaveClass(/\bdark\b/);
+    await expect(page.getByPlaceholder("Search tools and actions…")).toHaveCount(0);
   });
 
   test("the header button and another window's change both switch the theme", async ({

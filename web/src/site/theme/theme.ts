@@ -24,7 +24,12 @@ export function storeTheme(theme: string): void {
 export function applyTheme(theme: string): void {
   const root = document.documentElement;
   root.classList.remove("light", "dark");
-  root.classList.add(theme);
+  try {
+    root.classList.add(theme);
+  } catch {
+    // A stored text with a space cannot be a class: like any unknown theme it
+    // leaves the light styles, rather than breaking every page.
+  }
   root.style.colorScheme = theme;
 }
 
