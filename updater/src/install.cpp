@@ -35,6 +35,19 @@ void removeQuietly(const fs::path& path) {
   fs::remove_all(path, ignored);
 }
 
+// Ends a failed swap. The previous bundle is back at the install location or,
+// when it could not be put back, still in the backup folder: then that folder
+// stays and the error says where the app is.
+[[noreturn]] void failSwap(const std::string& message, const fs::path& backup, const fs::path& aside,
+                           const fs::path& extraction) {
+  removeQuietly(extraction);
+  if (fs::exists(fs::symlink_status(aside))) {
+    throw UpdaterError(message + "; the previous app is kept in " + aside.string());
+  }
+  removeQuietly(backup);
+  throw UpdaterError(message);
+}
+
 }  // namespace
 
 void installBundle(std::span<const std::uint8_t> archive, const fs::path& installLocation,
@@ -59,22 +72,15 @@ void installBundle(std::span<const std::uint8_t> archive, const fs::path& instal
     if (fs::exists(fs::symlink_status(installLocation))) fs::remove_all(installLocation, error);
     if (!error) error = platform.rename(extraction, installLocation);
     if (error) {
-      // The old bundle must not be lost with the failed swap.
       if (!fs::exists(fs::symlink_status(installLocation))) platform.rename(aside, installLocation);
-      removeQuietly(extraction);
-      removeQuietly(backup);
-      throw UpdaterError("Cannot move the new app into place: " + error.message());
+      failSwap("Cannot move the new app into place: " + error.message(), backup, aside, extraction);
     }
   } else if (movedAside == std::errc::permission_denied || movedAside == std::errc::operation_not_permitted) {
     if (!platform.replaceElevated(installLocation, extraction, aside)) {
-      removeQuietly(extraction);
-      removeQuietly(backup);
-      throw UpdaterError("Failed to move the new app into place");
+      failSwap("Failed to move the new app into place", backup, aside, extraction);
     }
   } else {
-    removeQuietly(extraction);
-    removeQuietly(backup);
-    throw UpdaterError("Cannot move the installed app aside: " + movedAside.message());
+    failSwap("Cannot move the installed app aside: " + movedAside.message(), backup, aside, extraction);
   }
 
   platform.touch(installLocation);

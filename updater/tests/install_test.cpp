@@ -105,6 +105,19 @@ TEST_F(Install, KeepsTheOldBundleWhenTheNewOneCannotMoveIn) {
   expectTempEmpty();
 }
 
+TEST_F(Install, KeepsTheBackupWhenTheOldBundleCannotMoveBackEither) {
+  ScriptedPkexec platform(dir_ / "fake-pkexec");
+  platform.failures = {{2, std::errc::cross_device_link}, {3, std::errc::io_error}};
+  const std::string error = installError(platform, newBundle());
+  const std::string kept = "; the previous app is kept in ";
+  ASSERT_NE(error.find(kept), std::string::npos) << error;
+  const fs::path aside = error.substr(error.find(kept) + kept.size());
+  EXPECT_EQ(test_support::readFile(aside / "quillmere"), "old program");
+  EXPECT_TRUE(fs::exists(aside / "lib/old-only.txt"));
+  // The backup is all that is left in the temporary folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp_), fs::directory_iterator()), 1);
+}
+
 TEST_F(Install, LeavesTheBundleAloneWhenExtractionOrTheFirstMoveFails) {
   ScriptedPkexec platform(dir_ / "fake-pkexec");
   const std::vector<std::uint8_t> escaping = test_support::makeTarGz({{"Quillmere/../x", Kind::File, "x"}});
