@@ -7,6 +7,17 @@ import { expect, open, test } from "./fixtures";
 test.describe.configure({ timeout: 90_000 });
 
 async function expectNoViolations(page: Page, what: string) {
+  // A colour still in its transition (a button just chosen, a pointer just
+  // gone) would be judged half-way.
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
+        // One cut short by another rejects, and no longer shows.
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  );
   const results = await new AxeBuilder({ page }).analyze();
   expect(results.violations.map((v) => `${what}: ${v.id} ${v.nodes[0]?.target}`)).toEqual([]);
 }
