@@ -14,6 +14,10 @@ Application::Application(Platform& platform, AppContext context, std::vector<std
       arguments_(std::move(arguments)),
       executable_(currentExecutable()) {}
 
+// The members go next, the workers among them: joined once their transfers
+// have been told to end.
+Application::~Application() { closing_.request_stop(); }
+
 void Application::restart() {
   restarting_ = true;
   if (!platform_.requestExit()) {
@@ -48,7 +52,8 @@ std::unique_ptr<Application> ApplicationBuilder::build(Platform& platform, UriLa
                                                        std::vector<std::string> arguments) {
   auto app = std::make_unique<Application>(platform, std::move(context), std::move(arguments));
   for (const auto& service : services_) {
-    ServiceSetup setup{app->commands_, app->context_.permissions, app->context_, *app};
+    ServiceSetup setup{app->commands_, app->context_.permissions, app->context_, *app,
+                       app->closing_.get_token()};
     service->setup(setup);
   }
   // Answers and an update check (which loads the certificate store) leave

@@ -27,7 +27,7 @@ class RecordingControl final : public AppControl {
 class BridgeTest : public ::testing::Test {
  protected:
   BridgeTest() : context(makeAppContext(fixtureAssets())) {
-    ServiceSetup setup{commands, context.permissions, context, control};
+    ServiceSetup setup{commands, context.permissions, context, control, {}};
     makeProcessService()->setup(setup);
     makeAppInfoService()->setup(setup);
   }

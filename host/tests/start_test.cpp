@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <atomic>
+#include <future>
 #include <sstream>
+#include <stop_token>
 
 #include "fixture_assets.h"
 #include "quillmere/host/quillmere_app.h"
@@ -13,16 +16,18 @@ namespace {
 class FakePlatform final : public Platform {
  public:
   void initialize(const PackageInfo& package) override { events.push_back("initialize " + package.name); }
-  void createWindow(const WindowSettings& settings, const WebViewServices&) override {
+  void createWindow(const WindowSettings& settings, const WebViewServices& services) override {
     if (failWindow) throw std::runtime_error("no display");
     events.push_back("window " + settings.label + " " + settings.url);
     windows.push_back(settings);
+    if (onWindow) onWindow(services);
   }
   void run() override { events.push_back("run"); }
   bool requestExit() override { return true; }
   void postToMain(std::function<void()> task) override { task(); }
 
   bool failWindow = false;
+  std::function<void(const WebViewServices&)> onWindow;
   std::vector<std::string> events;
   std::vector<WindowSettings> windows;
 };
@@ -76,6 +81,36 @@ TEST(StartSequence, RegistersServicesInOrderThenOpensWindowMainThenRuns) {
             std::make_tuple(1200, 900, 360, 600));
   EXPECT_TRUE(main.center && main.resizable && main.focus && main.visible && main.decorations);
   EXPECT_FALSE(main.fullscreen || main.maximized || main.incognito || main.devtools);
+}
+
+// A transfer in progress when the window closes must not keep the process
+// alive: its command is told to stop before the workers are joined.
+TEST(StartSequence, CommandsStillRunningAreToldToStopOnceTheLoopHasEnded) {
+  struct KeepsClosing final : Service {
+    explicit KeepsClosing(std::stop_token& closing) : closing(closing) {}
+    void setup(ServiceSetup& setup) override { closing = setup.closing; }
+    std::stop_token& closing;
+  };
+  std::stop_token closing;
+  std::atomic<bool> stopSeen{false};
+  FakePlatform platform;
+  platform.onWindow = [&](const WebViewServices& services) {
+    services.workers.post([&] {
+      std::promise<void> stopped;
+      const std::stop_callback onStop(closing, [&] { stopped.set_value(); });
+      // Bounded, so a missing stop fails the test instead of hanging it.
+      stopSeen = stopped.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    });
+  };
+  ApplicationBuilder builder;
+  builder.service(std::make_unique<KeepsClosing>(closing)).onStart([&](Application&) {
+    EXPECT_FALSE(closing.stop_requested());
+  });
+  std::string errors;
+  EXPECT_EQ(runCapturing(
+                builder, platform, [] { return makeAppContext(fixtureAssets()); }, errors),
+            0);
+  EXPECT_TRUE(stopSeen);
 }
 
 TEST(StartSequence, FailuresExitWith101AndTheirMessage) {

@@ -83,13 +83,15 @@ std::optional<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const Ch
 
     const HttpRequest request{url,           requestHeaders,  options.timeout,
                               options.proxy, config.caBundle, config.maxManifestBytes,
-                              config.limits};
+                              config.limits, config.stop};
     std::string body;
     HttpHead head;
     try {
       head = httpGet(request, [&body](const HttpHead&, std::span<const std::uint8_t> chunk) {
         body.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
       });
+    } catch (const TransferStopped&) {
+      throw;
     } catch (const UpdaterError& error) {
       lastError = error.what();
       continue;

@@ -30,7 +30,7 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
 
   const HttpRequest request{record.downloadUrl, headers,         options.timeout,
                             record.proxy,       config.caBundle, config.maxArchiveBytes,
-                            config.limits};
+                            config.limits,      config.stop};
   std::vector<std::uint8_t> bytes;
   bool started = false;
   const HttpHead head = httpGet(request, [&](const HttpHead& response, std::span<const std::uint8_t> chunk) {

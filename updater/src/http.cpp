@@ -152,6 +152,10 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
   return length;
 }
 
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const Transfer*>(user)->request->stop.stop_requested() ? 1 : 0;
+}
+
 }  // namespace
 
 void validateHeader(const std::string& name, const std::string& value) {
@@ -236,6 +240,10 @@ HttpHead perform(const HttpRequest& request, const BodyChunkHandler& onChunk, bo
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  // Called at least once a second, also while nothing arrives.
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
   if (ignoreLength) curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
 
@@ -249,6 +257,10 @@ HttpHead perform(const HttpRequest& request, const BodyChunkHandler& onChunk, bo
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   transfer.head.status = status;
   transfer.head.reason = transfer.statusLineReason;
+  if (code == CURLE_ABORTED_BY_CALLBACK) {
+    throw TransferStopped("The request for url (" + request.url +
+                          ") was stopped: the application is closing");
+  }
   if (transfer.failure) throw UpdaterError(*transfer.failure);
   if (code != CURLE_OK && !transfer.stoppedOnStatus) {
     const std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);

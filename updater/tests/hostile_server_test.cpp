@@ -3,6 +3,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <stop_token>
+#include <thread>
+
 #include "quillmere/updater/check.h"
 #include "quillmere/updater/download.h"
 #include "quillmere/updater/error.h"
@@ -97,6 +100,26 @@ TEST_F(HostileServer, StalledServerEndsTheCheck) {
   const std::string silentError = checkErrorWith(quickToGiveUp({silent}));
   EXPECT_NE(silentError.find("timeout"), std::string::npos) << silentError;
   ::close(listener);
+}
+
+// The application closing stops a check that waits on a silent server at
+// once, long before the transfer limits would, and tries no other endpoint.
+TEST_F(HostileServer, AStopEndsAWaitingCheckAndItsLaterEndpoints) {
+  fixture_.server.setRoutes(
+      {{"/stalled", {{"delay", 60.0}, {"body", offer("0.2.0")["body"]}}}, {"/latest.json", offer("0.2.0")}});
+  fixture_.server.clearRequests();
+  std::stop_source closing;
+  UpdaterConfig config = fixture_.config({"/stalled", "/latest.json"});
+  config.limits.lowSpeedTime = std::chrono::seconds(300);
+  config.stop = closing.get_token();
+  std::string error;
+  std::thread check([&] { error = checkErrorWith(config); });
+  while (fixture_.server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  closing.request_stop();
+  check.join();
+  EXPECT_EQ(error, "The request for url (" + fixture_.server.url("/stalled") +
+                       ") was stopped: the application is closing");
+  EXPECT_EQ(fixture_.server.requests().size(), 1u) << fixture_.server.requests().dump();
 }
 
 TEST_F(HostileServer, OldSignedReleaseCannotBeReplayedAsANewerOne) {

@@ -53,6 +53,7 @@ class UpdateService final : public Service {
     // the running executable points into the removed folder.
     config.facts = updater::thisBuildFacts(setup.context.package.version.text(), currentExecutable());
     config.caBundle = settings_.testCaBundle;
+    config.stop = setup.closing;
     config.platform = std::make_shared<MainThreadInstallPlatform>(
         setup.control, settings_.platform ? settings_.platform : updater::systemInstallPlatform());
     for (auto& [name, handler] : updateCommands(std::move(config))) {

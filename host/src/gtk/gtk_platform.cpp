@@ -8,11 +8,13 @@
 #include <stdexcept>
 
 #include "quillmere/host/hardware_acceleration.h"
+#include "quillmere/host/main_thread_tasks.h"
 #include "wkg_web_view.h"
 
 namespace quillmere::host {
 
 struct GtkPlatform::Impl {
+  std::shared_ptr<MainThreadTasks> mainThread;
   GtkWidget* window = nullptr;
   std::unique_ptr<WebView> webView;
   std::atomic<bool> running{false};
@@ -48,9 +50,28 @@ void setIcon(GtkWindow* window, const WindowIcon& icon) {
   g_bytes_unref(bytes);
 }
 
+// Each batch of posted tasks gets an idle source of the default main context,
+// which only the main thread runs.
+std::shared_ptr<MainThreadTasks> makeMainThreadTasks() {
+  auto self = std::make_shared<std::weak_ptr<MainThreadTasks>>();
+  auto tasks = std::make_shared<MainThreadTasks>([self] {
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT,
+        +[](gpointer data) -> gboolean {
+          if (const auto tasks = static_cast<std::weak_ptr<MainThreadTasks>*>(data)->lock())
+            tasks->runPending();
+          return G_SOURCE_REMOVE;
+        },
+        new std::weak_ptr<MainThreadTasks>(*self),
+        +[](gpointer data) { delete static_cast<std::weak_ptr<MainThreadTasks>*>(data); });
+  });
+  *self = tasks;
+  return tasks;
+}
+
 }  // namespace
 
-GtkPlatform::GtkPlatform() : impl_(std::make_unique<Impl>()) {}
+GtkPlatform::GtkPlatform() : impl_(std::make_unique<Impl>()) { impl_->mainThread = makeMainThreadTasks(); }
 
 GtkPlatform::~GtkPlatform() {
   impl_->webView.reset();
@@ -96,7 +117,7 @@ void GtkPlatform::createWindow(const WindowSettings& settings, const WebViewServ
                    impl_.get());
   impl_->window = widget;
 
-  impl_->webView = std::make_unique<WebView>(settings, services);
+  impl_->webView = std::make_unique<WebView>(settings, services, impl_->mainThread);
   gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(impl_->webView->widget()));
   if (settings.maximized) gtk_window_maximize(window);
   if (settings.fullscreen) gtk_window_fullscreen(window);
@@ -117,17 +138,21 @@ void GtkPlatform::run() {
   if (impl_->window) gtk_widget_destroy(impl_->window);
   impl_->webView.reset();
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  // Nothing runs the loop from here on: work still on its way is dropped,
+  // never run on the thread that hands it over.
+  impl_->mainThread->close();
 }
 
 bool GtkPlatform::requestExit() {
   impl_->exitRequested = true;
-  invokeOnMain([impl = impl_.get()] {
+  // Refused only once the loop has ended, which is what was asked.
+  impl_->mainThread->post([impl = impl_.get()] {
     if (impl->running) gtk_main_quit();
   });
   return true;
 }
 
-void GtkPlatform::postToMain(std::function<void()> task) { invokeOnMain(std::move(task)); }
+void GtkPlatform::postToMain(std::function<void()> task) { impl_->mainThread->post(std::move(task)); }
 
 GtkWindow* GtkPlatform::window() const { return impl_->window ? GTK_WINDOW(impl_->window) : nullptr; }
 

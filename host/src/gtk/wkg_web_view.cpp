@@ -14,17 +14,6 @@
 
 namespace quillmere::host {
 
-void invokeOnMain(std::function<void()> task) {
-  auto* heap = new std::function<void()>(std::move(task));
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
-      +[](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      heap, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
-
 namespace {
 
 std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -33,12 +22,16 @@ std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json
 // WebKit objects are touched only on the main thread.
 class PendingReply {
  public:
-  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context,
+               std::shared_ptr<MainThreadTasks> mainThread)
+      : reply_(webkit_script_message_reply_ref(reply)),
+        context_(JSC_CONTEXT(g_object_ref(context))),
+        mainThread_(std::move(mainThread)) {}
   ~PendingReply() {
     WebKitScriptMessageReply* reply = reply_;
     JSCContext* context = context_;
-    invokeOnMain([reply, context] {
+    // Once the event loop has ended the references are left to the exit.
+    mainThread_->post([reply, context] {
       webkit_script_message_reply_unref(reply);
       g_object_unref(context);
     });
@@ -58,14 +51,17 @@ class PendingReply {
  private:
   WebKitScriptMessageReply* reply_;
   JSCContext* context_;
+  std::shared_ptr<MainThreadTasks> mainThread_;
   std::atomic<bool> answered_{false};
 };
 
 }  // namespace
 
 struct WebView::Impl : std::enable_shared_from_this<WebView::Impl> {
-  Impl(const WindowSettings& settings, const WebViewServices& services)
-      : label(settings.label),
+  Impl(const WindowSettings& settings, const WebViewServices& services,
+       std::shared_ptr<MainThreadTasks> mainThread)
+      : mainThread(std::move(mainThread)),
+        label(settings.label),
         context(services.context),
         bridge(services.bridge),
         workers(services.workers),
@@ -75,9 +71,10 @@ struct WebView::Impl : std::enable_shared_from_this<WebView::Impl> {
   // main frame, in the order the host sent them.
   class ChannelSenderImpl final : public ChannelSender {
    public:
-    explicit ChannelSenderImpl(std::weak_ptr<Impl> view) : view_(std::move(view)) {}
+    ChannelSenderImpl(std::weak_ptr<Impl> view, std::shared_ptr<MainThreadTasks> mainThread)
+        : view_(std::move(view)), mainThread_(std::move(mainThread)) {}
     void send(std::uint32_t channelId, const Json& message) override {
-      invokeOnMain([view = view_, script = channelDeliveryScript(channelId, message)] {
+      mainThread_->post([view = view_, script = channelDeliveryScript(channelId, message)] {
         if (const auto impl = view.lock(); impl && impl->view) {
           webkit_web_view_evaluate_javascript(impl->view, script.c_str(), -1,
                                               std::string(BRIDGE_WORLD).c_str(), nullptr, nullptr, nullptr,
@@ -88,8 +85,10 @@ struct WebView::Impl : std::enable_shared_from_this<WebView::Impl> {
 
    private:
     std::weak_ptr<Impl> view_;
+    std::shared_ptr<MainThreadTasks> mainThread_;
   };
 
+  std::shared_ptr<MainThreadTasks> mainThread;
   std::string label;
   const AppContext& context;
   const Bridge& bridge;
@@ -109,10 +108,11 @@ void onSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
   auto* impl = static_cast<Impl*>(data);
   const AssetTable* assets = impl->context.assets;
   g_object_ref(request);
-  impl->workers.post([request, assets, uri = std::string(webkit_uri_scheme_request_get_uri(request))] {
+  impl->workers.post([request, assets, mainThread = impl->mainThread,
+                      uri = std::string(webkit_uri_scheme_request_get_uri(request))] {
     auto response = std::make_shared<SchemeResponse>(
         answerSchemeRequest(*assets, uri, [](const std::string& line) { g_debug("%s", line.c_str()); }));
-    invokeOnMain([request, response] {
+    mainThread->post([request, response] {
       // The stream reads the answer's own bytes: no copy on the main thread.
       GBytes* bytes = g_bytes_new_with_free_func(
           response->body.data(), response->body.size(),
@@ -148,10 +148,10 @@ gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScrip
   gchar* text = jsc_value_to_string(value);
   const std::string message(text);
   g_free(text);
-  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value), impl->mainThread);
   impl->bridge.receive(message, impl->label, impl->resources, impl->channels,
-                       [pending](CommandResult result) {
-                         invokeOnMain([pending, result = std::move(result)] { pending->answer(result); });
+                       [pending, mainThread = impl->mainThread](CommandResult result) {
+                         mainThread->post([pending, result = std::move(result)] { pending->answer(result); });
                        });
   return TRUE;
 }
@@ -208,9 +208,10 @@ std::string dataFolder(const char* base, const std::string& identifier) {
 
 }  // namespace
 
-WebView::WebView(const WindowSettings& settings, const WebViewServices& services)
-    : impl_(std::make_shared<Impl>(settings, services)) {
-  impl_->channels = std::make_shared<Impl::ChannelSenderImpl>(impl_);
+WebView::WebView(const WindowSettings& settings, const WebViewServices& services,
+                 std::shared_ptr<MainThreadTasks> mainThread)
+    : impl_(std::make_shared<Impl>(settings, services, std::move(mainThread))) {
+  impl_->channels = std::make_shared<Impl::ChannelSenderImpl>(impl_, impl_->mainThread);
   const std::string identifier = services.context.config.identifier;
 
   WebKitWebsiteDataManager* data =

@@ -151,6 +151,40 @@ TEST_F(UpdateEndToEnd, InstallsTheSignedReleaseAndRestartsIntoIt) {
       1);
 }
 
+// A download that hangs must not keep the app alive once its window has
+// closed: the transfer would give up only after its 30-second stall limit.
+TEST_F(UpdateEndToEnd, ClosingTheWindowDuringADownloadEndsTheApp) {
+  const std::string archivePath = "/downloads/" + archive_.filename().string();
+  server_.setRoutes({
+      {"/downloads/latest.json", {{"bodyFile", (server_.folder() / "downloads" / "latest.json").string()}}},
+      {archivePath, {{"bodyFile", archive_.string()}, {"delay", 100.0}}},
+  });
+  launch();
+  const auto deadline = Clock::now() + DEADLINE;
+  const auto downloading = [&] {
+    for (const auto& request : server_.requests()) {
+      if (request["path"] == archivePath) return true;
+    }
+    return false;
+  };
+  while (!downloading() && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(downloading()) << readFile(report());
+
+  ASSERT_EQ(kill(child_, SIGUSR1), 0);
+  const auto closed = Clock::now();
+  int status = -1;
+  pid_t ended = 0;
+  while ((ended = waitpid(child_, &status, WNOHANG)) == 0 &&
+         Clock::now() < closed + std::chrono::seconds(20)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_EQ(ended, child_) << "the app outlived its window";
+  child_ = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(readFile(installed_), readFile(OLD_APP));
+}
+
 TEST_F(UpdateEndToEnd, ATamperedArchiveOnlyWarnsAndLeavesTheAppUntouched) {
   std::string bytes = readFile(archive_);
   bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);

@@ -3,9 +3,13 @@
 // certificate authority that the test made for this run. It reports to the
 // file named by QUILLMERE_TEST_REPORT: "started <version> <pid>" at start,
 // "ready" once the update prompt shows, then presses its action, and
-// "warning <text>" for every console warning of the page.
+// "warning <text>" for every console warning of the page. SIGUSR1 closes its
+// window, as the user would.
 #include "update_test_app.h"
 
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <signal.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
@@ -118,6 +122,13 @@ int main(int argc, char** argv) {
     webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(probe.view), recorder);
     webkit_user_script_unref(recorder);
     g_timeout_add(200, probePage, &probe);
+    g_unix_signal_add(
+        SIGUSR1,
+        +[](gpointer window) -> gboolean {
+          gtk_window_close(GTK_WINDOW(window));
+          return G_SOURCE_REMOVE;
+        },
+        platform.window());
   });
   return builder.run(
       platform, launcher,

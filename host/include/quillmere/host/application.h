@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class Application : public AppControl {
 
  public:
   Application(Platform& platform, AppContext context, std::vector<std::string> arguments);
+  // Asks the commands still running to stop, then waits for them.
+  ~Application() override;
   const AppContext& context() const { return context_; }
   CommandRegistry& commands() { return commands_; }
   PermissionTable& permissions() { return context_.permissions; }
@@ -64,6 +67,7 @@ class Application : public AppControl {
   // system's record of the running executable points into the removed one.
   std::filesystem::path executable_;
   CommandRegistry commands_;
+  std::stop_source closing_;
   // Destroyed before the registry it reads: the workers are joined first.
   std::unique_ptr<WorkerPool> workers_;
   std::unique_ptr<Bridge> bridge_;

@@ -39,7 +39,7 @@ class Platform {
   virtual void run() = 0;
   // Thread-safe; false when the request cannot reach the event loop.
   virtual bool requestExit() = 0;
-  // Thread-safe.
+  // Thread-safe. Once run() has returned the task is destroyed unrun.
   virtual void postToMain(std::function<void()> task) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "quillmere/host/app_context.h"
 #include "quillmere/host/command_registry.h"
@@ -29,6 +30,9 @@ struct ServiceSetup {
   PermissionTable& permissions;
   const AppContext& context;
   AppControl& control;
+  // Requested once the event loop has ended, before the workers are joined:
+  // work that can take long (a transfer) ends then.
+  std::stop_token closing;
 };
 
 // A host service adds its commands (and grants, if it brings its own) when

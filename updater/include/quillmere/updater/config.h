@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct UpdaterConfig {
   std::filesystem::path tempRoot;
   // Null: systemInstallPlatform().
   std::shared_ptr<InstallPlatform> platform;
+  // Requested when the application closes: its transfers end then instead
+  // of keeping the process alive without a window.
+  std::stop_token stop;
 };
 
 // Reads `endpoints` and `pubkey` of the update service's JSON configuration

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ struct HttpRequest {
   std::string caBundle;
   std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
   TransferLimits limits;
+  // Once requested, the transfer ends within about a second, whatever it is
+  // waiting for.
+  std::stop_token stop;
 };
 
 struct HttpHead {
@@ -56,7 +60,8 @@ using BodyChunkHandler = std::function<void(const HttpHead& head, std::span<cons
 // host names always verified, the transfer limits kept. The body of a final
 // status in 200..299 goes to `onChunk` piece by piece; any other body is not
 // read. Throws UpdaterError with the client's text on a transfer failure or
-// when the body is larger than `maxBodyBytes`.
+// when the body is larger than `maxBodyBytes`, and TransferStopped once
+// `stop` is requested.
 HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk);
 
 // "200 OK", "404 Not Found".
