@@ -82,5 +82,17 @@ TEST_F(ReleaseScript, RefusesPlainHttpAndKeysInTheRepository) {
   EXPECT_FALSE(fs::exists(out_ / "latest.json"));
 }
 
+TEST_F(ReleaseScript, RefusesABuildThatEmbedsTheTestSite) {
+  fs::permissions(fixture_.dir / "build/host/quillmere", fs::perms(0755));
+  const std::vector<std::string> arguments = {"--base-url", "https://example.test/downloads", "--key",
+                                              fixture_.key.secretKey.string()};
+  test_support::writeFile(fixture_.dir / "build/host/embedded-site.txt",
+                          "fixture /src/host/tests/fixtures/site\n");
+  EXPECT_NE(release(arguments), 0);
+  EXPECT_FALSE(fs::exists(out_ / "latest.json"));
+  test_support::writeFile(fixture_.dir / "build/host/embedded-site.txt", "site /src/web/dist\n");
+  EXPECT_EQ(release(arguments), 0);
+}
+
 }  // namespace
 }  // namespace quillmere::host
