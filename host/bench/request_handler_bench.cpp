@@ -72,7 +72,7 @@ int main() {
   const std::string script = syntheticScript(230 * 1024);
   std::string compressed(BrotliEncoderMaxCompressedSize(script.size()), '\0');
   std::size_t compressedSize = compressed.size();
-  BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, script.size(),
+  BrotliEncoderCompress(ASSET_BROTLI_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, script.size(),
                         reinterpret_cast<const std::uint8_t*>(script.data()), &compressedSize,
                         reinterpret_cast<std::uint8_t*>(compressed.data()));
   const Asset synthetic[] = {

@@ -32,15 +32,11 @@ std::string readFile(const fs::path& path) {
   return std::move(bytes).str();
 }
 
-// Every answer decodes its entry again, and quality 11's context modelling
-// decodes a fifth to a third slower than 9 for some 7% more bytes: the table
-// is read far more often than it is downloaded.
-constexpr int QUALITY = 9;
-
 std::string compress(const std::string& bytes) {
   std::string out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16, '\0');
   std::size_t size = out.size();
-  if (!BrotliEncoderCompress(QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
+  if (!BrotliEncoderCompress(quillmere::host::ASSET_BROTLI_QUALITY, BROTLI_DEFAULT_WINDOW,
+                             BROTLI_MODE_GENERIC, bytes.size(),
                              reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
                              reinterpret_cast<std::uint8_t*>(out.data()))) {
     throw std::runtime_error("Brotli compression failed");

@@ -14,6 +14,11 @@ struct Asset {
   std::size_t size;
 };
 
+// The generator's Brotli quality. Every answer decodes its entry again, and
+// quality 11's context modelling decodes a fifth to a third slower than 9 for
+// some 7% more bytes: the table is read far more often than it is built.
+inline constexpr int ASSET_BROTLI_QUALITY = 9;
+
 // FNV-1a, shared by the generator and the lookup so both place keys alike.
 constexpr std::uint64_t assetKeyHash(std::string_view key) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
