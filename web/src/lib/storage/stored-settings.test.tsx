@@ -92,6 +92,13 @@ describe("usePersistentSettings", () => {
     expect(settings.current.state).toBe(before);
   });
 
+  it("stores a change before the next task, so a reload or a closed window right after it keeps it", async () => {
+    const settings = mountSettings();
+    settings.current.set.gate(true);
+    await new Promise((done) => setTimeout(done, 0));
+    expect(storedEntries()).toEqual({ "test:v1:gate": "true" });
+  });
+
   it("reads a store without checks when its setting says so", () => {
     localStorage.setItem("test:v1:any", '{"kept":[1,"x"]}');
     const probe = {} as { value: unknown };

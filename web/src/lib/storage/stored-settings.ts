@@ -1,4 +1,12 @@
-import { type Dispatch, type SetStateAction, useEffect, useMemo, useRef, useState } from "react";
+import {
+  type Dispatch,
+  type SetStateAction,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+} from "react";
 import { MAX_LEVEL, MIN_LEVEL } from "~/lib/engine";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
@@ -160,7 +168,9 @@ export function usePersistentSettings<S extends object>(
     return joinPage(store, shared === null ? "none" : asks ? held : "settled");
   }, [settings]);
 
-  useEffect(() => {
+  // Written as the change is committed, not after the next frame: a reload
+  // or a closed window right after a change must not lose it.
+  useLayoutEffect(() => {
     const previous = lastSeen.current;
     lastSeen.current = state;
     if (previous === null || holding.current) return;

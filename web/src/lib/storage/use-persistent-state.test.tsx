@@ -50,6 +50,13 @@ describe("usePersistentState", () => {
     expect(localStorage.getItem(levelKey)).toBe("70");
   });
 
+  it("stores a change before the next task, so a reload or a closed window right after it keeps it", async () => {
+    const probe = mountLevel();
+    probe.set(70);
+    await new Promise((done) => setTimeout(done, 0));
+    expect(localStorage.getItem(levelKey)).toBe("70");
+  });
+
   it("clamps a stored level and writes the clamped value back", () => {
     localStorage.setItem(levelKey, "150");
     expect(mountLevel().value).toBe(99);

@@ -1,4 +1,11 @@
-import { type Dispatch, type SetStateAction, useEffect, useRef, useState } from "react";
+import {
+  type Dispatch,
+  type SetStateAction,
+  useEffect,
+  useLayoutEffect,
+  useRef,
+  useState,
+} from "react";
 import { readStoredValue, writeStoredValue } from "./stored-value";
 
 export interface PersistentStateOptions<T> {
@@ -30,7 +37,9 @@ export function usePersistentState<T>(
     if (stored) setValue(() => stored.value);
   }, [key]);
 
-  useEffect(() => {
+  // Written as the change is committed, not after the next frame: a reload
+  // or a closed window right after a change must not lose it.
+  useLayoutEffect(() => {
     if (!mounted.current) {
       mounted.current = true;
       return;
