@@ -3,9 +3,12 @@
 // read when it was taken: on a shared machine the load moves the times more
 // than most changes do.
 //   node scripts/lib/bench-table.mjs [--only=site,startup,host,native,chromium] [--site=folder]
+//                                    [--cores=N]
+// --cores=N runs every measured program on the machine's first N cores, so a
+// larger machine can stand in for the two-core one the goals were set on.
 import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync, statSync } from "node:fs";
-import { loadavg } from "node:os";
+import { cpus, loadavg } from "node:os";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants } from "node:zlib";
@@ -23,6 +26,10 @@ const site = resolve(
     join(root, "web/dist"),
 );
 
+const cores = process.argv
+  .find((arg) => arg.startsWith("--cores="))
+  ?.slice(8);
+
 const rows = [];
 const load = () => loadavg()[0].toFixed(1);
 const add = (what, figure, goal, runs) =>
@@ -36,7 +43,11 @@ function median(values) {
     : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-function run(program, args, options = {}) {
+function run(program, args = [], options = {}) {
+  if (cores) {
+    args = ["-c", `0-${Number(cores) - 1}`, program, ...args];
+    program = "taskset";
+  }
   return execFileSync(program, args, {
     encoding: "utf8",
     maxBuffer: 64 << 20,
@@ -266,6 +277,11 @@ const format = (row) =>
     .map((column, i) => row[column].padEnd(widths[i]))
     .join("  ")
     .trimEnd();
+const machine = cpus();
+console.log(
+  `Machine: ${machine.length} cores (${machine[0]?.model ?? "unknown"})` +
+    (cores ? `, measured on ${cores} of them` : ""),
+);
 console.log(format(header));
 console.log(widths.map((width) => "-".repeat(width)).join("  "));
 for (const row of rows) console.log(format(row));
