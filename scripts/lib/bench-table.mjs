@@ -199,6 +199,13 @@ function measureNative() {
 }
 
 const CHROMIUM_GOALS = { "compute, 2,000-line export": "≤ 0.6 ms" };
+// The tool issues' goals for one settings change.
+const PLAN_GOALS = {
+  calculateValeTotemsPlan: "≤ 0.2 ms",
+  calculateFoundryPagePlan: "≤ 0.5 ms",
+  calculateBlastFurnacePagePlan: "≤ 0.5 ms",
+  computeBankPage: "≤ 1 ms",
+};
 
 function measureChromium() {
   const herblore = run("node", [
@@ -224,13 +231,18 @@ function measureChromium() {
       cwd: join(root, "web"),
     });
     for (const [, name, micros] of output.matchAll(
-      /^(\w+): (\d+) µs per settings change/gm,
+      /^(.+?): median (\d+) µs, best \d+ µs per call/gm,
     )) {
       (woodcutting[name] ??= []).push(Number(micros));
     }
   }
   for (const [name, micros] of Object.entries(woodcutting)) {
-    add(`Chromium ${name}`, `${median(micros)} µs`, "", `3 × 1,000 changes`);
+    add(
+      `Chromium ${name}`,
+      `${median(micros)} µs`,
+      PLAN_GOALS[name.split(",")[0]] ?? "",
+      "3 runs of 10 rounds of 100 changes",
+    );
   }
   const fresh = 5;
   const firstCalls = run(
