@@ -91,9 +91,9 @@ test("every pre-rendered page carries its head tags and hydrates without errors"
   expect(pageErrors).toEqual([]);
 });
 
-// Preact does not patch what differs while hydrating: an id from `useId` that
-// the client counted differently would stay as pre-rendered and leave the
-// widgets' aria references pointing nowhere, without an error.
+// An id from `useId` that the client counted differently from the
+// pre-rendering would leave the widgets' aria references pointing nowhere, and
+// any other difference makes React throw the page away and render it anew.
 test("every page keeps its pre-rendered ids and references once hydrated, with a quiet console", async ({
   page,
   request,

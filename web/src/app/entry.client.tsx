@@ -1,7 +1,8 @@
-import { startTransition, Suspense } from "react";
+import { startTransition, StrictMode } from "react";
 import { hydrateRoot } from "react-dom/client";
 import { HydratedRouter } from "react-router/dom";
-import { runEffectsBeforeInput } from "./effects-before-input";
+import { findTool } from "~/lib/registry/sections";
+import { currentPath } from "~/lib/registry/current-path";
 
 // A page opened by its file name ("/x.html", as the offline worker and some
 // hosts serve it) is the page of its clean address; the router knows only those.
@@ -11,16 +12,29 @@ if (pathname.endsWith(".html")) {
   window.history.replaceState(window.history.state, "", `${clean}${search}${hash}`);
 }
 
-runEffectsBeforeInput(window);
+// A tool page computes as it hydrates, so its engine must be in place first.
+// Routes load it themselves on every later navigation; the router does not run
+// their loaders for the page it hydrates. Pages without a tool never fetch it.
+// A page whose engine cannot load still hydrates: it shows the error view,
+// whose retry loads the page again.
+async function engineForFirstPage() {
+  const path = currentPath(window.location.pathname);
+  if (!findTool(path)) return;
+  try {
+    const { prepareEngineFor } = await import("~/lib/engine");
+    await prepareEngineFor(path);
+  } catch (error) {
+    console.error(error);
+  }
+}
 
-// The router suspends until it has read the pre-rendered page's state; the
-// boundary keeps the page as it is meanwhile (without one, Preact would treat
-// the wait as an error and leave the page unhydrated).
-startTransition(() => {
-  hydrateRoot(
-    document,
-    <Suspense>
-      <HydratedRouter />
-    </Suspense>,
-  );
-});
+void engineForFirstPage().then(() =>
+  startTransition(() => {
+    hydrateRoot(
+      document,
+      <StrictMode>
+        <HydratedRouter />
+      </StrictMode>,
+    );
+  }),
+);

@@ -1,7 +1,7 @@
 import "./app.css";
 import interFont from "../../generated/inter-text.woff2?url";
 import monoFont from "../../generated/jetbrains-mono-text.woff2?url";
-import { Fragment, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import { Links, type LinksFunction, Meta, Outlet, Scripts, ScrollRestoration } from "react-router";
 import { ErrorView } from "~/site/fallback/error-view";
 import { RootFrame } from "~/site/layout/root-frame";
@@ -21,16 +21,11 @@ export const links: LinksFunction = () => [
   { rel: "preload", href: monoFont, as: "font", type: "font/woff2", crossOrigin: "anonymous" },
 ];
 
-// Preact hydrates a document into its root element, so in the browser the
-// page renders what goes inside <html> (which it finds in place) and the
-// pre-rendering renders the element itself.
-const Html = import.meta.env.SSR ? "html" : Fragment;
-
 export function Layout({ children }: { children: ReactNode }) {
   return (
-    // The pre-paint script sets the theme class before the page starts; Preact
-    // does not compare attributes while hydrating, so it stays.
-    <Html lang="en">
+    // The pre-paint script sets the theme class before the page starts, which
+    // the pre-rendered element cannot know.
+    <html lang="en" suppressHydrationWarning>
       <head>
         <meta charSet="utf-8" />
         <meta name="viewport" content="width=device-width, initial-scale=1" />
@@ -43,7 +38,7 @@ export function Layout({ children }: { children: ReactNode }) {
         <ScrollRestoration />
         <Scripts />
       </body>
-    </Html>
+    </html>
   );
 }
 

@@ -26,6 +26,7 @@ export async function exportSite(options: ExportOptions) {
   await rm(exportDirectory, { recursive: true, force: true });
   await cp(clientDirectory, exportDirectory, { recursive: true });
   await rm(path.join(exportDirectory, "__spa-fallback.html"), { force: true });
+  await removeLoaderData(exportDirectory);
   await flattenPages(exportDirectory);
   await copyFile(
     path.join(exportDirectory, "404.html"),
@@ -46,6 +47,17 @@ export async function exportSite(options: ExportOptions) {
   const precache = precacheList(await listFiles(exportDirectory));
   const fingerprint = await fingerprintOf(exportDirectory, precache);
   await write("sw.js", serviceWorkerFile(fingerprint, precache));
+}
+
+// The routes' build-time loaders only load the engine, and their answers
+// ("<path>.data") are never asked for: in the browser the routes load it
+// themselves. Shipped, they would only be downloaded for the offline cache.
+async function removeLoaderData(root: string) {
+  const entries = await readdir(root, { recursive: true, withFileTypes: true });
+  for (const entry of entries) {
+    if (entry.isFile() && entry.name.endsWith(".data"))
+      await rm(path.join(entry.parentPath, entry.name));
+  }
 }
 
 // The router writes "<path>/index.html"; the site and the desktop host look

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { Slider } from "~/components/ui/slider";
-import { MAX_LEVEL, MIN_LEVEL } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 import { clampLevelInput } from "~/lib/storage";
 import { LevelBox } from "./number-box";
 
@@ -30,8 +30,8 @@ export function LevelField({ id, label, icon, value, onValueChange }: LevelField
       </div>
       <Slider
         thumbLabel={label}
-        min={MIN_LEVEL}
-        max={MAX_LEVEL}
+        min={engine.MIN_LEVEL}
+        max={engine.MAX_LEVEL}
         step={1}
         value={[value]}
         onValueChange={([level]) => onValueChange(clampLevelInput(level))}

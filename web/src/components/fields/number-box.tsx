@@ -1,5 +1,5 @@
 import { type InputHTMLAttributes, useState } from "react";
-import { MAX_LEVEL, MIN_LEVEL, XP_INPUT_MAX } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 import { clampIntegerInput, readNumberInput } from "~/lib/storage";
 
 type InputProps = Omit<
@@ -76,12 +76,12 @@ function isInsertion(event: Event): boolean {
 
 export type BoundedNumberBoxProps = Omit<NumberBoxProps, "min" | "max">;
 
-/** A level: MIN_LEVEL to MAX_LEVEL (an empty box stores the minimum). */
+/** A level: the engine's MIN_LEVEL to MAX_LEVEL (an empty box stores the minimum). */
 export function LevelBox(props: BoundedNumberBoxProps) {
-  return <NumberBox {...props} min={MIN_LEVEL} max={MAX_LEVEL} />;
+  return <NumberBox {...props} min={engine.MIN_LEVEL} max={engine.MAX_LEVEL} />;
 }
 
-/** An exact experience: 0 to XP_INPUT_MAX (an empty box stores 0). */
+/** An exact experience: 0 to the engine's XP_INPUT_MAX (an empty box stores 0). */
 export function XpBox(props: BoundedNumberBoxProps) {
-  return <NumberBox {...props} min={0} max={XP_INPUT_MAX} />;
+  return <NumberBox {...props} min={0} max={engine.XP_INPUT_MAX} />;
 }

@@ -1,20 +1,43 @@
 import createQuillmereEngine, { type QuillmereEngine } from "quillmere-engine";
 import { engineLoadOptions } from "./load-options";
-import { warmUpWhenIdle } from "./warm-up";
 
-// Loaded once, before anything renders: every module that imports the engine
-// waits here, so pre-rendering and hydration both start with it in place and
-// every call after this line is synchronous. Each skill is a member of it
-// (`engine.woodcutting`, `engine.herblore`); the core sits at the top.
-export const engine: QuillmereEngine = await createQuillmereEngine(engineLoadOptions());
+let loaded: QuillmereEngine | undefined;
+let loading: Promise<QuillmereEngine> | undefined;
 
-// Only pages that compute load this chunk, so only they warm the engine.
-if (typeof window !== "undefined") warmUpWhenIdle(engine, window.location.pathname);
+/**
+ * Loads the engine once and settles when every call can be made. Pages that
+ * compute await this before they render (their routes' loaders, and the
+ * first page before it hydrates), so what they render can call the engine
+ * synchronously. A failed load is tried again by the next caller: offline,
+ * a later navigation may find the file cached.
+ */
+export function loadEngine(): Promise<QuillmereEngine> {
+  loading ??= createQuillmereEngine(engineLoadOptions()).then(
+    (instance) => (loaded = instance),
+    (error: unknown) => {
+      loading = undefined;
+      throw error;
+    },
+  );
+  return loading;
+}
 
-export const MIN_LEVEL = engine.MIN_LEVEL;
-export const MAX_LEVEL = engine.MAX_LEVEL;
-/** The highest experience any input or stored XP may hold. */
-export const XP_INPUT_MAX = engine.XP_INPUT_MAX;
+/**
+ * The loaded engine: each skill is a member (`engine.woodcutting`,
+ * `engine.herblore`), the core sits at the top. Reading it before
+ * `loadEngine()` has settled is a programming error and throws at once,
+ * rather than handing out `undefined` that fails somewhere later; so no
+ * module reads it while it is being imported, only as it renders or
+ * computes.
+ */
+export const engine: QuillmereEngine = new Proxy({} as QuillmereEngine, {
+  get(_target, member) {
+    if (!loaded) {
+      throw new Error(`engine.${String(member)} was read before loadEngine() settled`);
+    }
+    return Reflect.get(loaded, member) as unknown;
+  },
+});
 
 export function xpForLevel(level: number): number {
   return engine.xpForLevel(level);

@@ -1,1 +1,3 @@
 export * from "./engine";
+export { engineClientLoader, engineLoader, prepareEngineFor } from "./route-loaders";
+export { fromEngine } from "./from-engine";

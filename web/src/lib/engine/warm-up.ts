@@ -44,17 +44,22 @@ function warmUpCalls(engine: QuillmereEngine, area: string): (() => unknown)[] {
 
 type Idle = (run: (deadline: { timeRemaining(): number }) => void) => void;
 
+const warmedAreas = new Set<string>();
+
 /**
  * Runs the warm-up calls of the area of `path` ("/smithing/…") after the
  * page's load event, one or a few per idle period so that none of them stands
- * in the way of hydration or of input.
+ * in the way of hydration or of input. Each area is warmed once per page load.
  */
 export function warmUpWhenIdle(engine: QuillmereEngine, path: string): void {
+  const area = path.split("/")[1] ?? "";
+  if (warmedAreas.has(area)) return;
+  warmedAreas.add(area);
   const idle: Idle =
     typeof requestIdleCallback === "function"
       ? (run) => requestIdleCallback(run, { timeout: 2000 })
       : (run) => setTimeout(() => run({ timeRemaining: () => 0 }), 50);
-  const calls = [...warmUpCalls(engine, path.split("/")[1] ?? "")];
+  const calls = [...warmUpCalls(engine, area)];
   const step = (deadline: { timeRemaining(): number }) => {
     do {
       try {

@@ -1,4 +1,4 @@
-import { MAX_LEVEL, MIN_LEVEL, XP_INPUT_MAX } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 
 /** Floors a finite number and clamps it to min … max. */
 export function clampIntegerInput(value: number, min: number, max: number): number {
@@ -6,11 +6,11 @@ export function clampIntegerInput(value: number, min: number, max: number): numb
 }
 
 export function clampLevelInput(value: number): number {
-  return clampIntegerInput(value, MIN_LEVEL, MAX_LEVEL);
+  return clampIntegerInput(value, engine.MIN_LEVEL, engine.MAX_LEVEL);
 }
 
 export function clampXpInput(value: number): number {
-  return clampIntegerInput(value, 0, XP_INPUT_MAX);
+  return clampIntegerInput(value, 0, engine.XP_INPUT_MAX);
 }
 
 /**

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { XP_INPUT_MAX } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 import { clampLevelInput, clampXpInput, readNumberInput } from "./number-input";
 import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
 
@@ -20,7 +20,7 @@ describe("revive helpers", () => {
   it.each([
     [12.7, 12],
     [-5, 0],
-    [300_000_000, XP_INPUT_MAX],
+    [300_000_000, engine.XP_INPUT_MAX],
     ["12", null],
     [null, null],
     [Infinity, null],
@@ -58,7 +58,7 @@ describe("the number-box rule", () => {
     ["150", clampLevelInput, 99],
     ["45.9", clampLevelInput, 45],
     ["-20", clampXpInput, 0],
-    ["1e9", clampXpInput, XP_INPUT_MAX],
+    ["1e9", clampXpInput, engine.XP_INPUT_MAX],
     ["abc", clampLevelInput, "ignored"],
     ["1e400", clampXpInput, "ignored"],
   ])("box text %j stores %j", (text, clamp, expected) => {

@@ -1,4 +1,4 @@
-import { XP_INPUT_MAX } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 
 // Each helper is total: whatever JSON a stored entry holds, it returns a value.
 
@@ -19,5 +19,5 @@ export function oneOf<T extends string>(value: unknown, allowed: readonly T[], f
 
 export function reviveNullableXp(value: unknown): number | null {
   if (typeof value !== "number" || !Number.isFinite(value)) return null;
-  return clampInteger(value, 0, XP_INPUT_MAX, 0);
+  return clampInteger(value, 0, engine.XP_INPUT_MAX, 0);
 }

@@ -7,7 +7,7 @@ import {
   useRef,
   useState,
 } from "react";
-import { MAX_LEVEL, MIN_LEVEL } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
 import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
@@ -37,7 +37,7 @@ export function storedLevel(key: string, initial: number): StoredSetting<number>
   return {
     key,
     initial,
-    revive: (stored) => clampInteger(stored, MIN_LEVEL, MAX_LEVEL, initial),
+    revive: (stored) => clampInteger(stored, engine.MIN_LEVEL, engine.MAX_LEVEL, initial),
     link: numberLink,
   };
 }

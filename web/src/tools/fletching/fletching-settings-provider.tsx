@@ -1,7 +1,7 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
 import type { FletchingSettings } from "quillmere-engine";
 import { usePersistentSettings } from "~/lib/storage";
-import { FLETCHING_STORED_SETTINGS } from "./fletching-stored-settings";
+import { fletchingStoredSettings } from "./fletching-stored-settings";
 
 /** The Fletching settings, shared by the Fletching pages. */
 export type FletchingState = Readonly<FletchingSettings>;
@@ -28,7 +28,7 @@ const FletchingSettingsContext = createContext<FletchingSettingsValue | null>(nu
 
 /** The settings store of the Fletching section; each field under its own storage key. */
 export function FletchingSettingsProvider({ children }: { children: ReactNode }) {
-  const [state, set] = usePersistentSettings<FletchingSettings>(FLETCHING_STORED_SETTINGS);
+  const [state, set] = usePersistentSettings<FletchingSettings>(fletchingStoredSettings());
 
   // The setters never change, so neither does this object.
   const actions = useMemo<FletchingActions>(

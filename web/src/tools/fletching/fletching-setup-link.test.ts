@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { readLink } from "~/lib/storage";
 import { defaultsOf, linkParamNames, throughLink } from "~/lib/testing/link-round-trip";
-import { FLETCHING_STORED_SETTINGS as SETTINGS } from "./fletching-stored-settings";
+import { fletchingStoredSettings } from "./fletching-stored-settings";
+
+const SETTINGS = fletchingStoredSettings();
 
 const DEFAULTS = defaultsOf(SETTINGS);
 

@@ -3,8 +3,6 @@ import { engine } from "~/lib/engine";
 import { useFletchingSettings } from "./fletching-settings-provider";
 import { useValeTotemsPlan } from "./vale-totems-plan-provider";
 
-const fletching = engine.fletching;
-
 /** "Logs already banked" or "Chop during the activity". */
 export function SupplyModeToggle() {
   const { actions } = useFletchingSettings();
@@ -12,10 +10,10 @@ export function SupplyModeToggle() {
   return (
     <div
       role="group"
-      aria-label={fletching.SUPPLY_MODE_GROUP_LABEL}
+      aria-label={engine.fletching.SUPPLY_MODE_GROUP_LABEL}
       className="flex flex-wrap gap-1"
     >
-      {fletching.VALE_TOTEMS_SUPPLY_MODE_OPTIONS.map((mode) => (
+      {engine.fletching.VALE_TOTEMS_SUPPLY_MODE_OPTIONS.map((mode) => (
         <Button
           key={mode.id}
           size="sm"

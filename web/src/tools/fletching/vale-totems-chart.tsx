@@ -14,13 +14,13 @@ import { ChartTableDisclosure } from "~/components/chart/chart-table-disclosure"
 import { type ColourName, cssColour } from "~/components/chart/theme-colours";
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
-import { engine, formatNumber } from "~/lib/engine";
+import { engine, formatNumber, fromEngine } from "~/lib/engine";
 import { useFletchingSettings } from "./fletching-settings-provider";
 
 const TITLE = "Fletching XP per hour by log";
 const DASH = "\u2014";
-const MODES = engine.fletching.VALE_TOTEMS_SUPPLY_MODE_OPTIONS;
-const MODE_COLOURS: Record<(typeof MODES)[number]["id"], ColourName> = {
+const supplyModes = fromEngine(() => engine.fletching.VALE_TOTEMS_SUPPLY_MODE_OPTIONS);
+const MODE_COLOURS: Record<ReturnType<typeof supplyModes>[number]["id"], ColourName> = {
   banked: "primary",
   selfSufficient: "aga",
 };
@@ -42,7 +42,7 @@ export function ValeTotemsXpChart() {
       return {
         data: [
           indices,
-          ...MODES.map((mode) => chart.logs.map((log) => log.fletchingXpPerHour[mode.id])),
+          ...supplyModes().map((mode) => chart.logs.map((log) => log.fletchingXpPerHour[mode.id])),
         ],
         options: {
           legend: { show: false },
@@ -60,7 +60,7 @@ export function ValeTotemsXpChart() {
           ],
           series: [
             {},
-            ...MODES.map((mode, index) => ({
+            ...supplyModes().map((mode, index) => ({
               label: mode.label,
               fill: colours[MODE_COLOURS[mode.id]],
               stroke: colours[MODE_COLOURS[mode.id]],
@@ -75,7 +75,7 @@ export function ValeTotemsXpChart() {
     [chart],
   );
 
-  const columns: FigureColumn<ChartLog>[] = MODES.map((mode) => ({
+  const columns: FigureColumn<ChartLog>[] = supplyModes().map((mode) => ({
     id: mode.id,
     header: mode.label,
     cell: (log) => {
@@ -91,12 +91,14 @@ export function ValeTotemsXpChart() {
       description="Banked logs against chopping them during the activity, for every log with your run, knife, decorations, Woodcutting level and axe. Redwood has no chop-during bar: its trees do not grow in the valley."
     >
       <ChartFrame
-        label={`${TITLE}: two bars per log, ${MODES.map((mode) => mode.label.toLowerCase()).join(" and ")}. The same figures are under "Show as table" below.`}
+        label={`${TITLE}: two bars per log, ${supplyModes()
+          .map((mode) => mode.label.toLowerCase())
+          .join(" and ")}. The same figures are under "Show as table" below.`}
         height={300}
         build={build}
         legend={
           <ChartLegend
-            entries={MODES.map((mode) => ({
+            entries={supplyModes().map((mode) => ({
               label: mode.label,
               colour: cssColour(MODE_COLOURS[mode.id]),
               shape: "bar" as const,

@@ -9,12 +9,10 @@ import {
 } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { openFletchingSettings } from "./fletching-settings-dialog-opener";
 import { SupplyModeToggle } from "./supply-mode-toggle";
 import { useValeTotemsPlan } from "./vale-totems-plan-provider";
-
-const fletching = engine.fletching;
 
 type FigureColumnId = Exclude<ValeTotemsColumn["id"], "log">;
 
@@ -32,7 +30,7 @@ const COLUMN_CELLS: Record<FigureColumnId, Omit<FigureColumn<ValeTotemsRow>, "id
 };
 
 function columnsFor(selfSufficient: boolean): FigureColumn<ValeTotemsRow>[] {
-  return fletching.VALE_TOTEMS_COLUMNS.filter(
+  return engine.fletching.VALE_TOTEMS_COLUMNS.filter(
     (column) => column.id !== "log" && (selfSufficient || !column.selfSufficientOnly),
   ).map((column) => ({
     id: column.id,
@@ -41,8 +39,7 @@ function columnsFor(selfSufficient: boolean): FigureColumn<ValeTotemsRow>[] {
   }));
 }
 
-const COLUMNS = { banked: columnsFor(false), selfSufficient: columnsFor(true) };
-const LOG_HEADER = fletching.VALE_TOTEMS_COLUMNS[0].label;
+const columns = fromEngine(() => ({ banked: columnsFor(false), selfSufficient: columnsFor(true) }));
 
 /** XP per run and per hour, logs and hours to the target, one row per log. */
 export function ValeTotemsRateTable() {
@@ -51,7 +48,7 @@ export function ValeTotemsRateTable() {
     <ToolCard
       icon={<Gauge aria-hidden className="size-5" />}
       title="Rate table"
-      description={fletching.VALE_TOTEMS_CARD_DESCRIPTION}
+      description={engine.fletching.VALE_TOTEMS_CARD_DESCRIPTION}
     >
       <SupplyModeToggle />
       <div className="flex flex-wrap items-center gap-2">
@@ -79,9 +76,12 @@ export function ValeTotemsRateTable() {
       <Banner kind="lock" text={result.fletchingRequirementBanner} />
       <FigureTable
         label="Rate table"
-        columns={result.selfSufficient ? COLUMNS.selfSufficient : COLUMNS.banked}
+        columns={result.selfSufficient ? columns().selfSufficient : columns().banked}
         rows={result.rows}
-        rowHeader={{ header: LOG_HEADER, cell: (row) => <LogCell row={row} /> }}
+        rowHeader={{
+          header: engine.fletching.VALE_TOTEMS_COLUMNS[0].label,
+          cell: (row) => <LogCell row={row} />,
+        }}
         rowKey={(row) => row.totemLog.id}
         rowAttributes={(row) => ({ "data-log": row.totemLog.id })}
         dimmed={(row) => row.dimmed}

@@ -13,8 +13,6 @@ import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { useFletchingSettings } from "./fletching-settings-provider";
 
-const fletching = engine.fletching;
-
 /** "Vale Totems": the run's equipment, and the Woodcutting of the chop-during mode. */
 export function ValeTotemsTab({ dialog }: { dialog: FletchingSettingsDialog }) {
   const { state, actions } = useFletchingSettings();
@@ -24,7 +22,7 @@ export function ValeTotemsTab({ dialog }: { dialog: FletchingSettingsDialog }) {
         id="fletching-log-basket"
         icon={<Package aria-hidden className="size-4" />}
         title="Log basket"
-        hint={fletching.LOG_BASKET_HINT}
+        hint={engine.fletching.LOG_BASKET_HINT}
         checked={state.logBasket}
         onCheckedChange={actions.setLogBasket}
       />
@@ -72,14 +70,18 @@ export function ValeTotemsTab({ dialog }: { dialog: FletchingSettingsDialog }) {
               <SelectValue />
             </SelectTrigger>
             <SelectContent>
-              {fletching.WOODCUTTING_AXE_OPTIONS.map((axe) => (
+              {engine.fletching.WOODCUTTING_AXE_OPTIONS.map((axe) => (
                 <SelectItem key={axe.id} value={axe.id}>
                   {axe.label}
                 </SelectItem>
               ))}
             </SelectContent>
           </Select>
-          {[dialog.axeFallbackNote, fletching.CRYSTAL_AXE_LINE, dialog.chopDuringOnlyLine].map(
+          {[
+            dialog.axeFallbackNote,
+            engine.fletching.CRYSTAL_AXE_LINE,
+            dialog.chopDuringOnlyLine,
+          ].map(
             (note) =>
               note !== null && (
                 // Muted text would fall below 4.5:1 contrast under the group's opacity.

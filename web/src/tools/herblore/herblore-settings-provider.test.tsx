@@ -8,7 +8,7 @@ import {
   type HerbloreSettingsValue,
   useHerbloreSettings,
 } from "./herblore-settings-provider";
-import { MONSTER_STORED_SETTINGS, type MonsterStoredState } from "./herblore-stored-settings";
+import { monsterStoredSettings, type MonsterStoredState } from "./herblore-stored-settings";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -40,7 +40,7 @@ function mountSettings() {
 function mountMonsterSettings() {
   let current: MonsterStoredState | undefined;
   function Probe() {
-    [current] = usePersistentSettings(MONSTER_STORED_SETTINGS);
+    [current] = usePersistentSettings(monsterStoredSettings());
     return null;
   }
   renderInto(<Probe />);

@@ -1,11 +1,9 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
 import { engine } from "~/lib/engine";
 import { usePersistentSettings } from "~/lib/storage";
-import { HERBLORE_STORED_SETTINGS, type HerbloreSettingsState } from "./herblore-stored-settings";
+import { herbloreStoredSettings, type HerbloreSettingsState } from "./herblore-stored-settings";
 
 export type { HerbloreSettingsState } from "./herblore-stored-settings";
-
-const herblore = engine.herblore;
 
 export interface HerbloreActions {
   setBankText(text: string): void;
@@ -38,7 +36,7 @@ const HerbloreSettingsContext = createContext<HerbloreSettingsValue | null>(null
  * or map each time, so whatever compares them sees the change.
  */
 export function HerbloreSettingsProvider({ children }: { children: ReactNode }) {
-  const [state, set] = usePersistentSettings<HerbloreSettingsState>(HERBLORE_STORED_SETTINGS);
+  const [state, set] = usePersistentSettings<HerbloreSettingsState>(herbloreStoredSettings());
 
   // The setters never change, so neither does this object.
   const actions = useMemo<HerbloreActions>(
@@ -52,13 +50,15 @@ export function HerbloreSettingsProvider({ children }: { children: ReactNode }) 
       setMagicSecateurs: set.magicSecateurs,
       setLimitBySecondaries: set.limitBySecondaries,
       togglePotion: (potionId) =>
-        set.enabledPotionIds((enabled) => new Set(herblore.togglePotion(enabled, potionId))),
+        set.enabledPotionIds((enabled) => new Set(engine.herblore.togglePotion(enabled, potionId))),
       bulkToggleCategory: (category) =>
-        set.enabledPotionIds((enabled) => new Set(herblore.bulkToggleCategory(enabled, category))),
+        set.enabledPotionIds(
+          (enabled) => new Set(engine.herblore.bulkToggleCategory(enabled, category)),
+        ),
       setOverride: (herbId, potionId) =>
-        set.overrides((pins) => new Map(herblore.setOverride(pins, herbId, potionId))),
+        set.overrides((pins) => new Map(engine.herblore.setOverride(pins, herbId, potionId))),
       clearOverride: (herbId) =>
-        set.overrides((pins) => new Map(herblore.clearOverride(pins, herbId))),
+        set.overrides((pins) => new Map(engine.herblore.clearOverride(pins, herbId))),
     }),
     [set],
   );

@@ -1,10 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { readLink } from "~/lib/storage";
 import { defaultsOf, linkParamNames, throughLink } from "~/lib/testing/link-round-trip";
-import {
-  HERBLORE_STORED_SETTINGS as SETTINGS,
-  MONSTER_STORED_SETTINGS as MONSTER_SETTINGS,
-} from "./herblore-stored-settings";
+import { herbloreStoredSettings, monsterStoredSettings } from "./herblore-stored-settings";
+
+const SETTINGS = herbloreStoredSettings();
+const MONSTER_SETTINGS = monsterStoredSettings();
 
 const DEFAULTS = defaultsOf(SETTINGS);
 const MY_BANK = { ...DEFAULTS, bankText: "Ranarr weed\t120" };

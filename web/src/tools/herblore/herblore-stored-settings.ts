@@ -1,5 +1,5 @@
 import type { CompostTier } from "quillmere-engine";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import {
   keptOutOfLinks,
   listLink,
@@ -12,9 +12,6 @@ import {
   storedInteger,
   storedLevel,
 } from "~/lib/storage";
-
-const herblore = engine.herblore;
-const DEFAULTS = herblore.DEFAULT_SETTINGS;
 
 /**
  * The herblore settings, shared by both Herblore pages. Most values are read
@@ -80,32 +77,38 @@ function storedPinMap(
 }
 
 /** The Herblore store: each setting's "hc:" key and how it reads back, with the engine's defaults. */
-export const HERBLORE_STORED_SETTINGS = {
-  // The player's own bank never goes into a shared link.
-  bankText: keptOutOfLinks(storedAsWritten("hc:paste", DEFAULTS.bankText)),
-  farmingLevel: storedLevel("hc:farming", DEFAULTS.farmingLevel),
-  herbloreLevel: storedLevel("hc:herblore", DEFAULTS.herbloreLevel),
-  targetLevel: storedLevel("hc:target", DEFAULTS.targetLevel),
-  gateByLevel: storedAsWritten("hc:gate", DEFAULTS.gateByLevel),
-  compost: storedAsWritten<CompostTier | string>("hc:compost", DEFAULTS.compost),
-  magicSecateurs: storedAsWritten("hc:secateurs", DEFAULTS.magicSecateurs),
-  enabledPotionIds: storedIdSet("hc:enabled", new Set(DEFAULTS.enabledPotionIds)),
-  overrides: storedPinMap("hc:overrides", new Map(DEFAULTS.overrides)),
-  // Checked, unlike the older flags: the switch and the engine must agree on
-  // whatever the key holds, and without an entry it is off.
-  limitBySecondaries: storedFlag("hc:limitBySecondaries", DEFAULTS.limitBySecondaries),
-} as const satisfies StoredSettings<HerbloreSettingsState>;
+export const herbloreStoredSettings = fromEngine(() => {
+  const DEFAULTS = engine.herblore.DEFAULT_SETTINGS;
+  return {
+    // The player's own bank never goes into a shared link.
+    bankText: keptOutOfLinks(storedAsWritten("hc:paste", DEFAULTS.bankText)),
+    farmingLevel: storedLevel("hc:farming", DEFAULTS.farmingLevel),
+    herbloreLevel: storedLevel("hc:herblore", DEFAULTS.herbloreLevel),
+    targetLevel: storedLevel("hc:target", DEFAULTS.targetLevel),
+    gateByLevel: storedAsWritten("hc:gate", DEFAULTS.gateByLevel),
+    compost: storedAsWritten<CompostTier | string>("hc:compost", DEFAULTS.compost),
+    magicSecateurs: storedAsWritten("hc:secateurs", DEFAULTS.magicSecateurs),
+    enabledPotionIds: storedIdSet("hc:enabled", new Set(DEFAULTS.enabledPotionIds)),
+    overrides: storedPinMap("hc:overrides", new Map(DEFAULTS.overrides)),
+    // Checked, unlike the older flags: the switch and the engine must agree on
+    // whatever the key holds, and without an entry it is off.
+    limitBySecondaries: storedFlag("hc:limitBySecondaries", DEFAULTS.limitBySecondaries),
+  } as const satisfies StoredSettings<HerbloreSettingsState>;
+});
 
 /**
  * The Monster XP page's keys. The kill rate is a whole number in the box's
  * range, so a corrupted entry cannot turn every figure into NaN.
  */
-export const MONSTER_STORED_SETTINGS = {
-  monsterId: storedAsWritten<number | null>("hc:monsterId", null, numberLink),
-  killsPerHour: storedInteger(
-    "hc:kph",
-    0,
-    herblore.KILLS_PER_HOUR_MAX,
-    herblore.KILLS_PER_HOUR_DEFAULT,
-  ),
-} as const satisfies StoredSettings<MonsterStoredState>;
+export const monsterStoredSettings = fromEngine(() => {
+  const DEFAULTS = engine.herblore.DEFAULT_SETTINGS;
+  return {
+    monsterId: storedAsWritten<number | null>("hc:monsterId", null, numberLink),
+    killsPerHour: storedInteger(
+      "hc:kph",
+      0,
+      engine.herblore.KILLS_PER_HOUR_MAX,
+      engine.herblore.KILLS_PER_HOUR_DEFAULT,
+    ),
+  } as const satisfies StoredSettings<MonsterStoredState>;
+});

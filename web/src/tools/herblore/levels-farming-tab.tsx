@@ -8,10 +8,10 @@ import {
   SelectValue,
 } from "~/components/ui/select";
 import { Switch } from "~/components/ui/switch";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { useHerbloreSettings } from "./herblore-settings-provider";
 
-const { COMPOST_TIERS, COMPOST_LABELS } = engine.herblore.herbloreData();
+const herbloreData = fromEngine(() => engine.herblore.herbloreData());
 
 /** "Levels & farming": the three levels, level gating, compost and secateurs. */
 export function LevelsFarmingTab() {
@@ -67,9 +67,9 @@ export function LevelsFarmingTab() {
             <SelectValue />
           </SelectTrigger>
           <SelectContent>
-            {COMPOST_TIERS.map((tier) => (
+            {herbloreData().COMPOST_TIERS.map((tier) => (
               <SelectItem key={tier} value={tier}>
-                {COMPOST_LABELS[tier]}
+                {herbloreData().COMPOST_LABELS[tier]}
               </SelectItem>
             ))}
           </SelectContent>

@@ -5,8 +5,6 @@ import { engine } from "~/lib/engine";
 import { useBank } from "./bank-provider";
 import { HerbloreCard } from "./herblore-card";
 
-const herblore = engine.herblore;
-
 const PASTE_TILE_COLOURS: Record<PasteColour, string> = {
   mox: "border-mox/40 bg-mox/10 text-mox",
   aga: "border-aga/40 bg-aga/10 text-aga",
@@ -29,7 +27,7 @@ export function MixologyPanel() {
           className="mb-4 flex items-start gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
         >
           <Lock aria-hidden className="mt-0.5 size-4 shrink-0 text-destructive" />
-          {herblore.MIXOLOGY_LOCKED_NOTE}
+          {engine.herblore.MIXOLOGY_LOCKED_NOTE}
         </p>
       )}
       <div className="grid grid-cols-3 gap-2">
@@ -55,7 +53,7 @@ export function MixologyPanel() {
         <dl className="mt-4 space-y-1.5 text-sm">
           <XpLine label={lines.refiningLabel} value={lines.refiningXp} />
           <XpLine label="Reward potions · optimal delivery" value={lines.deliveryXp} />
-          <XpLine label={herblore.PROCESSING_BONUS_LABEL} value={lines.speedupXp} />
+          <XpLine label={engine.herblore.PROCESSING_BONUS_LABEL} value={lines.speedupXp} />
           <div className="flex justify-between border-t pt-1.5 font-semibold">
             <dt>Mixology XP</dt>
             <dd className="text-lye tabular-nums">{lines.totalXp}</dd>

@@ -5,15 +5,15 @@ import type {
   MonsterOption,
   MonsterXpResult,
 } from "quillmere-engine";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { usePersistentSettings } from "~/lib/storage";
 import { type FarmRanking, forgetFarmRanking, rankFarmableMonsters } from "./farm-ranking";
 import { useHerbloreSettings } from "./herblore-settings-provider";
-import { MONSTER_STORED_SETTINGS, type MonsterStoredState } from "./herblore-stored-settings";
+import { monsterStoredSettings, type MonsterStoredState } from "./herblore-stored-settings";
 
-const herblore = engine.herblore;
-
-const MONSTER_BY_ID = new Map(herblore.MONSTER_OPTIONS.map((option) => [option.id, option]));
+const monsterById = fromEngine(
+  () => new Map(engine.herblore.MONSTER_OPTIONS.map((option) => [option.id, option])),
+);
 
 export interface MonsterValue {
   monsterId: number | null;
@@ -36,7 +36,7 @@ const MonsterContext = createContext<MonsterValue | null>(null);
 export function MonsterProvider({ children }: { children: ReactNode }) {
   const { state } = useHerbloreSettings();
   const [{ monsterId, killsPerHour }, set] =
-    usePersistentSettings<MonsterStoredState>(MONSTER_STORED_SETTINGS);
+    usePersistentSettings<MonsterStoredState>(monsterStoredSettings());
   const { monsterId: setMonsterId, killsPerHour: setKillsPerHour } = set;
   const [attempt, setAttempt] = useState(0);
 
@@ -55,7 +55,7 @@ export function MonsterProvider({ children }: { children: ReactNode }) {
     () =>
       monsterId === null
         ? null
-        : herblore.monsterXpResult(monsterId, killsPerHour, { ...farming, ...bankSetup }),
+        : engine.herblore.monsterXpResult(monsterId, killsPerHour, { ...farming, ...bankSetup }),
     [monsterId, killsPerHour, farming, bankSetup],
   );
   // `attempt` asks again for a ranking that was forgotten after failing.
@@ -74,7 +74,7 @@ export function MonsterProvider({ children }: { children: ReactNode }) {
       setMonsterId,
       killsPerHour,
       setKillsPerHour,
-      monster: monsterId === null ? null : (MONSTER_BY_ID.get(monsterId) ?? null),
+      monster: monsterId === null ? null : (monsterById().get(monsterId) ?? null),
       result,
       rankedPromise,
       retryRanking,

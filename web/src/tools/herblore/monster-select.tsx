@@ -13,8 +13,6 @@ import { engine } from "~/lib/engine";
 import { fuzzyScore } from "~/lib/fuzzy-score";
 import { useMonster } from "./monster-provider";
 
-const OPTIONS = engine.herblore.MONSTER_OPTIONS;
-
 // Items are keyed by id: two names differ only in letter case. The matching
 // is the command menu's, on the name.
 function matchName(_id: string, search: string, keywords?: string[]): number {
@@ -51,7 +49,7 @@ export function MonsterSelect({ id }: { id: string }) {
           <CommandInput placeholder="Search monsters…" aria-label="Search monsters" />
           <CommandList>
             <CommandEmpty>No monster found.</CommandEmpty>
-            {OPTIONS.map((option) => (
+            {engine.herblore.MONSTER_OPTIONS.map((option) => (
               <CommandItem
                 key={option.id}
                 value={String(option.id)}

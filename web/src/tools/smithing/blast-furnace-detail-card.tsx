@@ -3,11 +3,9 @@ import type { BlastFurnaceOreLine, BlastFurnaceShoppingList } from "quillmere-en
 import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { cn } from "~/lib/cn";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
 import { Warning } from "./smithing-card";
-
-const smithing = engine.smithing;
 
 /** The ore shopping list of the picked bar, or why there is none. */
 export function DetailCard() {
@@ -15,8 +13,8 @@ export function DetailCard() {
   return (
     <ToolCard
       icon={<ShoppingCart aria-hidden className="size-5" />}
-      title={smithing.ORE_SHOPPING_LIST_TITLE}
-      description={smithing.ORE_SHOPPING_LIST_DESCRIPTION}
+      title={engine.smithing.ORE_SHOPPING_LIST_TITLE}
+      description={engine.smithing.ORE_SHOPPING_LIST_DESCRIPTION}
     >
       {detail.noPickText && <p className="text-sm text-muted-foreground">{detail.noPickText}</p>}
       {detail.lockedWarning && <Warning>{detail.lockedWarning}</Warning>}
@@ -27,12 +25,14 @@ export function DetailCard() {
   );
 }
 
-const [ORE, BUY, WORLDS, GP] = smithing.ORE_SHOPPING_COLUMNS;
-const oreColumns: readonly FigureColumn<BlastFurnaceOreLine>[] = [
-  { id: "buy", header: BUY, cell: (line) => line.buy, bold: true },
-  { id: "worlds", header: WORLDS, cell: (line) => line.worldsText },
-  { id: "gp", header: GP, cell: (line) => line.gp },
-];
+const oreColumns = fromEngine((): readonly FigureColumn<BlastFurnaceOreLine>[] => {
+  const [, BUY, WORLDS, GP] = engine.smithing.ORE_SHOPPING_COLUMNS;
+  return [
+    { id: "buy", header: BUY, cell: (line) => line.buy, bold: true },
+    { id: "worlds", header: WORLDS, cell: (line) => line.worldsText },
+    { id: "gp", header: GP, cell: (line) => line.gp },
+  ];
+});
 
 function OreList({ list }: { list: BlastFurnaceShoppingList }) {
   return (
@@ -43,13 +43,16 @@ function OreList({ list }: { list: BlastFurnaceShoppingList }) {
       </div>
       <div className="space-y-3 rounded-md border p-3">
         <div>
-          <h4 className="text-sm font-semibold">{smithing.ORE_SELLER_HEADING}</h4>
-          <p className="text-xs text-muted-foreground">{smithing.ORE_SELLER_PLACE}</p>
+          <h4 className="text-sm font-semibold">{engine.smithing.ORE_SELLER_HEADING}</h4>
+          <p className="text-xs text-muted-foreground">{engine.smithing.ORE_SELLER_PLACE}</p>
         </div>
         <FigureTable
-          label={smithing.ORE_SHOPPING_LIST_TITLE}
-          rowHeader={{ header: ORE, cell: (line) => line.ore.name }}
-          columns={oreColumns}
+          label={engine.smithing.ORE_SHOPPING_LIST_TITLE}
+          rowHeader={{
+            header: engine.smithing.ORE_SHOPPING_COLUMNS[0],
+            cell: (line) => line.ore.name,
+          }}
+          columns={oreColumns()}
           rows={list.ores}
           rowKey={(line) => line.ore.oreId}
           rowAttributes={(line) => ({ "data-ore": line.ore.oreId })}

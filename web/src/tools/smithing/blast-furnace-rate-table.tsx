@@ -4,26 +4,26 @@ import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { useBlastFurnacePlan } from "./blast-furnace-plan-provider";
 import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
 import { CelebrationBanner } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
 import { openSmithingSettings } from "./smithing-settings-dialog-opener";
 
-const smithing = engine.smithing;
-const [SELECT, BAR, BARS_PER_HOUR, XP_PER_HOUR, TOTAL_GP_PER_HOUR, GP_PER_XP, HOURS, TOTAL_GP] =
-  smithing.BLAST_FURNACE_COLUMNS;
-
 // No sub-line restates a figure, so no column folds; Total gp answers the page.
-const COLUMNS: readonly FigureColumn<BlastFurnaceRow>[] = [
-  { id: "bars-per-hour", header: BARS_PER_HOUR, cell: (row) => row.texts.barsPerHour },
-  { id: "xp-per-hour", header: XP_PER_HOUR, cell: (row) => row.texts.xpPerHour, bold: true },
-  { id: "total-gp-per-hour", header: TOTAL_GP_PER_HOUR, cell: (row) => row.texts.totalGpPerHour },
-  { id: "gp-per-xp", header: GP_PER_XP, cell: (row) => row.texts.gpPerXp },
-  { id: "hours", header: HOURS, cell: (row) => row.texts.hours },
-  { id: "total-gp", header: TOTAL_GP, cell: (row) => row.texts.totalGp, answer: true },
-];
+const columns = fromEngine((): readonly FigureColumn<BlastFurnaceRow>[] => {
+  const [, , BARS_PER_HOUR, XP_PER_HOUR, TOTAL_GP_PER_HOUR, GP_PER_XP, HOURS, TOTAL_GP] =
+    engine.smithing.BLAST_FURNACE_COLUMNS;
+  return [
+    { id: "bars-per-hour", header: BARS_PER_HOUR, cell: (row) => row.texts.barsPerHour },
+    { id: "xp-per-hour", header: XP_PER_HOUR, cell: (row) => row.texts.xpPerHour, bold: true },
+    { id: "total-gp-per-hour", header: TOTAL_GP_PER_HOUR, cell: (row) => row.texts.totalGpPerHour },
+    { id: "gp-per-xp", header: GP_PER_XP, cell: (row) => row.texts.gpPerXp },
+    { id: "hours", header: HOURS, cell: (row) => row.texts.hours },
+    { id: "total-gp", header: TOTAL_GP, cell: (row) => row.texts.totalGp, answer: true },
+  ];
+});
 
 /** Bars, XP and gp per hour for every bar, and hours and gp to the target; picks the planned bar. */
 export function RateTable() {
@@ -35,19 +35,21 @@ export function RateTable() {
   return (
     <ToolCard
       icon={<Gauge aria-hidden className="size-5" />}
-      title={smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
-      description={smithing.BLAST_FURNACE_RATE_TABLE_DESCRIPTION}
+      title={engine.smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
+      description={engine.smithing.BLAST_FURNACE_RATE_TABLE_DESCRIPTION}
     >
       <div className="flex flex-wrap items-center gap-x-3 gap-y-1">
         <Button
           variant="outline"
           size="sm"
-          onClick={() => openSmithingSettings(smithing.BLAST_FURNACE_SETTINGS_TAB)}
+          onClick={() => openSmithingSettings(engine.smithing.BLAST_FURNACE_SETTINGS_TAB)}
         >
           <Percent aria-hidden />
           {result.penaltyLabel}
         </Button>
-        <span className="text-xs text-muted-foreground">{smithing.BLAST_FURNACE_PENALTY_NOTE}</span>
+        <span className="text-xs text-muted-foreground">
+          {engine.smithing.BLAST_FURNACE_PENALTY_NOTE}
+        </span>
       </div>
       {result.targetReachedBanner && (
         <CelebrationBanner>
@@ -55,13 +57,13 @@ export function RateTable() {
         </CelebrationBanner>
       )}
       <FigureTable
-        label={smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
+        label={engine.smithing.BLAST_FURNACE_RATE_TABLE_TITLE}
         select={{
-          label: SELECT,
+          label: engine.smithing.BLAST_FURNACE_COLUMNS[0],
           cell: (row) => (
             <input
               type="radio"
-              name={smithing.BLAST_FURNACE_RADIO_GROUP}
+              name={engine.smithing.BLAST_FURNACE_RADIO_GROUP}
               aria-label={row.texts.selectLabel}
               checked={row.selected}
               disabled={row.locked}
@@ -70,8 +72,11 @@ export function RateTable() {
             />
           ),
         }}
-        rowHeader={{ header: BAR, cell: (row) => <BarCell row={row} /> }}
-        columns={COLUMNS}
+        rowHeader={{
+          header: engine.smithing.BLAST_FURNACE_COLUMNS[1],
+          cell: (row) => <BarCell row={row} />,
+        }}
+        columns={columns()}
         rows={result.rows}
         rowKey={(row) => row.bar.id}
         rowAttributes={(row) => ({ "data-bar": row.bar.id })}

@@ -4,8 +4,6 @@ import { SwitchRow } from "~/components/fields/switch-row";
 import { engine } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
-const smithing = engine.smithing;
-
 /** "Blast Furnace": the ironman penalty and the three items that change the rates. */
 export function BlastFurnaceTab() {
   const { state, actions } = useSmithingSettings();
@@ -15,43 +13,43 @@ export function BlastFurnaceTab() {
         <div className="flex items-center justify-between gap-3">
           <label htmlFor="smithing-penalty" className="flex items-center gap-2 text-sm font-medium">
             <Percent aria-hidden className="size-4" />
-            {smithing.PENALTY_LABEL}
+            {engine.smithing.PENALTY_LABEL}
           </label>
           <span className="flex items-center gap-2 text-sm">
             <NumberBox
               id="smithing-penalty"
-              min={smithing.PENALTY_MIN}
-              max={smithing.PENALTY_MAX}
+              min={engine.smithing.PENALTY_MIN}
+              max={engine.smithing.PENALTY_MAX}
               value={state.blastFurnacePenalty}
               onValueChange={actions.setBlastFurnacePenalty}
               className="h-8 w-20 rounded-md border border-input bg-transparent px-2 text-right text-sm tabular-nums"
             />
-            {smithing.PENALTY_UNIT}
+            {engine.smithing.PENALTY_UNIT}
           </span>
         </div>
-        <p className="text-xs text-muted-foreground">{smithing.PENALTY_NOTE}</p>
+        <p className="text-xs text-muted-foreground">{engine.smithing.PENALTY_NOTE}</p>
       </div>
       <SwitchRow
         id="smithing-coal-bag"
         icon={<Package aria-hidden className="size-4" />}
-        title={smithing.COAL_BAG_LABEL}
-        hint={smithing.COAL_BAG_NOTE}
+        title={engine.smithing.COAL_BAG_LABEL}
+        hint={engine.smithing.COAL_BAG_NOTE}
         checked={state.blastFurnaceCoalBag}
         onCheckedChange={actions.setBlastFurnaceCoalBag}
       />
       <SwitchRow
         id="smithing-gauntlets"
         icon={<Sparkles aria-hidden className="size-4" />}
-        title={smithing.GAUNTLETS_LABEL}
-        hint={smithing.GAUNTLETS_NOTE}
+        title={engine.smithing.GAUNTLETS_LABEL}
+        hint={engine.smithing.GAUNTLETS_NOTE}
         checked={state.blastFurnaceGauntlets}
         onCheckedChange={actions.setBlastFurnaceGauntlets}
       />
       <SwitchRow
         id="smithing-charos"
         icon={<Gem aria-hidden className="size-4" />}
-        title={smithing.CHAROS_LABEL}
-        hint={smithing.CHAROS_NOTE}
+        title={engine.smithing.CHAROS_LABEL}
+        hint={engine.smithing.CHAROS_NOTE}
         checked={state.blastFurnaceCharos}
         onCheckedChange={actions.setBlastFurnaceCharos}
       />

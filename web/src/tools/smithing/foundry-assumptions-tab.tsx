@@ -12,7 +12,6 @@ import {
 import { engine } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
-const smithing = engine.smithing;
 const BOX =
   "h-8 w-24 rounded-md border border-input bg-transparent px-2 text-right text-sm tabular-nums";
 
@@ -23,14 +22,14 @@ export function FoundryAssumptionsTab() {
     <div className="space-y-6 px-1 pb-2">
       <div className="space-y-2">
         <label htmlFor="smithing-mould-preset" className="text-sm font-medium">
-          {smithing.MOULD_SCORE_LABEL}
+          {engine.smithing.MOULD_SCORE_LABEL}
         </label>
         <Select value={state.mouldPreset} onValueChange={actions.setMouldPreset}>
-          <SelectTrigger id="smithing-mould-preset" aria-label={smithing.MOULD_SCORE_LABEL}>
+          <SelectTrigger id="smithing-mould-preset" aria-label={engine.smithing.MOULD_SCORE_LABEL}>
             <SelectValue />
           </SelectTrigger>
           <SelectContent>
-            {smithing.MOULD_PRESET_OPTIONS.map((option) => (
+            {engine.smithing.MOULD_PRESET_OPTIONS.map((option) => (
               <SelectItem key={option.id} value={option.id}>
                 {option.label}
               </SelectItem>
@@ -38,11 +37,11 @@ export function FoundryAssumptionsTab() {
           </SelectContent>
         </Select>
         {state.mouldPreset === "custom" && (
-          <BoxRow id="smithing-custom-mould-score" label={smithing.CUSTOM_SCORE_LABEL}>
+          <BoxRow id="smithing-custom-mould-score" label={engine.smithing.CUSTOM_SCORE_LABEL}>
             <NumberBox
               id="smithing-custom-mould-score"
-              min={smithing.MOULD_SCORE_MIN}
-              max={smithing.MOULD_SCORE_MAX}
+              min={engine.smithing.MOULD_SCORE_MIN}
+              max={engine.smithing.MOULD_SCORE_MAX}
               value={state.customMouldScore}
               onValueChange={actions.setCustomMouldScore}
               className={BOX}
@@ -50,11 +49,15 @@ export function FoundryAssumptionsTab() {
           </BoxRow>
         )}
       </div>
-      <BoxRow id="smithing-mistakes" label={smithing.MISTAKES_LABEL} note={smithing.MISTAKES_NOTE}>
+      <BoxRow
+        id="smithing-mistakes"
+        label={engine.smithing.MISTAKES_LABEL}
+        note={engine.smithing.MISTAKES_NOTE}
+      >
         <NumberBox
           id="smithing-mistakes"
           min={0}
-          max={smithing.MISTAKES_MAX}
+          max={engine.smithing.MISTAKES_MAX}
           value={state.mistakes}
           onValueChange={actions.setMistakes}
           className={BOX}
@@ -62,13 +65,13 @@ export function FoundryAssumptionsTab() {
       </BoxRow>
       <BoxRow
         id="smithing-seconds-per-visit"
-        label={smithing.SECONDS_PER_VISIT_LABEL}
-        note={smithing.SECONDS_PER_VISIT_NOTE}
+        label={engine.smithing.SECONDS_PER_VISIT_LABEL}
+        note={engine.smithing.SECONDS_PER_VISIT_NOTE}
       >
         <NumberBox
           id="smithing-seconds-per-visit"
-          min={smithing.SECONDS_PER_VISIT_MIN}
-          max={smithing.SECONDS_PER_VISIT_MAX}
+          min={engine.smithing.SECONDS_PER_VISIT_MIN}
+          max={engine.smithing.SECONDS_PER_VISIT_MAX}
           value={state.secondsPerVisit}
           onValueChange={actions.setSecondsPerVisit}
           className={BOX}
@@ -77,20 +80,24 @@ export function FoundryAssumptionsTab() {
       <SwitchRow
         id="smithing-grog"
         icon={<Beer aria-hidden className="size-4" />}
-        title={smithing.GROG_LABEL}
-        hint={smithing.GROG_NOTE}
+        title={engine.smithing.GROG_LABEL}
+        hint={engine.smithing.GROG_NOTE}
         checked={state.grog}
         onCheckedChange={actions.setGrog}
       />
       <fieldset className="space-y-2">
-        <legend className="text-sm font-medium">{smithing.OWNED_BARS_LABEL}</legend>
+        <legend className="text-sm font-medium">{engine.smithing.OWNED_BARS_LABEL}</legend>
         <div className="grid grid-cols-2 gap-x-4 gap-y-2 sm:grid-cols-3">
-          {smithing.METALS.map((metal, index) => (
-            <BoxRow key={metal} id={`smithing-owned-${metal}`} label={smithing.METAL_NAMES[index]}>
+          {engine.smithing.METALS.map((metal, index) => (
+            <BoxRow
+              key={metal}
+              id={`smithing-owned-${metal}`}
+              label={engine.smithing.METAL_NAMES[index]}
+            >
               <NumberBox
                 id={`smithing-owned-${metal}`}
                 min={0}
-                max={smithing.OWNED_BARS_MAX}
+                max={engine.smithing.OWNED_BARS_MAX}
                 value={state.ownedBars[metal] ?? 0}
                 onValueChange={(count) => actions.setOwnedBars(metal, count)}
                 className={BOX}
@@ -98,11 +105,11 @@ export function FoundryAssumptionsTab() {
             </BoxRow>
           ))}
         </div>
-        <p className="text-xs text-muted-foreground">{smithing.OWNED_BARS_NOTE}</p>
+        <p className="text-xs text-muted-foreground">{engine.smithing.OWNED_BARS_NOTE}</p>
       </fieldset>
       <div className="space-y-1 text-xs text-muted-foreground">
-        <p>{smithing.REFINEMENT_NOTE}</p>
-        <p>{smithing.foundryHoursNote(state.secondsPerVisit)}</p>
+        <p>{engine.smithing.REFINEMENT_NOTE}</p>
+        <p>{engine.smithing.foundryHoursNote(state.secondsPerVisit)}</p>
       </div>
     </div>
   );

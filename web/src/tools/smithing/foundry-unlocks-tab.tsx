@@ -3,14 +3,12 @@ import { SwitchRow } from "~/components/fields/switch-row";
 import { engine } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
-const smithing = engine.smithing;
-
 /** "Foundry unlocks": the quests and memberships that open shops, and the tier-C shops. */
 export function FoundryUnlocksTab() {
   const { state, actions } = useSmithingSettings();
   return (
     <div className="space-y-3 px-1 pb-2">
-      {smithing.UNLOCK_OPTIONS.map((unlock) => (
+      {engine.smithing.UNLOCK_OPTIONS.map((unlock) => (
         <SwitchRow
           key={unlock.id}
           id={`smithing-unlock-${unlock.id}`}
@@ -23,11 +21,11 @@ export function FoundryUnlocksTab() {
       <hr className="my-4" />
       <SwitchRow
         id="smithing-tier-c"
-        title={smithing.TIER_C_SWITCH_LABEL}
+        title={engine.smithing.TIER_C_SWITCH_LABEL}
         hint={
           <span className="flex items-start gap-1.5 text-destructive">
             <TriangleAlert aria-hidden className="mt-px size-3.5 shrink-0" />
-            {smithing.TIER_C_WARNING}
+            {engine.smithing.TIER_C_WARNING}
           </span>
         }
         checked={state.includeTierC}

@@ -4,10 +4,8 @@ import { ToolCard } from "~/components/skill/tool-card";
 import { type FigureColumn, FigureTable, FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { cn } from "~/lib/cn";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
-
-const smithing = engine.smithing;
 
 /** What to buy, shop by shop, band by band, and what it all costs. */
 export function ShoppingList() {
@@ -16,8 +14,8 @@ export function ShoppingList() {
   return (
     <ToolCard
       icon={<ShoppingCart aria-hidden className="size-5" />}
-      title={smithing.SHOPPING_LIST_TITLE}
-      description={smithing.SHOPPING_LIST_DESCRIPTION}
+      title={engine.smithing.SHOPPING_LIST_TITLE}
+      description={engine.smithing.SHOPPING_LIST_DESCRIPTION}
     >
       {shopping.emptyText ? (
         <p className="text-sm text-muted-foreground">{shopping.emptyText}</p>
@@ -38,13 +36,15 @@ export function ShoppingList() {
           {shopping.aggregate && (
             <div data-shopping-aggregate className="space-y-3 border-t pt-4">
               <div className="flex flex-wrap items-baseline gap-x-3">
-                <h3 className="font-semibold">{smithing.AGGREGATE_HEADING}</h3>
-                <span className="text-sm text-muted-foreground">{smithing.AGGREGATE_NOTE}</span>
+                <h3 className="font-semibold">{engine.smithing.AGGREGATE_HEADING}</h3>
+                <span className="text-sm text-muted-foreground">
+                  {engine.smithing.AGGREGATE_NOTE}
+                </span>
               </div>
               {shopping.aggregate.map((shop) => (
                 <ShopCard
                   key={shop.shopId}
-                  label={`${smithing.AGGREGATE_HEADING}: ${shop.name}`}
+                  label={`${engine.smithing.AGGREGATE_HEADING}: ${shop.name}`}
                   shop={shop}
                 />
               ))}
@@ -71,7 +71,7 @@ export function ShoppingList() {
           </dl>
           <div className="space-y-1 text-xs text-muted-foreground">
             <p>{shopping.visitsNote}</p>
-            <p>{smithing.RESTOCK_NOTE}</p>
+            <p>{engine.smithing.RESTOCK_NOTE}</p>
           </div>
         </>
       )}
@@ -79,19 +79,21 @@ export function ShoppingList() {
   );
 }
 
-const [ITEM, BUY, WORLDS, GP, RESTOCK] = smithing.SHOP_COLUMNS;
 // Restock informs and is never computed with, so narrow screens show it under the item.
-const SHOP_LINE_COLUMNS: readonly FigureColumn<ShopLineView>[] = [
-  {
-    id: "buy",
-    header: BUY,
-    cell: (line) => <span className="text-base">{line.count}</span>,
-    bold: true,
-  },
-  { id: "worlds", header: WORLDS, cell: (line) => line.visits },
-  { id: "gp", header: GP, cell: (line) => line.gp },
-  { id: "restock", header: RESTOCK, cell: (line) => line.restock, folds: true },
-];
+const shopLineColumns = fromEngine((): readonly FigureColumn<ShopLineView>[] => {
+  const [, BUY, WORLDS, GP, RESTOCK] = engine.smithing.SHOP_COLUMNS;
+  return [
+    {
+      id: "buy",
+      header: BUY,
+      cell: (line) => <span className="text-base">{line.count}</span>,
+      bold: true,
+    },
+    { id: "worlds", header: WORLDS, cell: (line) => line.visits },
+    { id: "gp", header: GP, cell: (line) => line.gp },
+    { id: "restock", header: RESTOCK, cell: (line) => line.restock, folds: true },
+  ];
+});
 
 /** One shop: its place and bank, the busiest line's visits, and a line per item. */
 function ShopCard({ label, shop }: { label: string; shop: ShopBlock }) {
@@ -113,7 +115,7 @@ function ShopCard({ label, shop }: { label: string; shop: ShopBlock }) {
       <FigureTable
         label={label}
         rowHeader={{
-          header: ITEM,
+          header: engine.smithing.SHOP_COLUMNS[0],
           cell: (line) => (
             <>
               {line.item}
@@ -121,7 +123,7 @@ function ShopCard({ label, shop }: { label: string; shop: ShopBlock }) {
             </>
           ),
         }}
-        columns={SHOP_LINE_COLUMNS}
+        columns={shopLineColumns()}
         rows={shop.lines}
         rowKey={(line) => line.itemId}
         rowAttributes={(line) => ({ "data-item": line.itemId })}

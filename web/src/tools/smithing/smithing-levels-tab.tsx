@@ -2,8 +2,6 @@ import { LevelOrXpFields } from "~/components/fields/level-or-xp-fields";
 import { engine, levelForXp, xpForLevel } from "~/lib/engine";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
-const smithing = engine.smithing;
-
 /** "Levels & target": the current Smithing level or exact XP, and the target level. */
 export function SmithingLevelsTab() {
   const { state, actions } = useSmithingSettings();
@@ -17,8 +15,8 @@ export function SmithingLevelsTab() {
       currentLevel={state.currentLevel}
       onCurrentLevelChange={actions.setCurrentLevel}
       shownXp={shownXp}
-      shownXpLevelLabel={`${smithing.XP_LEVEL_PREFIX}${levelForXp(shownXp)}`}
-      xpHint={smithing.CURRENT_XP_HINT}
+      shownXpLevelLabel={`${engine.smithing.XP_LEVEL_PREFIX}${levelForXp(shownXp)}`}
+      xpHint={engine.smithing.CURRENT_XP_HINT}
       onCurrentXpChange={actions.setCurrentXp}
       targetLevel={state.targetLevel}
       onTargetLevelChange={actions.setTargetLevel}

@@ -1,7 +1,7 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
 import type { FoundryBandKey, SmithingMetal, SmithingUnlockId } from "quillmere-engine";
 import { usePersistentSettings } from "~/lib/storage";
-import { SMITHING_STORED_SETTINGS, type SmithingState } from "./smithing-stored-settings";
+import { smithingStoredSettings, type SmithingState } from "./smithing-stored-settings";
 
 export type { SmithingState } from "./smithing-stored-settings";
 
@@ -38,7 +38,7 @@ const SmithingSettingsContext = createContext<SmithingSettingsValue | null>(null
 
 /** The settings store of the Smithing section, shared by Giants' Foundry and the Blast Furnace. */
 export function SmithingSettingsProvider({ children }: { children: ReactNode }) {
-  const [state, set] = usePersistentSettings<SmithingState>(SMITHING_STORED_SETTINGS);
+  const [state, set] = usePersistentSettings<SmithingState>(smithingStoredSettings());
 
   // The setters never change, so neither does this object.
   const actions = useMemo<SmithingActions>(

@@ -1,10 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { linkQuery, readLink, writeLink } from "~/lib/storage";
 import { defaultsOf, linkParamNames, throughLink } from "~/lib/testing/link-round-trip";
-import {
-  SMITHING_STORED_SETTINGS as SETTINGS,
-  type SmithingState,
-} from "./smithing-stored-settings";
+import { smithingStoredSettings, type SmithingState } from "./smithing-stored-settings";
+
+const SETTINGS = smithingStoredSettings();
 
 const DEFAULTS = defaultsOf(SETTINGS);
 

@@ -5,7 +5,7 @@ import type {
   SmithingUnlockId,
   StrategySortId,
 } from "quillmere-engine";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import {
   clampInteger,
   listLink,
@@ -21,11 +21,15 @@ import {
   textLink,
 } from "~/lib/storage";
 
-const smithing = engine.smithing;
-const DEFAULTS = smithing.DEFAULT_SETTINGS;
-const ALLOY_IDS: readonly string[] = smithing.ALLOYS.map((alloy) => alloy.id);
-const BAR_IDS: readonly string[] = smithing.BLAST_FURNACE_BARS.map((bar) => bar.id);
-const SORT_IDS: readonly StrategySortId[] = smithing.SORT_OPTIONS.map((option) => option.id);
+const alloyIds = fromEngine((): readonly string[] =>
+  engine.smithing.ALLOYS.map((alloy) => alloy.id),
+);
+const barIds = fromEngine((): readonly string[] =>
+  engine.smithing.BLAST_FURNACE_BARS.map((bar) => bar.id),
+);
+const sortIds = fromEngine((): readonly StrategySortId[] =>
+  engine.smithing.SORT_OPTIONS.map((option) => option.id),
+);
 
 /** The Smithing settings as the store holds them: the unlocks as a set, in the order they were added. */
 export interface SmithingState extends Readonly<Omit<SmithingSettings, "unlocks">> {
@@ -41,7 +45,9 @@ const storedUnlocks: StoredSetting<ReadonlySet<SmithingUnlockId>> = {
   key: "gf:v1:unlocks",
   initial: new Set(),
   revive: (stored) =>
-    new Set(Array.isArray(stored) ? smithing.UNLOCK_IDS.filter((id) => stored.includes(id)) : []),
+    new Set(
+      Array.isArray(stored) ? engine.smithing.UNLOCK_IDS.filter((id) => stored.includes(id)) : [],
+    ),
   replace: (unlocks) => [...unlocks],
   link: listLink,
 };
@@ -52,10 +58,10 @@ const storedOwnedBars: StoredSetting<ByMetal<number>> = {
   revive: (stored) => {
     const owned: ByMetal<number> = {};
     if (!isPlainObject(stored)) return owned;
-    for (const metal of smithing.METALS) {
+    for (const metal of engine.smithing.METALS) {
       const count = stored[metal];
       if (typeof count === "number" && Number.isFinite(count))
-        owned[metal] = clampInteger(count, 0, smithing.OWNED_BARS_MAX, 0);
+        owned[metal] = clampInteger(count, 0, engine.smithing.OWNED_BARS_MAX, 0);
     }
     return owned;
   },
@@ -68,9 +74,9 @@ const storedSelections: StoredSetting<ByBand<string>> = {
   revive: (stored) => {
     const selections: ByBand<string> = {};
     if (!isPlainObject(stored)) return selections;
-    for (const band of smithing.BAND_KEYS) {
+    for (const band of engine.smithing.BAND_KEYS) {
       const alloy = stored[band];
-      if (typeof alloy === "string" && ALLOY_IDS.includes(alloy)) selections[band] = alloy;
+      if (typeof alloy === "string" && alloyIds().includes(alloy)) selections[band] = alloy;
     }
     return selections;
   },
@@ -82,48 +88,51 @@ const storedSelections: StoredSetting<ByBand<string>> = {
  * Furnace ("bf:v1:" keys): each setting's storage key and revive rule, with
  * the engine's defaults and limits.
  */
-export const SMITHING_STORED_SETTINGS = {
-  currentLevel: storedLevel("gf:v1:level", DEFAULTS.currentLevel),
-  currentXp: storedNullableXp("gf:v1:xp"),
-  xpMode: storedFlag("gf:v1:xpMode", DEFAULTS.xpMode),
-  targetLevel: storedLevel("gf:v1:target", DEFAULTS.targetLevel),
-  mouldPreset: storedChoice<string>(
-    "gf:v1:mouldPreset",
-    smithing.MOULD_PRESET_IDS,
-    DEFAULTS.mouldPreset,
-  ),
-  customMouldScore: storedInteger(
-    "gf:v1:mouldCustom",
-    smithing.MOULD_SCORE_MIN,
-    smithing.MOULD_SCORE_MAX,
-    DEFAULTS.customMouldScore,
-  ),
-  mistakes: storedInteger("gf:v1:mistakes", 0, smithing.MISTAKES_MAX, DEFAULTS.mistakes),
-  grog: storedFlag("gf:v1:grog", DEFAULTS.grog),
-  unlocks: storedUnlocks,
-  includeTierC: storedFlag("gf:v1:tierC", DEFAULTS.includeTierC),
-  ownedBars: storedOwnedBars,
-  selections: storedSelections,
-  sortBy: storedChoice<string>("gf:v1:sort", SORT_IDS, DEFAULTS.sortBy),
-  secondsPerVisit: storedInteger(
-    "gf:v1:secsPerVisit",
-    smithing.SECONDS_PER_VISIT_MIN,
-    smithing.SECONDS_PER_VISIT_MAX,
-    DEFAULTS.secondsPerVisit,
-  ),
-  blastFurnacePenalty: storedInteger(
-    "bf:v1:penalty",
-    smithing.PENALTY_MIN,
-    smithing.PENALTY_MAX,
-    DEFAULTS.blastFurnacePenalty,
-  ),
-  blastFurnaceCoalBag: storedFlag("bf:v1:coalBag", DEFAULTS.blastFurnaceCoalBag),
-  blastFurnaceGauntlets: storedFlag("bf:v1:gauntlets", DEFAULTS.blastFurnaceGauntlets),
-  blastFurnaceCharos: storedFlag("bf:v1:charos", DEFAULTS.blastFurnaceCharos),
-  blastFurnaceBar: {
-    key: "bf:v1:bar",
-    initial: DEFAULTS.blastFurnaceBar,
-    revive: (stored) => (typeof stored === "string" && BAR_IDS.includes(stored) ? stored : null),
-    link: textLink,
-  },
-} as const satisfies StoredSettings<SmithingState>;
+export const smithingStoredSettings = fromEngine(() => {
+  const DEFAULTS = engine.smithing.DEFAULT_SETTINGS;
+  return {
+    currentLevel: storedLevel("gf:v1:level", DEFAULTS.currentLevel),
+    currentXp: storedNullableXp("gf:v1:xp"),
+    xpMode: storedFlag("gf:v1:xpMode", DEFAULTS.xpMode),
+    targetLevel: storedLevel("gf:v1:target", DEFAULTS.targetLevel),
+    mouldPreset: storedChoice<string>(
+      "gf:v1:mouldPreset",
+      engine.smithing.MOULD_PRESET_IDS,
+      DEFAULTS.mouldPreset,
+    ),
+    customMouldScore: storedInteger(
+      "gf:v1:mouldCustom",
+      engine.smithing.MOULD_SCORE_MIN,
+      engine.smithing.MOULD_SCORE_MAX,
+      DEFAULTS.customMouldScore,
+    ),
+    mistakes: storedInteger("gf:v1:mistakes", 0, engine.smithing.MISTAKES_MAX, DEFAULTS.mistakes),
+    grog: storedFlag("gf:v1:grog", DEFAULTS.grog),
+    unlocks: storedUnlocks,
+    includeTierC: storedFlag("gf:v1:tierC", DEFAULTS.includeTierC),
+    ownedBars: storedOwnedBars,
+    selections: storedSelections,
+    sortBy: storedChoice<string>("gf:v1:sort", sortIds(), DEFAULTS.sortBy),
+    secondsPerVisit: storedInteger(
+      "gf:v1:secsPerVisit",
+      engine.smithing.SECONDS_PER_VISIT_MIN,
+      engine.smithing.SECONDS_PER_VISIT_MAX,
+      DEFAULTS.secondsPerVisit,
+    ),
+    blastFurnacePenalty: storedInteger(
+      "bf:v1:penalty",
+      engine.smithing.PENALTY_MIN,
+      engine.smithing.PENALTY_MAX,
+      DEFAULTS.blastFurnacePenalty,
+    ),
+    blastFurnaceCoalBag: storedFlag("bf:v1:coalBag", DEFAULTS.blastFurnaceCoalBag),
+    blastFurnaceGauntlets: storedFlag("bf:v1:gauntlets", DEFAULTS.blastFurnaceGauntlets),
+    blastFurnaceCharos: storedFlag("bf:v1:charos", DEFAULTS.blastFurnaceCharos),
+    blastFurnaceBar: {
+      key: "bf:v1:bar",
+      initial: DEFAULTS.blastFurnaceBar,
+      revive: (stored) => (typeof stored === "string" && barIds().includes(stored) ? stored : null),
+      link: textLink,
+    },
+  } as const satisfies StoredSettings<SmithingState>;
+});

@@ -7,55 +7,57 @@ import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { Tooltip } from "~/components/ui/tooltip";
 import { cn } from "~/lib/cn";
-import { engine } from "~/lib/engine";
+import { engine, fromEngine } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
 import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
 import { Warning } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
 
-const smithing = engine.smithing;
-const [SELECT, ALLOY, QUALITY, XP_PER_SWORD, SWORDS, HOURS, MAT_GP, GP_BACK, NET_GP, GP_PER_XP] =
-  smithing.STRATEGY_COLUMNS;
-
 const signed = (row: StrategyRowView) => (row.negative ? "text-destructive" : "text-primary");
 
 // XP/sword and Hours fold into the alloy's sub-line, which restates them.
-const COLUMNS: readonly FigureColumn<StrategyRowView>[] = [
-  {
-    id: "quality",
-    header: QUALITY,
-    cell: (row) => (
-      <span className={cn(row.degenerate && "font-semibold text-destructive")}>{row.quality}</span>
-    ),
-  },
-  { id: "xp-per-sword", header: XP_PER_SWORD, cell: (row) => row.xpPerSword, folds: true },
-  { id: "swords", header: SWORDS, cell: (row) => row.swords },
-  {
-    id: "hours",
-    header: HOURS,
-    cell: (row) => (
-      <Tooltip content={row.hoursTooltip}>
-        <span tabIndex={0} className="underline decoration-dotted underline-offset-4">
-          {row.hours}
+const columns = fromEngine((): readonly FigureColumn<StrategyRowView>[] => {
+  const [, , QUALITY, XP_PER_SWORD, SWORDS, HOURS, MAT_GP, GP_BACK, NET_GP, GP_PER_XP] =
+    engine.smithing.STRATEGY_COLUMNS;
+  return [
+    {
+      id: "quality",
+      header: QUALITY,
+      cell: (row) => (
+        <span className={cn(row.degenerate && "font-semibold text-destructive")}>
+          {row.quality}
         </span>
-      </Tooltip>
-    ),
-    folds: true,
-  },
-  { id: "material-gp", header: MAT_GP, cell: (row) => row.materialGp },
-  { id: "gp-back", header: GP_BACK, cell: (row) => row.commissionGp },
-  {
-    id: "net-gp",
-    header: NET_GP,
-    cell: (row) => <span className={signed(row)}>{row.netGp}</span>,
-    bold: true,
-  },
-  {
-    id: "gp-per-xp",
-    header: GP_PER_XP,
-    cell: (row) => <span className={signed(row)}>{row.netGpPerXp}</span>,
-  },
-];
+      ),
+    },
+    { id: "xp-per-sword", header: XP_PER_SWORD, cell: (row) => row.xpPerSword, folds: true },
+    { id: "swords", header: SWORDS, cell: (row) => row.swords },
+    {
+      id: "hours",
+      header: HOURS,
+      cell: (row) => (
+        <Tooltip content={row.hoursTooltip}>
+          <span tabIndex={0} className="underline decoration-dotted underline-offset-4">
+            {row.hours}
+          </span>
+        </Tooltip>
+      ),
+      folds: true,
+    },
+    { id: "material-gp", header: MAT_GP, cell: (row) => row.materialGp },
+    { id: "gp-back", header: GP_BACK, cell: (row) => row.commissionGp },
+    {
+      id: "net-gp",
+      header: NET_GP,
+      cell: (row) => <span className={signed(row)}>{row.netGp}</span>,
+      bold: true,
+    },
+    {
+      id: "gp-per-xp",
+      header: GP_PER_XP,
+      cell: (row) => <span className={signed(row)}>{row.netGpPerXp}</span>,
+    },
+  ];
+});
 
 /** One table of alloys per level band; the player picks one alloy per band. */
 export function StrategyBands() {
@@ -65,17 +67,17 @@ export function StrategyBands() {
   return (
     <ToolCard
       icon={<ListChecks aria-hidden className="size-5" />}
-      title={smithing.STRATEGY_CARD_TITLE}
-      description={smithing.STRATEGY_CARD_DESCRIPTION}
+      title={engine.smithing.STRATEGY_CARD_TITLE}
+      description={engine.smithing.STRATEGY_CARD_DESCRIPTION}
     >
       <div className="flex flex-wrap items-center justify-between gap-2">
         <div
           className="flex flex-wrap items-center gap-1"
           role="group"
-          aria-label={smithing.SORT_LABEL}
+          aria-label={engine.smithing.SORT_LABEL}
         >
-          <span className="mr-1 text-sm font-medium">{smithing.SORT_LABEL}</span>
-          {smithing.SORT_OPTIONS.map((option) => (
+          <span className="mr-1 text-sm font-medium">{engine.smithing.SORT_LABEL}</span>
+          {engine.smithing.SORT_OPTIONS.map((option) => (
             <Button
               key={option.id}
               size="sm"
@@ -97,7 +99,7 @@ export function StrategyBands() {
           }}
         >
           <Sparkles aria-hidden />
-          {smithing.BEST_NET_BUTTON_LABEL}
+          {engine.smithing.BEST_NET_BUTTON_LABEL}
         </Button>
       </div>
       {strategy.degenerateWarning && <Warning boxed={false}>{strategy.degenerateWarning}</Warning>}
@@ -140,9 +142,9 @@ function BandSection({ band }: { band: StrategyBandView }) {
       <div className="space-y-3 px-3 pb-3">
         {band.reselectionWarning && <Warning>{band.reselectionWarning}</Warning>}
         <FigureTable
-          label={`${smithing.STRATEGY_CARD_TITLE}: ${band.range}`}
+          label={`${engine.smithing.STRATEGY_CARD_TITLE}: ${band.range}`}
           select={{
-            label: SELECT,
+            label: engine.smithing.STRATEGY_COLUMNS[0],
             cell: (row) => (
               <input
                 type="radio"
@@ -155,8 +157,11 @@ function BandSection({ band }: { band: StrategyBandView }) {
               />
             ),
           }}
-          rowHeader={{ header: ALLOY, cell: (row) => <AlloyCell row={row} /> }}
-          columns={COLUMNS}
+          rowHeader={{
+            header: engine.smithing.STRATEGY_COLUMNS[1],
+            cell: (row) => <AlloyCell row={row} />,
+          }}
+          columns={columns()}
           rows={band.rows}
           rowKey={(row) => row.row.alloy.id}
           rowAttributes={(row) => ({ "data-alloy": row.row.alloy.id })}

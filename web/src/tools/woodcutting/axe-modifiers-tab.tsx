@@ -10,12 +10,10 @@ import {
 import { engine } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
-const woodcutting = engine.woodcutting;
-
 /** "Axe & modifiers": the axe and the two XP modifiers. */
 export function AxeModifiersTab() {
   const { state, actions } = useWoodcuttingSettings();
-  const note = woodcutting.axeFallbackNote(state);
+  const note = engine.woodcutting.axeFallbackNote(state);
   return (
     <div className="space-y-6 px-1 pb-2">
       <div className="space-y-2">
@@ -28,9 +26,9 @@ export function AxeModifiersTab() {
             <SelectValue />
           </SelectTrigger>
           <SelectContent>
-            {woodcutting.WOODCUTTING_AXES.map((axe) => (
+            {engine.woodcutting.WOODCUTTING_AXES.map((axe) => (
               <SelectItem key={axe.id} value={axe.id}>
-                {woodcutting.woodcuttingAxeOptionLabel(axe)}
+                {engine.woodcutting.woodcuttingAxeOptionLabel(axe)}
               </SelectItem>
             ))}
           </SelectContent>
@@ -41,7 +39,7 @@ export function AxeModifiersTab() {
         id="woodcutting-lumberjack-outfit"
         icon={<Shirt aria-hidden className="size-4" />}
         title="Lumberjack or forestry outfit"
-        hint={woodcutting.LUMBERJACK_OUTFIT_HINT}
+        hint={engine.woodcutting.LUMBERJACK_OUTFIT_HINT}
         checked={state.lumberjackOutfit}
         onCheckedChange={actions.setLumberjackOutfit}
       />
@@ -49,7 +47,7 @@ export function AxeModifiersTab() {
         id="woodcutting-felling-axe-rations"
         icon={<Utensils aria-hidden className="size-4" />}
         title="Felling axe + forester's rations"
-        hint={woodcutting.FELLING_AXE_RATIONS_HINT}
+        hint={engine.woodcutting.FELLING_AXE_RATIONS_HINT}
         checked={state.fellingAxeRations}
         onCheckedChange={actions.setFellingAxeRations}
       />

@@ -1,5 +1,5 @@
 import { LevelOrXpFields } from "~/components/fields/level-or-xp-fields";
-import { formatInteger, levelForXp, XP_INPUT_MAX, xpForLevel } from "~/lib/engine";
+import { engine, formatInteger, levelForXp, xpForLevel } from "~/lib/engine";
 import { useWoodcuttingSettings } from "./woodcutting-settings-provider";
 
 /** "Levels & target": the current level or exact XP, and the target level. */
@@ -16,7 +16,7 @@ export function LevelsTab() {
       onCurrentLevelChange={actions.setCurrentLevel}
       shownXp={shownXp}
       shownXpLevelLabel={`= level ${levelForXp(shownXp)}`}
-      xpHint={`0 to ${formatInteger(XP_INPUT_MAX)}; exact XP wins over the level while this mode is on.`}
+      xpHint={`0 to ${formatInteger(engine.XP_INPUT_MAX)}; exact XP wins over the level while this mode is on.`}
       onCurrentXpChange={actions.setCurrentXp}
       targetLevel={state.targetLevel}
       onTargetLevelChange={actions.setTargetLevel}

@@ -1,14 +1,12 @@
 import { AboutSection, DataSourceLine, type Question } from "~/components/skill/about-section";
 import { engine } from "~/lib/engine";
 
-const woodcutting = engine.woodcutting;
-
 function ChopModel() {
   return (
     <>
       <h3 className="font-semibold">How the chop model works</h3>
-      <p>{woodcutting.CHOP_MODEL_ROLL_PARAGRAPH}</p>
-      <p>{woodcutting.CHOP_MODEL_RATES_PARAGRAPH}</p>
+      <p>{engine.woodcutting.CHOP_MODEL_ROLL_PARAGRAPH}</p>
+      <p>{engine.woodcutting.CHOP_MODEL_RATES_PARAGRAPH}</p>
     </>
   );
 }
@@ -47,11 +45,11 @@ export function GatherTimeAbout() {
   return (
     <AboutSection
       heading="About the Gather Time calculator"
-      intro={woodcutting.GATHER_TIME_INTRO}
+      intro={engine.woodcutting.GATHER_TIME_INTRO}
       questions={[
         {
           question: "Which tree fills my order fastest?",
-          answer: woodcutting.GATHER_FASTEST_TREE_ANSWER,
+          answer: engine.woodcutting.GATHER_FASTEST_TREE_ANSWER,
         },
         {
           question: "Why do teak and mahogany show dashes with the guild toggle on?",
@@ -63,11 +61,11 @@ export function GatherTimeAbout() {
     >
       <ChopModel />
       <h3 className="font-semibold">Kept logs versus chopped logs</h3>
-      <p>{woodcutting.KEPT_LOGS_PARAGRAPH}</p>
+      <p>{engine.woodcutting.KEPT_LOGS_PARAGRAPH}</p>
     </AboutSection>
   );
 }
 
 export function WoodcuttingDataSource() {
-  return <DataSourceLine text={woodcutting.WOODCUTTING_DATA_SOURCE_LINE} />;
+  return <DataSourceLine text={engine.woodcutting.WOODCUTTING_DATA_SOURCE_LINE} />;
 }

@@ -1,7 +1,7 @@
 import { createContext, type ReactNode, useContext, useMemo } from "react";
 import type { WoodcuttingSettings } from "quillmere-engine";
 import { usePersistentSettings } from "~/lib/storage";
-import { WOODCUTTING_STORED_SETTINGS } from "./woodcutting-stored-settings";
+import { woodcuttingStoredSettings } from "./woodcutting-stored-settings";
 
 /** The Woodcutting settings, shared by both Woodcutting pages. */
 export type WoodcuttingState = Readonly<WoodcuttingSettings>;
@@ -27,7 +27,7 @@ const WoodcuttingSettingsContext = createContext<WoodcuttingSettingsValue | null
 
 /** The settings store of the Woodcutting section; each field under its own storage key. */
 export function WoodcuttingSettingsProvider({ children }: { children: ReactNode }) {
-  const [state, set] = usePersistentSettings<WoodcuttingSettings>(WOODCUTTING_STORED_SETTINGS);
+  const [state, set] = usePersistentSettings<WoodcuttingSettings>(woodcuttingStoredSettings());
 
   // The setters never change, so neither does this object.
   const actions = useMemo<WoodcuttingActions>(

@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { readLink } from "~/lib/storage";
 import { defaultsOf, linkParamNames, throughLink } from "~/lib/testing/link-round-trip";
-import { WOODCUTTING_STORED_SETTINGS as SETTINGS } from "./woodcutting-stored-settings";
+import { woodcuttingStoredSettings } from "./woodcutting-stored-settings";
+
+const SETTINGS = woodcuttingStoredSettings();
 
 const DEFAULTS = defaultsOf(SETTINGS);
 

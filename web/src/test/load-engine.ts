@@ -1,0 +1,3 @@
+import { loadEngine } from "~/lib/engine";
+
+await loadEngine();
