@@ -1,8 +1,8 @@
 // The app as a player runs it: `quillmere`'s own start sequence in a process
 // of its own, driven only by pointer and keyboard input through the X server.
-// Each test starts this program again per app start (see main); the page is
-// read through the driver, which needs the web view in the same process, so
-// the shipped executable, which has no way in for a driver, cannot be used.
+// Each app start is this program started again (see main), not the shipped
+// executable: the checks read the page through the driver, which needs the
+// web view in its own process, and the shipped app has no way in for one.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

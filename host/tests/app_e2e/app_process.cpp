@@ -1,5 +1,6 @@
 #include "app_process.h"
 
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <sched.h>
 #include <signal.h>
@@ -34,6 +35,14 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return result;
 }
 
+bool writeFile(const char* path, const std::string& text) {
+  const int fd = ::open(path, O_WRONLY);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return written;
+}
+
 }  // namespace
 
 int runSessionProcess(const std::string& session, const fs::path& home, std::chrono::seconds timeout) {
@@ -50,13 +59,19 @@ int runSessionProcess(const std::string& session, const fs::path& home, std::chr
   std::vector<char*> argv = pointers(arguments);
   std::vector<char*> envp = pointers(environment);
 
+  // Ourselves inside the new user namespace, which lets an unprivileged user
+  // make the network namespace.
+  const std::string uidMap = std::to_string(::getuid()) + " " + std::to_string(::getuid()) + " 1";
+  const std::string gidMap = std::to_string(::getgid()) + " " + std::to_string(::getgid()) + " 1";
+
   const pid_t child = ::fork();
   if (child < 0) return -1;
   if (child == 0) {
     // A group of its own, so that a hung session goes with its web processes.
     ::setpgid(0, 0);
-    if (::unshare(CLONE_NEWNET) != 0) {
-      std::perror("app session: cannot leave the network namespace (this needs root)");
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0 || !writeFile("/proc/self/setgroups", "deny") ||
+        !writeFile("/proc/self/uid_map", uidMap) || !writeFile("/proc/self/gid_map", gidMap)) {
+      std::perror("app session: cannot make a network namespace of its own");
       ::_exit(127);
     }
     ::execve(self.c_str(), argv.data(), envp.data());

@@ -23,7 +23,8 @@ int runSessionProcess(const std::string& session, const std::filesystem::path& h
 // The start sequence of `quillmere` itself: the GTK platform, the system's
 // link launcher, the embedded site and its first page. Once the window is
 // on screen `drive` runs inside the event loop; when it returns the window
-// closes, as its close button would close it. Returns the app's exit status.
+// closes, as its close button would close it. Returns the app's exit status;
+// what `drive` threw is thrown again once the app has ended.
 int runAppDrivenBy(const std::function<void(GtkPlatform&)>& drive);
 
 }  // namespace quillmere::host::app_e2e

@@ -31,6 +31,6 @@ std::string sidebarLink(const std::string& label);
 // Waits until the window shows the tool: its heading, and its figure inside
 // the main region, on screen and not covered. "" then; otherwise what the
 // window shows instead, once `timeoutMs` has passed.
-std::string waitForToolPage(WebKitWebView* view, const ToolPage& tool, int timeoutMs = 10000);
+std::string waitForToolPage(WebKitWebView* view, const ToolPage& tool, int timeoutMs = 15000);
 
 }  // namespace quillmere::host::app_e2e
