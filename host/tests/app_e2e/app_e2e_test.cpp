@@ -172,7 +172,7 @@ class AppWindow : public ::testing::Test {
 
   // Starts the app for `session`; true when it ran through without failures.
   bool start(const std::string& session) {
-    return runSessionProcess(session, home_, std::chrono::seconds(240)) == 0;
+    return runSessionProcess(session, home_, std::chrono::seconds(180)) == 0;
   }
 
   fs::path home_;
