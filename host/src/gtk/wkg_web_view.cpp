@@ -10,6 +10,7 @@
 #include "quillmere/host/hardware_acceleration.h"
 #include "quillmere/host/link_gate.h"
 #include "quillmere/host/navigation.h"
+#include "quillmere/host/page_languages.h"
 #include "quillmere/host/scheme.h"
 
 namespace quillmere::host {
@@ -206,6 +207,19 @@ std::string dataFolder(const char* base, const std::string& identifier) {
   return result;
 }
 
+// WebKit hands the pages the locale's name as their language, "C" included,
+// and under it the chart library could not even load.
+void setPageLanguages(WebKitWebContext* web) {
+  std::vector<std::string> localeNames;
+  for (const gchar* const* name = g_get_language_names(); *name != nullptr; ++name)
+    localeNames.emplace_back(*name);
+  const std::vector<std::string> tags = pageLanguages(localeNames);
+  std::vector<const gchar*> list;
+  for (const std::string& tag : tags) list.push_back(tag.c_str());
+  list.push_back(nullptr);
+  webkit_web_context_set_preferred_languages(web, list.data());
+}
+
 }  // namespace
 
 WebView::WebView(const WindowSettings& settings, const WebViewServices& services,
@@ -223,6 +237,7 @@ WebView::WebView(const WindowSettings& settings, const WebViewServices& services
   WebKitWebContext* web = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
   webkit_web_context_set_sandbox_enabled(web, TRUE);
+  setPageLanguages(web);
   webkit_web_context_register_uri_scheme(web, std::string(SCHEME).c_str(), onSchemeRequest, impl_.get(),
                                          nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web);

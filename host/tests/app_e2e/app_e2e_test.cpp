@@ -108,6 +108,11 @@ void changeSetting(SessionContext& app) {
       app.view, std::string(GUILD_CHOICES) +
                     ".find((b) => b.getAttribute('aria-pressed') === 'false')?.textContent.trim() ?? ''");
   ASSERT_NE(other, "") << "no guild location to change to; pressed: " << pressedGuildChoice(app.view);
+  // The chart library formats numbers for the page's language, which WebKit
+  // takes from the locale: under "C" it failed to load at all.
+  EXPECT_TRUE(
+      waitFor([&] { return pageText(app.view, "!!document.querySelector('main canvas')") == "true"; }, 15000))
+      << "Logs to Level drew no chart; the page's language is " << pageText(app.view, "navigator.language");
   e2e::clickWithPointer(
       app.view, app.input,
       std::string(GUILD_CHOICES) + ".find((b) => b.textContent.trim() === " + PageJson(other).dump() + ")");

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -49,11 +50,16 @@ int runSessionProcess(const std::string& session, const fs::path& home, std::chr
   const std::string self = currentExecutable().string();
   std::vector<std::string> arguments{self, "--app-session=" + session, "--app-notes=" + home.string()};
   std::vector<std::string> environment;
+  const auto replaced = [](std::string_view entry) {
+    return entry.starts_with("XDG_DATA_HOME=") || entry.starts_with("XDG_CACHE_HOME=") ||
+           entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=") || entry.starts_with("LC_");
+  };
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0 && std::strncmp(*entry, "XDG_CACHE_HOME=", 15) != 0) {
-      environment.emplace_back(*entry);
-    }
+    if (!replaced(*entry)) environment.emplace_back(*entry);
   }
+  // Debian's default locale, under which WebKit once told the pages their
+  // language was "C".
+  environment.push_back("LANG=C.UTF-8");
   environment.push_back("XDG_DATA_HOME=" + (home / "data").string());
   environment.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
   std::vector<char*> argv = pointers(arguments);
