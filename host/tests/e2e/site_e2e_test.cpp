@@ -32,7 +32,11 @@ class SiteWindow : public ::testing::Test {
     setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     platform = new GtkPlatform();
     launcher = new RecordingLauncher();
-    app = quillmereBuilder().build(*platform, *launcher, makeAppContext(embeddedAssets()), {}).release();
+    AppContext context = makeAppContext(embeddedAssets());
+    // The pages check for updates as they load: the check must stay on this
+    // machine, where nothing answers on the discard port.
+    context.config.updater["endpoints"] = Json::array({"https://127.0.0.1:9/latest.json"});
+    app = quillmereBuilder().build(*platform, *launcher, std::move(context), {}).release();
   }
 
   static void TearDownTestSuite() {
