@@ -1,4 +1,4 @@
-import { afterAll, beforeAll, beforeEach, describe, inject } from "vitest";
+import { afterAll, beforeEach, describe, inject } from "vitest";
 import { openSession, type BrowserSession } from "./browser-session";
 import { enginesUnderTest, type Engine } from "./engines";
 import { SitePage } from "./site-page";
@@ -9,20 +9,20 @@ import { SitePage } from "./site-page";
  */
 export function journeys(title: string, define: (page: () => SitePage, engine: Engine) => void) {
   describe.each(enginesUnderTest())(`%s: ${title}`, (engine) => {
-    let session: BrowserSession | undefined;
+    // Opened by the first journey, not in a beforeAll: a browser that fails
+    // to start then fails each journey, where a beforeAll would only skip them.
+    let session: Promise<BrowserSession> | undefined;
     let page: SitePage | undefined;
-    beforeAll(async () => {
-      session = await openSession(engine);
-      page = new SitePage(session.driver, inject("siteUrl"));
+    beforeEach(async () => {
+      session ??= openSession(engine);
+      page = new SitePage((await session).driver, inject("siteUrl"));
+      await page.forgetEverything();
     });
     afterAll(async () => {
-      await session?.quit();
-    });
-    beforeEach(async () => {
-      await page!.forgetEverything();
+      await (await session?.catch(() => undefined))?.quit();
     });
     define(() => {
-      if (!page) throw new Error(`the ${engine} session did not start`);
+      if (!page) throw new Error(`no ${engine} session`);
       return page;
     }, engine);
   });

@@ -82,8 +82,9 @@ export class SitePage {
     for (const element of visible) {
       if (query.name !== undefined && !nameMatches(await element.getAccessibleName(), query.name))
         continue;
-      const inputType = await element.getAttribute("type");
-      if (isRole(role, await element.getAriaRole(), inputType)) found.push(element);
+      const computed = await element.getAriaRole();
+      const inputType = computed === "textbox" ? await element.getAttribute("type") : null;
+      if (isRole(role, computed, inputType)) found.push(element);
     }
     return found;
   }
