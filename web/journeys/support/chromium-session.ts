@@ -1,0 +1,31 @@
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import type { BrowserLaunch } from "./browser-launch";
+
+export function chromiumLaunch(): BrowserLaunch {
+  const profile = mkdtempSync(path.join(tmpdir(), "quillmere-journey-chromium-"));
+  return {
+    driver: "/usr/bin/chromedriver",
+    driverArgs: (port) => [`--port=${port}`],
+    capabilities: {
+      browserName: "chrome",
+      "goog:chromeOptions": {
+        binary: "/usr/bin/chromium",
+        args: [
+          "--headless=new",
+          // Chromium refuses to start its sandbox as root.
+          ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+          "--disable-gpu",
+          "--disable-quic",
+          "--no-first-run",
+          "--disable-background-networking",
+          "--disable-component-update",
+          "--disable-sync",
+          `--user-data-dir=${profile}`,
+        ],
+      },
+    },
+    cleanUp: () => rmSync(profile, { recursive: true, force: true }),
+  };
+}

@@ -1,0 +1,31 @@
+import { fileURLToPath } from "node:url";
+import { defineConfig } from "vitest/config";
+import { ENGINES } from "./support/engines.ts";
+
+// The journeys drive real browsers through WebDriver against the exported
+// site: one project per engine, each in a single worker, so the two engines
+// run side by side and every journey file runs once in each.
+export default defineConfig({
+  root: fileURLToPath(new URL("..", import.meta.url)),
+  test: {
+    include: ["journeys/**/*.journey.ts"],
+    environment: "node",
+    globalSetup: ["journeys/support/site-server-setup.ts"],
+    // A browser starts per file, and a page waits for a worker of its own.
+    testTimeout: 120_000,
+    hookTimeout: 60_000,
+    projects: ENGINES.map((engine) => ({
+      extends: true,
+      test: {
+        name: engine,
+        maxWorkers: 1,
+        env: {
+          QUILLMERE_JOURNEY_ENGINE: engine,
+          // Selenium Manager downloads drivers; every driver here is started
+          // from its Debian path, so a call to it must fail rather than fetch.
+          SE_MANAGER_PATH: "/nonexistent/selenium-manager",
+        },
+      },
+    })),
+  },
+});
