@@ -14,6 +14,8 @@ export default defineConfig({
     // A browser starts per file, and a page waits for a worker of its own.
     testTimeout: 120_000,
     hookTimeout: 60_000,
+    // A page answers within the same bound as a lookup (support/site-page.ts).
+    expect: { poll: { timeout: 10_000, interval: 100 } },
     projects: ENGINES.map((engine) => ({
       extends: true,
       test: {

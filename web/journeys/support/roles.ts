@@ -9,12 +9,16 @@ const CANDIDATES = {
   list: "ul, ol, [role=list]",
   main: "main, [role=main]",
   navigation: "nav, [role=navigation]",
+  listbox: "select, [role=listbox]",
   option: "option, [role=option]",
   region: "section, [role=region]",
+  slider: "input[type=range], [role=slider]",
   spinbutton: "input[type=number], [role=spinbutton]",
   switch: "[role=switch]",
   tab: "[role=tab]",
+  table: "table, [role=table], [role=grid]",
   textbox: "input:not([type]), input[type=text], input[type=search], textarea, [role=textbox]",
+  tooltip: "[role=tooltip]",
 } as const;
 
 export type Role = keyof typeof CANDIDATES;
