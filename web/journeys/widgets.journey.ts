@@ -39,8 +39,8 @@ const valueOf = async (slider: WebElement) => Number(await slider.getAttribute("
  * an option, be the one the list shows highlighted, and carry its text.
  */
 async function highlightedOption(page: SitePage, box: WebElement): Promise<string> {
-  const id = await box.getAttribute("aria-activedescendant");
-  expect(id, "the box names no highlighted option").toBeTruthy();
+  const id = (await box.getAttribute("aria-activedescendant")) ?? "";
+  expect(id, "the box names no highlighted option").not.toBe("");
   const named = await page.driver.findElements({ id });
   expect(named, `aria-activedescendant="${id}" names no element`).toHaveLength(1);
   expect(await named[0].getAriaRole()).toBe("option");
