@@ -171,7 +171,7 @@ test("a herb with every potion disabled goes to Mixology, and so does the whole 
   const enabled = dwarfWeed.getByRole("switch", { name: /^Disable / });
   while ((await enabled.count()) > 0) await enabled.first().click();
   await expect(dwarfWeed.getByTestId("herb-choice")).toHaveText("Mixology");
-  await expect(dwarfWeed.getByTestId("herb-choice")).toHaveClass(/text-lye/);
+  await expect(dwarfWeed.getByTestId("herb-choice")).toHaveAttribute("data-choice", "mixology");
   await page.keyboard.press("Escape");
   await expect(page.getByText("1 herb → Mixology (Dwarf weed)")).toBeVisible();
   await expect(page.getByTestId("paste-aga")).not.toContainText("0 herbs ·");
