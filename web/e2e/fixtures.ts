@@ -22,6 +22,19 @@ export async function open(page: Page, path: string) {
 
 export { expect };
 
+/** Waits until every finite animation and transition on the page has run its course. */
+export async function animationsSettled(page: Page) {
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
+        // One cut short by another rejects, and no longer shows.
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  );
+}
+
 /**
  * The class lists of the visible line icons whose `<use>` drew nothing, which
  * happens when the sprite did not load or lacks the symbol; and how many

@@ -44,7 +44,7 @@ export function DialogContent({
       >
         {children}
         {closeButton && (
-          <DialogPrimitive.Close className="absolute top-4 right-4 rounded-sm opacity-70 hover:opacity-100 focus-visible:ring-2 focus-visible:ring-ring [&_svg]:size-4">
+          <DialogPrimitive.Close className="absolute top-3 right-3 inline-flex size-6 items-center justify-center rounded-sm opacity-70 hover:opacity-100 focus-visible:opacity-100 focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none [&_svg]:size-4">
             <X aria-hidden />
             <span className="sr-only">Close</span>
           </DialogPrimitive.Close>
