@@ -17,10 +17,15 @@ export function Toaster() {
       customAriaLabel="Notifications"
       theme={theme === "light" ? "light" : "dark"}
       toastOptions={{
+        // The widget's own focus rings are faint greys: the site's ring
+        // instead, inside the toast, where the dimmed page behind a dialog
+        // cannot swallow it.
         classNames: {
-          toast: "!bg-popover !text-popover-foreground !border-border",
+          toast:
+            "!bg-popover !text-popover-foreground !border-border focus-visible:!outline-2 focus-visible:!-outline-offset-2 focus-visible:!outline-ring",
           description: "!text-muted-foreground",
-          actionButton: "!bg-primary !text-primary-foreground",
+          actionButton:
+            "!bg-primary !text-primary-foreground focus-visible:!outline-2 focus-visible:!outline-offset-2 focus-visible:!outline-ring",
         },
       }}
     />
