@@ -1,4 +1,4 @@
-import { test as base, expect, type Page } from "@playwright/test";
+import { test as base, expect, type Locator, type Page } from "@playwright/test";
 
 // Every page collects its uncaught errors.
 export const test = base.extend<{ pageErrors: Error[] }>({
@@ -33,6 +33,31 @@ export async function animationsSettled(page: Page) {
         .map((animation) => animation.finished.catch(() => undefined)),
     ),
   );
+}
+
+/**
+ * Presses Tab until `target` has focus; fails once focus comes back to a
+ * control it has already been on, having gone all the way round without
+ * reaching it.
+ */
+export async function tabTo(page: Page, target: Locator) {
+  await page.evaluate(
+    () => ((window as { tabbedThrough?: WeakSet<Element> }).tabbedThrough = new WeakSet()),
+  );
+  const path: string[] = [];
+  while (!(await target.evaluate((element) => element === document.activeElement))) {
+    await page.keyboard.press("Tab");
+    const here = await page.evaluate(() => {
+      const seen = (window as { tabbedThrough?: WeakSet<Element> }).tabbedThrough!;
+      const focused = document.activeElement;
+      if (!focused || seen.has(focused)) return null;
+      seen.add(focused);
+      return `${focused.localName} "${(focused.getAttribute("aria-label") ?? focused.textContent ?? "").trim().slice(0, 30)}"`;
+    });
+    if (here === null)
+      throw new Error(`Tab went round without reaching ${target}: ${path.join(" → ")}`);
+    path.push(here);
+  }
 }
 
 /**

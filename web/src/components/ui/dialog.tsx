@@ -2,6 +2,7 @@ import { Dialog as DialogPrimitive } from "radix-ui";
 import { X } from "~/lib/icons/line-icons";
 import type { ComponentProps, ReactNode } from "react";
 import { cn } from "~/lib/cn";
+import { ModalLayerSlot } from "./modal-layer-host";
 
 export const Dialog = DialogPrimitive.Root;
 export const DialogTrigger = DialogPrimitive.Trigger;
@@ -37,7 +38,9 @@ export function DialogContent({
       <DialogOverlay />
       <DialogPrimitive.Content
         className={cn(
-          "fixed top-1/2 left-1/2 z-50 grid w-[calc(100%-2rem)] grid-cols-1 -translate-x-1/2 -translate-y-1/2 gap-4 rounded-lg border bg-card p-6 text-card-foreground shadow-lg",
+          // Centred by margins, not a transform: a transform would make the
+          // dialog the frame of the toasts inside it instead of the window.
+          "fixed inset-0 z-50 m-auto grid h-fit w-[calc(100%-2rem)] grid-cols-1 gap-4 rounded-lg border bg-card p-6 text-card-foreground shadow-lg",
           className,
         )}
         {...props}
@@ -49,6 +52,7 @@ export function DialogContent({
             <span className="sr-only">Close</span>
           </DialogPrimitive.Close>
         )}
+        <ModalLayerSlot />
       </DialogPrimitive.Content>
     </DialogPrimitive.Portal>
   );

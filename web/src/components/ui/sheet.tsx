@@ -2,6 +2,7 @@ import { Dialog as SheetPrimitive } from "radix-ui";
 import { X } from "~/lib/icons/line-icons";
 import type { ComponentProps } from "react";
 import { cn } from "~/lib/cn";
+import { ModalLayerSlot } from "./modal-layer-host";
 
 export const Sheet = SheetPrimitive.Root;
 export const SheetTrigger = SheetPrimitive.Trigger;
@@ -31,6 +32,7 @@ export function SheetContent({
           <X aria-hidden />
           <span className="sr-only">Close</span>
         </SheetPrimitive.Close>
+        <ModalLayerSlot />
       </SheetPrimitive.Content>
     </SheetPrimitive.Portal>
   );

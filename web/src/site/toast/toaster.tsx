@@ -2,12 +2,21 @@
 // head when it loads is not part of the pre-rendered page, and hydration
 // removes it.
 import "sonner/dist/styles.css";
+import { createPortal } from "react-dom";
 import { Toaster as SonnerToaster } from "sonner";
+import { useModalLayerHost } from "~/components/ui/modal-layer-host";
 import { useTheme } from "../theme/theme-provider";
 
+/**
+ * The toast area. It lives in the layer that an open dialog takes in, so a
+ * toast raised from the dialog (Clear's "Undo") is in its tab order and
+ * reachable by Alt+T; it has nothing to show before the page runs.
+ */
 export function Toaster() {
   const { theme } = useTheme();
-  return (
+  const host = useModalLayerHost();
+  if (!host) return null;
+  return createPortal(
     <SonnerToaster
       position="bottom-right"
       visibleToasts={3}
@@ -28,6 +37,7 @@ export function Toaster() {
             "!bg-primary !text-primary-foreground focus-visible:!outline-2 focus-visible:!outline-offset-2 focus-visible:!outline-ring",
         },
       }}
-    />
+    />,
+    host,
   );
 }
