@@ -36,24 +36,26 @@ export function DialogContent({
   return (
     <DialogPrimitive.Portal>
       <DialogOverlay />
-      <DialogPrimitive.Content
-        className={cn(
-          // Centred by margins, not a transform: a transform would make the
-          // dialog the frame of the toasts inside it instead of the window.
-          "fixed inset-0 z-50 m-auto grid h-fit w-[calc(100%-2rem)] grid-cols-1 gap-4 rounded-lg border bg-card p-6 text-card-foreground shadow-lg",
-          className,
-        )}
-        {...props}
-      >
-        {children}
-        {closeButton && (
-          <DialogPrimitive.Close className="absolute top-3 right-3 inline-flex size-6 items-center justify-center rounded-sm opacity-70 hover:opacity-100 focus-visible:opacity-100 focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none [&_svg]:size-4">
-            <X aria-hidden />
-            <span className="sr-only">Close</span>
-          </DialogPrimitive.Close>
-        )}
-        <ModalLayerSlot />
-      </DialogPrimitive.Content>
+      {/* Centres the dialog without a transform on it, which would make the
+          dialog the frame of the toasts inside it instead of the window. */}
+      <div className="pointer-events-none fixed inset-0 z-50 flex items-center justify-center">
+        <DialogPrimitive.Content
+          className={cn(
+            "pointer-events-auto relative grid w-[calc(100%-2rem)] grid-cols-1 gap-4 rounded-lg border bg-card p-6 text-card-foreground shadow-lg",
+            className,
+          )}
+          {...props}
+        >
+          {children}
+          {closeButton && (
+            <DialogPrimitive.Close className="absolute top-3 right-3 inline-flex size-6 items-center justify-center rounded-sm opacity-70 hover:opacity-100 focus-visible:opacity-100 focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none [&_svg]:size-4">
+              <X aria-hidden />
+              <span className="sr-only">Close</span>
+            </DialogPrimitive.Close>
+          )}
+          <ModalLayerSlot />
+        </DialogPrimitive.Content>
+      </div>
     </DialogPrimitive.Portal>
   );
 }
