@@ -178,7 +178,8 @@ test("Logs to Level: the table holds the engine's rates per level and follows th
   // lifts willow to 148/256 × 1,500 × 67.5 at 61.
   expect(inGuild[60 - 15 + 1].slice(1, 3)).toEqual(["56,250", "54,184.6"]);
   expect(inGuild[61 - 15 + 1].slice(1, 3)).toEqual(["56,250", "58,535.2"]);
-  await expect(table.locator('tr[data-chart-level="60"]')).toHaveClass(/bg-accent/);
+  // The player's level, and only it, is the highlighted row.
+  await expect(table.locator("tr[data-highlighted]")).toHaveAttribute("data-chart-level", "60");
 
   const before = await canvasImage(chart);
   await page.getByRole("button", { name: "Outside the guild" }).click();

@@ -1,4 +1,4 @@
-import { test as base, expect, type Page } from "@playwright/test";
+import { test as base, expect, type Locator, type Page } from "@playwright/test";
 
 // Every page collects its uncaught errors.
 export const test = base.extend<{ pageErrors: Error[] }>({
@@ -21,6 +21,44 @@ export async function open(page: Page, path: string) {
 }
 
 export { expect };
+
+/** Waits until every finite animation and transition on the page has run its course. */
+export async function animationsSettled(page: Page) {
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
+        // One cut short by another rejects, and no longer shows.
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  );
+}
+
+/**
+ * Presses Tab until `target` has focus; fails once focus comes back to a
+ * control it has already been on, having gone all the way round without
+ * reaching it.
+ */
+export async function tabTo(page: Page, target: Locator) {
+  await page.evaluate(
+    () => ((window as { tabbedThrough?: WeakSet<Element> }).tabbedThrough = new WeakSet()),
+  );
+  const path: string[] = [];
+  while (!(await target.evaluate((element) => element === document.activeElement))) {
+    await page.keyboard.press("Tab");
+    const here = await page.evaluate(() => {
+      const seen = (window as { tabbedThrough?: WeakSet<Element> }).tabbedThrough!;
+      const focused = document.activeElement;
+      if (!focused || seen.has(focused)) return null;
+      seen.add(focused);
+      return `${focused.localName} "${(focused.getAttribute("aria-label") ?? focused.textContent ?? "").trim().slice(0, 30)}"`;
+    });
+    if (here === null)
+      throw new Error(`Tab went round without reaching ${target}: ${path.join(" → ")}`);
+    path.push(here);
+  }
+}
 
 /**
  * The class lists of the visible line icons whose `<use>` drew nothing, which

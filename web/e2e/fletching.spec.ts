@@ -56,8 +56,8 @@ test("the defaults table: banked full runs, oak's figures, locked rows dimmed", 
     "104,825",
     "232.9",
   ]);
-  await expect(row(page, "oak")).not.toHaveClass(/opacity-60/);
-  await expect(row(page, "willow")).toHaveClass(/opacity-60/);
+  await expect(row(page, "oak")).not.toHaveAttribute("data-dimmed");
+  await expect(row(page, "willow")).toHaveAttribute("data-dimmed");
   await expect(row(page, "willow").locator('[data-variant="outline"]')).toHaveText("Fletching 35");
   await expect(
     page.getByText("Decorations arrive pre-fletched from the bank", { exact: false }),
@@ -158,13 +158,13 @@ test("a Woodcutting level below a tree's dims its row while chopping only", asyn
     }),
   ).toBeVisible();
   await page.keyboard.press("Escape");
-  await expect(row(page, "magic")).not.toHaveClass(/opacity-60/);
+  await expect(row(page, "magic")).not.toHaveAttribute("data-dimmed");
   await expect(row(page, "magic")).not.toContainText("Woodcutting 75");
 
   await chooseMode(page, "Chop during the activity").click();
-  await expect(row(page, "magic")).toHaveClass(/opacity-60/);
+  await expect(row(page, "magic")).toHaveAttribute("data-dimmed");
   await expect(row(page, "magic").getByText("Woodcutting 75", { exact: true })).toHaveCount(2);
-  await expect(row(page, "maple")).not.toHaveClass(/opacity-60/);
+  await expect(row(page, "maple")).not.toHaveAttribute("data-dimmed");
   // Level 99 has reached the target: only logs and hours are dashed.
   expect((await figures(page, "magic")).slice(0, 6)).not.toContain(DASH);
   await expect(
@@ -218,7 +218,7 @@ test("below 20 Fletching the lock banner shows and every row is dimmed but compu
       exact: false,
     }),
   ).toBeVisible();
-  await expect(row(page, "oak")).toHaveClass(/opacity-60/);
+  await expect(row(page, "oak")).toHaveAttribute("data-dimmed");
   expect(await figures(page, "oak")).not.toContain(DASH);
 });
 

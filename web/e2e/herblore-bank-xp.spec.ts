@@ -132,6 +132,15 @@ test("the example bank gives the example figures; Clear and Undo bring the exact
   await expectExampleFigures(page);
 });
 
+// The export is ids, item names and counts, which a spell checker would
+// underline throughout. The box only exists once the dialog opens, so the
+// live page is what is checked here.
+test("the bank export box is not spell-checked", async ({ page }) => {
+  await open(page, "/herblore/bank-xp");
+  const dialog = await openSettings(page);
+  await expect(bankBox(dialog)).toHaveAttribute("spellcheck", "false");
+});
+
 test("gating at 59 locks Mixology; Herblore 70 with target 71 reaches the goal", async ({
   page,
 }) => {
@@ -171,7 +180,7 @@ test("a herb with every potion disabled goes to Mixology, and so does the whole 
   const enabled = dwarfWeed.getByRole("switch", { name: /^Disable / });
   while ((await enabled.count()) > 0) await enabled.first().click();
   await expect(dwarfWeed.getByTestId("herb-choice")).toHaveText("Mixology");
-  await expect(dwarfWeed.getByTestId("herb-choice")).toHaveClass(/text-lye/);
+  await expect(dwarfWeed.getByTestId("herb-choice")).toHaveAttribute("data-choice", "mixology");
   await page.keyboard.press("Escape");
   await expect(page.getByText("1 herb → Mixology (Dwarf weed)")).toBeVisible();
   await expect(page.getByTestId("paste-aga")).not.toContainText("0 herbs ·");

@@ -17,6 +17,11 @@ function tile(page: Page, label: string) {
   return page.locator(`[data-tile="${label}"]`);
 }
 
+/** A tile's main figure. */
+function tileFigure(page: Page, label: string) {
+  return tile(page, label).locator("[data-tile-figure]");
+}
+
 async function selectMonster(page: Page, search: string, name: string) {
   await page.getByRole("combobox", { name: "Monster" }).click();
   await page.getByPlaceholder("Search monsters…").fill(search);
@@ -139,20 +144,20 @@ test("the monster, the kill rate and the shared Herblore settings survive a relo
   await open(page, PAGE);
   await selectMonster(page, "aberr", "Aberrant spectre");
   await page.getByRole("spinbutton", { name: "Kills per hour" }).fill("100");
-  const mixology = await tile(page, "All as Mixology").locator(".text-2xl").innerText();
-  await expect(tile(page, "Your Bank setup").locator(".text-2xl")).toHaveText(mixology);
+  const mixology = await tileFigure(page, "All as Mixology").innerText();
+  await expect(tileFigure(page, "Your Bank setup")).toHaveText(mixology);
   await expect(tile(page, "Your Bank setup")).toContainText(`0 potions + ${mixology} mixology`);
 
   await page.reload();
   await expect(page.getByRole("combobox", { name: "Monster" })).toHaveText("Aberrant spectre");
   await expect(page.getByRole("spinbutton", { name: "Kills per hour" })).toHaveValue("100");
-  await expect(tile(page, "Your Bank setup").locator(".text-2xl")).toHaveText(mixology);
+  await expect(tileFigure(page, "Your Bank setup")).toHaveText(mixology);
 
   await page.getByRole("link", { name: "Bank XP" }).first().click();
   await expect(page).toHaveURL(/\/herblore\/bank-xp$/);
   await page.getByRole("link", { name: "Monster XP" }).first().click();
   await expect(page.getByRole("heading", { name: "Aberrant spectre" })).toBeVisible();
-  await expect(tile(page, "Your Bank setup").locator(".text-2xl")).toHaveText(mixology);
+  await expect(tileFigure(page, "Your Bank setup")).toHaveText(mixology);
 });
 
 test("a setting changed in the dialog reranks at the same page, and the Bank XP page shares it", async ({

@@ -1,6 +1,6 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Browser, Page } from "@playwright/test";
-import { expect, open, test } from "./fixtures";
+import { animationsSettled, expect, open, test } from "./fixtures";
 
 const TOOL = "/woodcutting/logs-to-level";
 const QUESTION = "Showing settings from a shared link";
@@ -78,6 +78,8 @@ test("a copied link shows the shared figures in a fresh profile; 'Keep mine' cha
   await expect(theirs.getByText(QUESTION)).toBeVisible();
   await expect(chip(theirs, "70 · dragon axe")).toBeVisible();
   expect(await oakFigures(theirs)).toEqual(figures);
+  // Judged once the question's toast has faded in, not half-way.
+  await animationsSettled(theirs);
   expect((await new AxeBuilder({ page: theirs }).analyze()).violations).toEqual([]);
 
   // Edits while the question is open stay off storage.

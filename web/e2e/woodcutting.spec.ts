@@ -32,7 +32,7 @@ test("Logs to Level shows the defaults row and blanks the trees the guild lacks"
   expect(await figures(page, "oak")).toEqual(["37.5", "1,500", "56,250", "340,286", "226.9"]);
   expect(await figures(page, "teak")).toEqual(["85", DASH, DASH, DASH, DASH]);
   await expect(row(page, "mahogany")).toContainText("not in the guild");
-  await expect(row(page, "magic")).toHaveClass(/opacity-60/);
+  await expect(row(page, "magic")).toHaveAttribute("data-dimmed");
 
   await page.getByRole("button", { name: "Outside the guild" }).click();
   await expect(page.getByRole("button", { name: "Outside the guild" })).toHaveAttribute(

@@ -53,12 +53,6 @@ export function SettingsDialogShell({
       </Button>
       <DialogContent
         className="max-w-2xl"
-        // A toast's action (such as "Undo") is part of the dialog's work, not
-        // a click away from it.
-        onInteractOutside={(event) => {
-          if (event.target instanceof Element && event.target.closest("[data-sonner-toast]"))
-            event.preventDefault();
-        }}
         onCloseAutoFocus={(event) => {
           // Back to whatever opened it (trigger, chip, a caller of the opener),
           // which the dialog itself cannot know.

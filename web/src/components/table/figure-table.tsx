@@ -47,8 +47,13 @@ interface FigureTableProps<Row> {
    * picks the row (a radio); `label` names the untitled column.
    */
   select?: { label: string; cell(row: Row): ReactNode };
-  /** Dimmed rows are drawn at 60% opacity; their text keeps full colour for contrast. */
+  /**
+   * Dimmed rows are drawn at 60% opacity (their text keeps full colour for
+   * contrast) and carry `data-dimmed`.
+   */
   dimmed?(row: Row): boolean;
+  /** The highlighted row (the player's own level, say) is tinted and carries `data-highlighted`. */
+  highlighted?(row: Row): boolean;
   /** Marks such as a picked row's tint. */
   rowClassName?(row: Row): string | undefined;
   /** A click anywhere in the row; the row's own control stays the keyboard's way to it. */
@@ -104,6 +109,7 @@ export function FigureTable<Row>({
   rowKey,
   select,
   dimmed,
+  highlighted,
   rowClassName,
   onRowClick,
   rowAttributes,
@@ -165,8 +171,10 @@ export function FigureTable<Row>({
                 <tr
                   key={rowKey(row)}
                   {...rowAttributes?.(row)}
+                  data-dimmed={dimmed?.(row) || undefined}
+                  data-highlighted={highlighted?.(row) || undefined}
                   className={cn(
-                    dimmed?.(row) && "opacity-60",
+                    "data-dimmed:opacity-60 data-highlighted:bg-accent",
                     onRowClick && "cursor-pointer",
                     rowClassName?.(row),
                   )}

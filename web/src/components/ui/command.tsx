@@ -24,7 +24,8 @@ export function CommandInput({
       <Search aria-hidden className="size-4 shrink-0 opacity-50" />
       <CommandPrimitive.Input
         className={cn(
-          "h-11 w-full bg-transparent text-sm outline-none placeholder:text-muted-foreground",
+          // The ring drawn inside: the dialog around the box cuts off what stands out.
+          "h-11 w-full rounded-sm bg-transparent px-1 text-sm placeholder:text-muted-foreground focus-visible:-outline-offset-2",
           className,
         )}
         {...props}

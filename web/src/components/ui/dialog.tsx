@@ -2,6 +2,7 @@ import { Dialog as DialogPrimitive } from "radix-ui";
 import { X } from "~/lib/icons/line-icons";
 import type { ComponentProps, ReactNode } from "react";
 import { cn } from "~/lib/cn";
+import { ModalLayerSlot } from "./modal-layer-host";
 
 export const Dialog = DialogPrimitive.Root;
 export const DialogTrigger = DialogPrimitive.Trigger;
@@ -35,21 +36,26 @@ export function DialogContent({
   return (
     <DialogPrimitive.Portal>
       <DialogOverlay />
-      <DialogPrimitive.Content
-        className={cn(
-          "fixed top-1/2 left-1/2 z-50 grid w-[calc(100%-2rem)] grid-cols-1 -translate-x-1/2 -translate-y-1/2 gap-4 rounded-lg border bg-card p-6 text-card-foreground shadow-lg",
-          className,
-        )}
-        {...props}
-      >
-        {children}
-        {closeButton && (
-          <DialogPrimitive.Close className="absolute top-4 right-4 rounded-sm opacity-70 hover:opacity-100 focus-visible:ring-2 focus-visible:ring-ring [&_svg]:size-4">
-            <X aria-hidden />
-            <span className="sr-only">Close</span>
-          </DialogPrimitive.Close>
-        )}
-      </DialogPrimitive.Content>
+      {/* Centres the dialog without a transform on it, which would make the
+          dialog the frame of the toasts inside it instead of the window. */}
+      <div className="pointer-events-none fixed inset-0 z-50 flex items-center justify-center">
+        <DialogPrimitive.Content
+          className={cn(
+            "pointer-events-auto relative grid w-[calc(100%-2rem)] grid-cols-1 gap-4 rounded-lg border bg-card p-6 text-card-foreground shadow-lg",
+            className,
+          )}
+          {...props}
+        >
+          {children}
+          {closeButton && (
+            <DialogPrimitive.Close className="absolute top-3 right-3 inline-flex size-6 items-center justify-center rounded-sm opacity-70 hover:opacity-100 focus-visible:opacity-100 focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none [&_svg]:size-4">
+              <X aria-hidden />
+              <span className="sr-only">Close</span>
+            </DialogPrimitive.Close>
+          )}
+          <ModalLayerSlot />
+        </DialogPrimitive.Content>
+      </div>
     </DialogPrimitive.Portal>
   );
 }

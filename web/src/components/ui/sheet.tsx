@@ -2,6 +2,7 @@ import { Dialog as SheetPrimitive } from "radix-ui";
 import { X } from "~/lib/icons/line-icons";
 import type { ComponentProps } from "react";
 import { cn } from "~/lib/cn";
+import { ModalLayerSlot } from "./modal-layer-host";
 
 export const Sheet = SheetPrimitive.Root;
 export const SheetTrigger = SheetPrimitive.Trigger;
@@ -27,10 +28,11 @@ export function SheetContent({
         {...props}
       >
         {children}
-        <SheetPrimitive.Close className="absolute top-4 right-4 rounded-sm opacity-70 hover:opacity-100 focus-visible:ring-2 focus-visible:ring-ring [&_svg]:size-4">
+        <SheetPrimitive.Close className="absolute top-3 right-3 inline-flex size-6 items-center justify-center rounded-sm opacity-70 hover:opacity-100 focus-visible:opacity-100 focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none [&_svg]:size-4">
           <X aria-hidden />
           <span className="sr-only">Close</span>
         </SheetPrimitive.Close>
+        <ModalLayerSlot />
       </SheetPrimitive.Content>
     </SheetPrimitive.Portal>
   );

@@ -34,6 +34,12 @@ export function TabsTrigger({ className, ...props }: ComponentProps<typeof TabsP
   );
 }
 
+/** A panel in the tab order, its focus ring drawn inside, where a scrolling parent cannot cut it. */
 export function TabsContent({ className, ...props }: ComponentProps<typeof TabsPrimitive.Content>) {
-  return <TabsPrimitive.Content className={cn("outline-none", className)} {...props} />;
+  return (
+    <TabsPrimitive.Content
+      className={cn("rounded-sm focus-visible:-outline-offset-2", className)}
+      {...props}
+    />
+  );
 }

@@ -43,12 +43,16 @@ export function ValeTotemsTab({ dialog }: { dialog: FletchingSettingsDialog }) {
         onCheckedChange={actions.setFletchDecorations}
         disabled={dialog.fletchDecorationsLocked}
       />
-      {/* Dimmed in banked mode, where it plays no part, but still editable. */}
+      {/* Dimmed in banked mode, where it plays no part, but still editable; at
+          full strength while it holds focus, so that its focus ring keeps 3:1. */}
       <div
         role="group"
         aria-labelledby="fletching-woodcutting-heading"
         data-dimmed={dialog.woodcuttingDimmed || undefined}
-        className={cn("space-y-4 rounded-md border p-3", dialog.woodcuttingDimmed && "opacity-60")}
+        className={cn(
+          "space-y-4 rounded-md border p-3",
+          dialog.woodcuttingDimmed && "opacity-60 focus-within:opacity-100",
+        )}
       >
         <h3
           id="fletching-woodcutting-heading"

@@ -29,6 +29,7 @@ export function BankExportTab() {
   const { state, actions } = useHerbloreSettings();
   const instructionId = useId();
   const fileInput = useRef<HTMLInputElement>(null);
+  const box = useRef<HTMLTextAreaElement>(null);
   const [dragging, setDragging] = useState(false);
   const [fileError, setFileError] = useState<string | null>(null);
   const blank = state.bankText.trim() === "";
@@ -36,6 +37,8 @@ export function BankExportTab() {
   function clear() {
     const previous = state.bankText;
     actions.setBankText("");
+    // The button goes with the text; focus would be left nowhere.
+    box.current?.focus();
     toast("Bank input cleared", {
       action: { label: "Undo", onClick: () => actions.setBankText(previous) },
     });
@@ -87,6 +90,7 @@ export function BankExportTab() {
         className={cn("rounded-md", dragging && "ring-2 ring-primary ring-offset-2")}
       >
         <textarea
+          ref={box}
           aria-label="Bank export"
           aria-describedby={instructionId}
           spellCheck={false}

@@ -72,7 +72,9 @@ function Tile({
         {icon}
         {label}
       </div>
-      <div className={cn("mt-1 text-2xl font-semibold tabular-nums", valueClass)}>{value}</div>
+      <div data-tile-figure className={cn("mt-1 text-2xl font-semibold tabular-nums", valueClass)}>
+        {value}
+      </div>
       {hint && <div className="text-xs text-muted-foreground">{hint}</div>}
     </div>
   );

@@ -108,6 +108,7 @@ function HerbBlock({ block, actions }: { block: HerbPotionsBlock; actions: Herbl
         <h3 className="font-semibold">{block.herbName}</h3>
         <span
           data-testid="herb-choice"
+          data-choice={block.choiceName ? "potion" : "mixology"}
           className={cn(
             "flex items-center gap-1 font-medium",
             block.choiceName ? "text-primary" : "text-lye",

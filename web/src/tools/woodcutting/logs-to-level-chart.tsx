@@ -146,7 +146,7 @@ export function LogsToLevelXpChart() {
           rows={tableLevels}
           rowKey={String}
           rowAttributes={(level) => ({ "data-chart-level": String(level) })}
-          rowClassName={(level) => (level === chart.playerLevel ? "bg-accent" : undefined)}
+          highlighted={(level) => level === chart.playerLevel}
           foldBelow="28rem"
         />
       </ChartTableDisclosure>
