@@ -21,7 +21,7 @@ export function Slider({
       </SliderPrimitive.Track>
       <SliderPrimitive.Thumb
         aria-label={thumbLabel}
-        className="block size-4 rounded-full border border-primary bg-background shadow focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
+        className="block size-6 rounded-full border-2 border-primary bg-background shadow"
       />
     </SliderPrimitive.Root>
   );
