@@ -1,5 +1,5 @@
-// Minisign key and signature texts: the file parsers, and the Base64 layer
-// and verifier in front of them.
+// Minisign key and signature texts: the file parsers, the Base64 layer and
+// verifier in front of them, and the release check of a trusted comment.
 #include <sodium.h>
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "quillmere/updater/error.h"
 #include "quillmere/updater/minisign.h"
+#include "quillmere/updater/signed_release.h"
 
 namespace {
 
@@ -38,7 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view key = input.substr(0, zero);
   const std::string_view signature = zero == std::string_view::npos ? input : input.substr(zero + 1);
   tolerateRefusal([&] { parseMinisignPublicKey(key); });
-  tolerateRefusal([&] { parseMinisignSignature(signature); });
+  tolerateRefusal([&] {
+    const MinisignSignature parsed = parseMinisignSignature(signature);
+    const Version offered = Version::parse("0.2.0+1");
+    requireSignedRelease(parsed.trustedComment, offered, "linux", "x86_64");
+    // Only the exact comment passes.
+    if (parsed.trustedComment != releaseComment(offered, "linux", "x86_64")) __builtin_trap();
+  });
   static constexpr std::uint8_t MESSAGE[] = {'q', 'u', 'i', 'l', 'l'};
   tolerateRefusal([&] { verifyMinisign(MESSAGE, base64(key), base64(signature)); });
   tolerateRefusal([&] { verifyMinisign(MESSAGE, std::string(key), std::string(signature)); });

@@ -7,6 +7,14 @@
 #include "quillmere/updater/url.h"
 
 namespace quillmere::updater {
+namespace {
+
+// No request completes in less (a connection and a TLS handshake), and the
+// HTTP client's timer may end the one before a little ahead of the deadline:
+// with less left, the check has run its time.
+constexpr std::chrono::milliseconds LAST_REQUEST_TIME{100};
+
+}  // namespace
 
 using Json = nlohmann::ordered_json;
 
@@ -75,13 +83,21 @@ std::optional<UpdateRecord> checkForUpdate(const UpdaterConfig& config, const Ch
   const PlaceholderValues values{current.toString(), options.target.value_or(config.facts.os),
                                  config.facts.arch, config.facts.bundleType};
 
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + config.checkDeadline;
   std::optional<std::string> lastError;
   std::optional<std::pair<Json, ReleaseManifest>> found;
   for (const std::string& endpoint : config.endpoints) {
     const std::string url = substitutePlaceholders(endpoint, values);
     parseUrlScheme(url);
 
-    const HttpRequest request{url,           requestHeaders,  options.timeout,
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left < LAST_REQUEST_TIME) {
+      lastError = "The update check ran past its limit of " + std::to_string(config.checkDeadline.count()) +
+                  " ms before asking " + url;
+      break;
+    }
+    const HttpRequest request{url,           requestHeaders,  timeLimitWithin(options.timeout, left),
                               options.proxy, config.caBundle, config.maxManifestBytes,
                               config.limits, config.stop};
     std::string body;

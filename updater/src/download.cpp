@@ -28,9 +28,10 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
     throw UpdaterError("The update archive URL must use a secure protocol like `https`.");
   }
 
-  const HttpRequest request{record.downloadUrl, headers,         options.timeout,
-                            record.proxy,       config.caBundle, config.maxArchiveBytes,
-                            config.limits,      config.stop};
+  const HttpRequest request{
+      record.downloadUrl, headers,         timeLimitWithin(options.timeout, config.downloadDeadline),
+      record.proxy,       config.caBundle, config.maxArchiveBytes,
+      config.limits,      config.stop};
   std::vector<std::uint8_t> bytes;
   bool started = false;
   const HttpHead head = httpGet(request, [&](const HttpHead& response, std::span<const std::uint8_t> chunk) {
@@ -52,7 +53,7 @@ std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const Upd
   onEvent({{"event", "Finished"}});
 
   const std::string trustedComment = verifyMinisign(bytes, config.pubkey, record.signature);
-  requireSignedVersion(trustedComment, Version::parse(record.version));
+  requireSignedRelease(trustedComment, Version::parse(record.version), config.facts.os, config.facts.arch);
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -76,7 +77,8 @@ std::string pathInsideBundle(std::string_view entryPath) {
   return inside;
 }
 
-void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesystem::path& destination) {
+void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesystem::path& destination,
+                          const ExtractionLimits& limits) {
   // The link check walks the whole path, so it must not meet a linked temp folder.
   const std::filesystem::path root = std::filesystem::canonical(destination);
 
@@ -93,12 +95,29 @@ void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesy
   }
 
   std::vector<char> buffer(READ_BUFFER_BYTES);
+  std::uint64_t entries = 0;
+  std::uint64_t declaredTotal = 0;
+  std::uint64_t written = 0;
+  const auto refuseBeyondTotal = [&] {
+    throw UpdaterError("The update archive unpacks to more than " + std::to_string(limits.maxTotalBytes) +
+                       " bytes; refusing it");
+  };
   while (true) {
     archive_entry* entry = nullptr;
     const int status = archive_read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
       fail(reader.get(), "Reading the update archive failed");
+    if (++entries > limits.maxEntries) {
+      throw UpdaterError("The update archive holds more than " + std::to_string(limits.maxEntries) +
+                         " entries; refusing it");
+    }
+    // Declared sizes count even for an entry that is skipped, as skipping
+    // still inflates its data; what is written counts on its own as well.
+    const std::uint64_t declared =
+        static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
+    if (declared > limits.maxTotalBytes - declaredTotal) refuseBeyondTotal();
+    declaredTotal += declared;
 
     const std::string inside = pathInsideBundle(archive_entry_pathname(entry));
     requireBundleKind(entry);
@@ -120,6 +139,8 @@ void extractBundleArchive(std::span<const std::uint8_t> bytes, const std::filesy
         const la_ssize_t read = archive_read_data(reader.get(), buffer.data(), buffer.size());
         if (read == 0) break;
         if (read < 0) fail(reader.get(), "Reading the update archive failed");
+        if (static_cast<std::uint64_t>(read) > limits.maxTotalBytes - written) refuseBeyondTotal();
+        written += static_cast<std::uint64_t>(read);
         if (archive_write_data(writer.get(), buffer.data(), static_cast<std::size_t>(read)) < 0) {
           fail(writer.get(), "Cannot write " + inside);
         }

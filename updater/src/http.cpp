@@ -183,6 +183,12 @@ std::optional<std::uint64_t> parseContentLength(std::string_view value) {
   return length;
 }
 
+std::chrono::milliseconds timeLimitWithin(std::optional<std::chrono::milliseconds> requested,
+                                          std::chrono::milliseconds deadline) {
+  if (!requested || requested->count() <= 0) return deadline;
+  return std::min(*requested, deadline);
+}
+
 std::string statusText(const HttpHead& head) {
   const char* reason = standardReason(head.status);
   std::string text = std::to_string(head.status);

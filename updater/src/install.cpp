@@ -1,9 +1,8 @@
 #include "quillmere/updater/install.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 
+#include "quillmere/updater/app_folder.h"
 #include "quillmere/updater/error.h"
 #include "quillmere/updater/extract.h"
 
@@ -12,13 +11,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path makeUniqueFolder(const fs::path& parent, const std::string& prefix) {
-  std::string pattern = (parent / (prefix + "XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) {
-    throw UpdaterError("Cannot create a folder in " + parent.string() + ": " +
-                       std::generic_category().message(errno));
+bool isDenied(const std::error_code& error) {
+  return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+struct Staging {
+  fs::path backup;
+  fs::path extraction;
+  // Staged in the system's temporary folder because the app's own parent
+  // folder is closed to this user: only the elevated replacement, which
+  // may copy across file systems, can swap from there.
+  bool elevatedOnly = false;
+};
+
+fs::path makeFolder(InstallPlatform& platform, const fs::path& parent, const std::string& prefix) {
+  fs::path made;
+  if (const std::error_code error = platform.makeUniqueFolder(parent, prefix, made)) {
+    throw UpdaterError("Cannot create a folder in " + parent.string() + ": " + error.message());
   }
-  return pattern;
+  return made;
+}
+
+// Beside the app, on its file system, so the swap is two renames there and a
+// temporary folder elsewhere (a separate /tmp) does not matter.
+Staging makeStaging(InstallPlatform& platform, const fs::path& installLocation) {
+  Staging staging;
+  fs::path root = installLocation.parent_path();
+  if (const std::error_code error = platform.makeUniqueFolder(root, BACKUP_FOLDER_PREFIX, staging.backup)) {
+    if (!isDenied(error)) {
+      throw UpdaterError("Cannot create a folder in " + root.string() + ": " + error.message());
+    }
+    staging.elevatedOnly = true;
+    root = fs::temp_directory_path();
+    staging.backup = makeFolder(platform, root, BACKUP_FOLDER_PREFIX);
+  }
+  try {
+    staging.extraction = makeFolder(platform, root, EXTRACTION_FOLDER_PREFIX);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(staging.backup, ignored);
+    throw;
+  }
+  return staging;
 }
 
 // The new bundle folder keeps the installed one's mode rather than taking
@@ -51,23 +85,36 @@ void removeQuietly(const fs::path& path) {
 }  // namespace
 
 void installBundle(std::span<const std::uint8_t> archive, const fs::path& installLocation,
-                   InstallPlatform& platform, const fs::path& tempRoot) {
-  const fs::path root = tempRoot.empty() ? fs::temp_directory_path() : tempRoot;
-  const fs::path backup = makeUniqueFolder(root, "quillmere-backup-");
-  fs::path extraction;
+                   const fs::path& executable, InstallPlatform& platform, const ExtractionLimits& limits) {
+  const fs::path executableInside = executable.lexically_relative(installLocation);
+  if (executableInside.empty() || *executableInside.begin() == ".." || *executableInside.begin() == ".") {
+    throw UpdaterError("The running executable " + executable.string() + " is not inside " +
+                       installLocation.string());
+  }
+  requireAppsOwnFolder(installLocation, executableInside);
+
+  const Staging staging = makeStaging(platform, installLocation);
+  const fs::path& backup = staging.backup;
+  const fs::path& extraction = staging.extraction;
   try {
-    extraction = makeUniqueFolder(root, "quillmere-update-");
-    extractBundleArchive(archive, extraction);
+    extractBundleArchive(archive, extraction, limits);
+    requireReleaseFolder(extraction, executableInside);
     fs::permissions(extraction, bundleFolderMode(installLocation));
   } catch (...) {
-    if (!extraction.empty()) removeQuietly(extraction);
+    removeQuietly(extraction);
     removeQuietly(backup);
     throw;
   }
 
   const fs::path aside = backup / "current_app";
-  const std::error_code movedAside = platform.rename(installLocation, aside);
-  if (!movedAside) {
+  const auto replaceElevated = [&] {
+    if (!platform.replaceElevated(installLocation, extraction, aside)) {
+      failSwap("Failed to move the new app into place", backup, aside, extraction);
+    }
+  };
+  if (staging.elevatedOnly) {
+    replaceElevated();
+  } else if (const std::error_code movedAside = platform.rename(installLocation, aside); !movedAside) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(installLocation))) fs::remove_all(installLocation, error);
     if (!error) error = platform.rename(extraction, installLocation);
@@ -75,10 +122,8 @@ void installBundle(std::span<const std::uint8_t> archive, const fs::path& instal
       if (!fs::exists(fs::symlink_status(installLocation))) platform.rename(aside, installLocation);
       failSwap("Cannot move the new app into place: " + error.message(), backup, aside, extraction);
     }
-  } else if (movedAside == std::errc::permission_denied || movedAside == std::errc::operation_not_permitted) {
-    if (!platform.replaceElevated(installLocation, extraction, aside)) {
-      failSwap("Failed to move the new app into place", backup, aside, extraction);
-    }
+  } else if (isDenied(movedAside)) {
+    replaceElevated();
   } else {
     failSwap("Cannot move the installed app aside: " + movedAside.message(), backup, aside, extraction);
   }

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -58,6 +60,14 @@ int runProgram(const std::vector<std::string>& arguments, bool quiet) {
     if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::error_code InstallPlatform::makeUniqueFolder(const fs::path& parent, const std::string& prefix,
+                                                  fs::path& made) {
+  std::string pattern = (parent / (prefix + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return {errno, std::generic_category()};
+  made = pattern;
+  return {};
 }
 
 std::error_code InstallPlatform::rename(const fs::path& from, const fs::path& to) {

@@ -122,27 +122,46 @@ TEST_F(HostileServer, AStopEndsAWaitingCheckAndItsLaterEndpoints) {
   EXPECT_EQ(fixture_.server.requests().size(), 1u) << fixture_.server.requests().dump();
 }
 
-TEST_F(HostileServer, OldSignedReleaseCannotBeReplayedAsANewerOne) {
-  using Kind = test_support::ArchiveEntry::Kind;
-  const std::vector<std::uint8_t> archive = test_support::makeTarGz(
-      {{"Quillmere/", Kind::Folder, "", 0755}, {"Quillmere/quillmere", Kind::File, "old program", 0755}});
+// The manifest is not signed: only the trusted comment says which release
+// and platform an archive is, and it must say exactly this one.
+TEST_F(HostileServer, OnlyTheSignedReleaseForThisVersionAndPlatformIsAccepted) {
+  const std::vector<std::uint8_t> archive =
+      test_support::makeTarGz(test_support::releaseEntries("old program"));
   test_support::writeFile(fixture_.server.folder() / "archive", std::string(archive.begin(), archive.end()));
   fixture_.server.setRoutes({{"/archive", {{"bodyFile", (fixture_.server.folder() / "archive").string()}}}});
   struct Case {
-    std::string trustedComment;
+    std::string trustedComment;  // "": minisign's own
     std::string offered;
     std::string error;
   };
+  const std::string notARelease =
+      "The signed archive is not a release for this app: its trusted comment reads `";
   const Case cases[] = {
+      {"Quillmere 0.2.0 linux-x86_64", "0.2.0", ""},
+      {"Quillmere 0.2.0+1 linux-x86_64", "0.2.0+1", ""},
       {"Quillmere 0.1.5 linux-x86_64", "9.9.9",
        "The signed archive is release 0.1.5, not the offered version 9.9.9"},
-      {"Quillmere 0.2.0 linux-x86_64", "0.2.0", ""},
-      {"Quillmere 0.2.0+1 darwin-x86_64", "0.2.0",
+      {"Quillmere 0.2.0+1 linux-x86_64", "0.2.0",
        "The signed archive is release 0.2.0+1, not the offered version 0.2.0"},
-      // Comments of any other form say nothing about the version.
-      {"release", "9.9.9", ""},
-      {"Quillmere nightly linux-x86_64", "9.9.9", ""},
+      {"Quillmere 9.9.9 linux-aarch64", "9.9.9",
+       "The signed archive is for linux-aarch64, not for linux-x86_64"},
+      {"Quillmere 9.9.9 windows-x86_64", "9.9.9",
+       "The signed archive is for windows-x86_64, not for linux-x86_64"},
+      {"Quillmere 9.9.9 darwin-x86_64", "9.9.9",
+       "The signed archive is for darwin-x86_64, not for linux-x86_64"},
+      {"", "9.9.9", notARelease + "timestamp:"},
+      {"quillmere 9.9.9 linux-x86_64", "9.9.9",
+       notARelease + "quillmere 9.9.9 linux-x86_64`, not `Quillmere 9.9.9 linux-x86_64`"},
+      {"Quillmere 9.9.9 linux-x86_64 extra", "9.9.9", notARelease + "Quillmere 9.9.9 linux-x86_64 extra`"},
+      {"Quillmere 9.9.9  linux-x86_64", "9.9.9", notARelease + "Quillmere 9.9.9  linux-x86_64`"},
+      {"Quillmere v9.9.9 linux-x86_64", "9.9.9", notARelease + "Quillmere v9.9.9 linux-x86_64`"},
+      {"Quillmere 9.9.9", "9.9.9", notARelease + "Quillmere 9.9.9`"},
+      {"Quillmere nightly linux-x86_64", "9.9.9", notARelease + "Quillmere nightly linux-x86_64`"},
+      {"release", "9.9.9", notARelease + "release`"},
   };
+  UpdaterConfig config = fixture_.config({});
+  config.facts.os = "linux";
+  config.facts.arch = "x86_64";
   for (const Case& c : cases) {
     UpdateRecord record;
     record.version = c.offered;
@@ -151,11 +170,66 @@ TEST_F(HostileServer, OldSignedReleaseCannotBeReplayedAsANewerOne) {
         test_support::signFile(fixture_.key, fixture_.server.folder() / "archive", false, c.trustedComment);
     std::string error;
     try {
-      downloadArchive(fixture_.config({}), record, {}, [](const Json&) {});
+      downloadArchive(config, record, {}, [](const Json&) {});
     } catch (const UpdaterError& failure) {
       error = failure.what();
     }
-    EXPECT_EQ(error, c.error) << c.trustedComment;
+    if (c.error.empty()) {
+      EXPECT_EQ(error, "") << c.trustedComment;
+    } else {
+      EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.trustedComment << ": " << error;
+    }
+  }
+}
+
+// A server that sends just fast enough for the stall rule (600 bytes a
+// second against its 512) still meets the check's and the download's
+// overall deadlines; here shortened, the real ones are minutes.
+TEST_F(HostileServer, ATrickleEndsAtTheOverallDeadline) {
+  Json manifest = fixture_.flatManifest("0.2.0", "/trickled-archive", "c2ln");
+  manifest["notes"] = std::string(60'000, 'n');
+  const Json trickle = Json::array({60, 0.1});
+  test_support::writeFile(fixture_.server.folder() / "long.bin", std::string(60'000, 'q'));
+  fixture_.server.setRoutes(
+      {{"/trickled.json", {{"body", manifest.dump()}, {"trickle", trickle}}},
+       {"/latest.json", offer("0.2.0")},
+       {"/trickled-archive",
+        {{"bodyFile", (fixture_.server.folder() / "long.bin").string()}, {"trickle", trickle}}}});
+  const std::string timedOut = "Operation timed out after ";
+
+  UpdaterConfig config = fixture_.config({"/trickled.json"});
+  config.checkDeadline = std::chrono::milliseconds(1500);
+  const std::string checkError = checkErrorWith(config);
+  EXPECT_NE(checkError.find(timedOut), std::string::npos) << checkError;
+
+  // The deadline holds for the whole check: the endpoint after a trickling
+  // one is not asked once it has passed.
+  fixture_.server.clearRequests();
+  config.endpoints.push_back(fixture_.server.url("/latest.json"));
+  EXPECT_EQ(checkErrorWith(config), "The update check ran past its limit of 1500 ms before asking " +
+                                        fixture_.server.url("/latest.json"));
+  EXPECT_EQ(fixture_.server.requests().size(), 1u) << fixture_.server.requests().dump();
+
+  // A page's longer time limit does not lift the download's deadline.
+  config.downloadDeadline = std::chrono::milliseconds(1500);
+  UpdateRecord record;
+  record.version = "0.2.0";
+  record.downloadUrl = fixture_.server.url("/trickled-archive");
+  record.signature = "c2ln";
+  for (const std::optional<std::chrono::milliseconds> pageLimit :
+       {std::optional<std::chrono::milliseconds>(), std::optional(std::chrono::milliseconds(0)),
+        std::optional(std::chrono::milliseconds(600'000))}) {
+    std::vector<Json> events;
+    std::string error;
+    try {
+      downloadArchive(config, record, {std::nullopt, pageLimit},
+                      [&](const Json& event) { events.push_back(event); });
+    } catch (const UpdaterError& failure) {
+      error = failure.what();
+    }
+    EXPECT_NE(error.find(timedOut), std::string::npos) << error;
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back()["event"], "Finished");
   }
 }
 

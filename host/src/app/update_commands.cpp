@@ -95,7 +95,8 @@ void install(const UpdaterConfig& config, const UpdateRecord& record,
              const std::vector<std::uint8_t>& bytes) {
   const std::shared_ptr<updater::InstallPlatform> platform =
       config.platform ? config.platform : updater::systemInstallPlatform();
-  updater::installBundle(bytes, record.installLocation, *platform, config.tempRoot);
+  updater::installBundle(bytes, record.installLocation, config.facts.executablePath, *platform,
+                         config.extraction);
 }
 
 void check(const Config& config, Invocation invocation, Reply reply) {

@@ -8,6 +8,12 @@
 
 namespace quillmere::host {
 
+std::error_code MainThreadInstallPlatform::makeUniqueFolder(const std::filesystem::path& parent,
+                                                            const std::string& prefix,
+                                                            std::filesystem::path& made) {
+  return inner_->makeUniqueFolder(parent, prefix, made);
+}
+
 std::error_code MainThreadInstallPlatform::rename(const std::filesystem::path& from,
                                                   const std::filesystem::path& to) {
   return inner_->rename(from, to);

@@ -95,7 +95,7 @@ TEST_F(DownloadOverHttps, DownloadsVerifiesAndInstalls) {
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "new program");
   EXPECT_EQ(fs::status(fixture_.installLocation / "quillmere").permissions() & fs::perms::all,
             fs::perms(0755));
-  EXPECT_TRUE(fs::is_empty(fixture_.dir / "tmp"));
+  EXPECT_TRUE(fixture_.nothingBesideTheApp());
   // The archive's entry is closed, the update record's is not.
   EXPECT_FALSE(harness_->resources->get(bytesRid.get<std::uint32_t>()));
   EXPECT_TRUE(harness_->resources->getAs<UpdateResource>(rid));
@@ -149,7 +149,7 @@ TEST_F(DownloadOverHttps, FailuresStoreNothing) {
   EXPECT_EQ(events().back(), Json({{"event", "Finished"}}));
   EXPECT_EQ(harness_->resources->size(), 1u);
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "old program");
-  EXPECT_TRUE(fs::is_empty(fixture_.dir / "tmp"));
+  EXPECT_TRUE(fixture_.nothingBesideTheApp());
 }
 
 TEST_F(DownloadOverHttps, SendsTheRightHeaders) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "quillmere/updater/app_folder.h"
 #include "quillmere/updater/manifest.h"
 #include "update_commands/command_harness.h"
 
@@ -66,6 +67,12 @@ TEST_F(ReleaseScript, PublishesAReleaseTheUpdaterInstalls) {
   EXPECT_EQ(test_support::readFile(fixture_.installLocation / "quillmere"), "#!/bin/sh\necho 0.2.0\n");
   EXPECT_EQ(fs::status(fixture_.installLocation / "quillmere").permissions() & fs::perms::all,
             fs::perms(0755));
+  // The marker makes the folder the app's own for the next update.
+  const updater::AppMarker marker =
+      updater::parseAppMarker(test_support::readFile(fixture_.installLocation / updater::APP_MARKER_NAME));
+  EXPECT_EQ(marker.app, "Quillmere");
+  EXPECT_EQ(marker.files, std::vector<std::string>{"quillmere"});
+  EXPECT_TRUE(fixture_.nothingBesideTheApp());
 }
 
 TEST_F(ReleaseScript, RefusesPlainHttpAndKeysInTheRepository) {

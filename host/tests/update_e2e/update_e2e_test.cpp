@@ -145,6 +145,8 @@ TEST_F(UpdateEndToEnd, InstallsTheSignedReleaseAndRestartsIntoIt) {
   ASSERT_EQ(waitpid(child_, &status, 0), child_);
   child_ = -1;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The release's marker makes the folder the app's own for the next update.
+  EXPECT_TRUE(fs::is_regular_file(installed_.parent_path() / ".quillmere-app.json"));
   // Nothing of the swap is left beside the app.
   EXPECT_EQ(
       std::distance(fs::directory_iterator(installed_.parent_path().parent_path()), fs::directory_iterator()),

@@ -3,7 +3,10 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "quillmere/updater/app_folder.h"
 
 namespace test_support {
 
@@ -56,6 +59,17 @@ std::vector<std::uint8_t> makeTarGz(const std::vector<ArchiveEntry>& entries) {
   archive_write_free(writer);
   buffer.resize(used);
   return buffer;
+}
+
+std::string appMarker(const std::vector<std::string>& files, const std::string& app) {
+  return nlohmann::json{{"app", app}, {"files", files}}.dump();
+}
+
+std::vector<ArchiveEntry> releaseEntries(const std::string& program, const std::string& top) {
+  return {{top + "/", ArchiveEntry::Kind::Folder, "", 0755},
+          {top + "/" + quillmere::updater::APP_MARKER_NAME, ArchiveEntry::Kind::File,
+           appMarker({"quillmere"}), 0644},
+          {top + "/quillmere", ArchiveEntry::Kind::File, program, 0755}};
 }
 
 }  // namespace test_support

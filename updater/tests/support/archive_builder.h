@@ -17,4 +17,12 @@ struct ArchiveEntry {
 // A gzip-compressed tar archive of the entries, in order.
 std::vector<std::uint8_t> makeTarGz(const std::vector<ArchiveEntry>& entries);
 
+// The app folder's marker listing `files`.
+std::string appMarker(const std::vector<std::string>& files, const std::string& app = "Quillmere");
+
+// A release's entries as the release script packs them under `top`: the
+// folder, the executable `quillmere` holding `program`, and the marker
+// listing it.
+std::vector<ArchiveEntry> releaseEntries(const std::string& program, const std::string& top = "Quillmere");
+
 }  // namespace test_support

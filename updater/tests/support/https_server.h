@@ -13,7 +13,8 @@ namespace test_support {
 // A Python HTTPS server on 127.0.0.1 with a certificate from a certificate
 // authority made for this server alone. Routes map a request path to
 // {status, body | bodyFile, headers, contentLength: "auto" | null | text,
-// delay: seconds before answering}.
+// delay: seconds before answering, trickle: [bytes, seconds] to send the body
+// that many bytes at a time with that pause after each}.
 class LocalHttpsServer {
  public:
   LocalHttpsServer();

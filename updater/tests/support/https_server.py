@@ -57,7 +57,18 @@ def main():
                 self.send_header("Connection", "close")
                 self.close_connection = True
             self.end_headers()
-            self.wfile.write(body)
+            try:
+                if "trickle" in route:
+                    # [bytes, seconds]: that many bytes, then a pause, until the body is sent.
+                    size, pause = route["trickle"]
+                    for start in range(0, len(body), size):
+                        self.wfile.write(body[start : start + size])
+                        self.wfile.flush()
+                        time.sleep(pause)
+                else:
+                    self.wfile.write(body)
+            except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+                self.close_connection = True
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

@@ -23,8 +23,8 @@ std::string signFile(const SigningKey& key, const std::filesystem::path& file, b
                      const std::string& trustedComment) {
   const std::filesystem::path signature = file.string() + ".minisig";
   std::vector<std::string> command = {
-      QUILLMERE_MINISIGN, "-S", "-s",          key.secretKey.string(), "-m", file.string(), "-x",
-      signature.string(), "-t", trustedComment};
+      QUILLMERE_MINISIGN, "-S", "-s", key.secretKey.string(), "-m", file.string(), "-x", signature.string()};
+  if (!trustedComment.empty()) command.insert(command.end(), {"-t", trustedComment});
   if (legacy) command.push_back("-l");
   if (quillmere::updater::runProgram(command, true) != 0) throw std::runtime_error("minisign -S failed");
   return base64(readFile(signature));

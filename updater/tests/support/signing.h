@@ -16,7 +16,8 @@ struct SigningKey {
 SigningKey makeSigningKey(const std::filesystem::path& folder, const std::string& name);
 
 // The signature file the minisign tool writes for `file`, as Base64 text the
-// way a release manifest carries it.
+// way a release manifest carries it; an empty `trustedComment` leaves the
+// tool's own.
 std::string signFile(const SigningKey& key, const std::filesystem::path& file, bool legacy = false,
                      const std::string& trustedComment = "release");
 

@@ -5,13 +5,11 @@
 namespace test_support {
 
 namespace fs = std::filesystem;
-using Kind = ArchiveEntry::Kind;
 
 UpdateServerFixture::UpdateServerFixture() : key(makeSigningKey(dir.path(), "release")) {
-  installLocation = dir / "Quillmere";
+  installLocation = dir / "apps" / "Quillmere";
   fs::create_directories(installLocation);
   writeFile(installLocation / "quillmere", "old program");
-  fs::create_directories(dir / "tmp");
 }
 
 quillmere::updater::UpdaterConfig UpdateServerFixture::config(const std::vector<std::string>& endpoints,
@@ -21,19 +19,28 @@ quillmere::updater::UpdaterConfig UpdateServerFixture::config(const std::vector<
     config.endpoints.push_back(endpoint.starts_with("/") ? server.url(endpoint) : endpoint);
   }
   config.pubkey = key.publicKeyBase64();
-  config.facts = {currentVersion, os, "x86_64", "app", installLocation / "quillmere"};
+  config.facts = {currentVersion, os, arch, "app", installLocation / "quillmere"};
   config.caBundle = server.caBundle().string();
-  config.tempRoot = dir / "tmp";
   return config;
 }
 
 std::string UpdateServerFixture::writeSignedArchive(const std::string& name, const std::string& program,
-                                                    bool legacy) {
-  const std::vector<std::uint8_t> archive = makeTarGz(
-      {{"Quillmere.app/", Kind::Folder, "", 0755}, {"Quillmere.app/quillmere", Kind::File, program, 0755}});
+                                                    bool legacy, const std::string& version) {
+  const std::vector<std::uint8_t> archive = makeTarGz(releaseEntries(program, "Quillmere.app"));
   const fs::path file = server.folder() / name;
   writeFile(file, std::string(archive.begin(), archive.end()));
-  return signFile(key, file, legacy);
+  return signFile(key, file, legacy, releaseComment(version));
+}
+
+std::string UpdateServerFixture::releaseComment(const std::string& version) const {
+  return "Quillmere " + version + " " + os + "-" + arch;
+}
+
+bool UpdateServerFixture::nothingBesideTheApp() const {
+  for (const auto& entry : fs::directory_iterator(installLocation.parent_path())) {
+    if (entry.path() != installLocation) return false;
+  }
+  return true;
 }
 
 nlohmann::ordered_json UpdateServerFixture::flatManifest(const std::string& version,

@@ -20,8 +20,15 @@ class UpdateServerFixture {
   quillmere::updater::UpdaterConfig config(const std::vector<std::string>& endpoints,
                                            const std::string& currentVersion = "0.1.5") const;
 
-  // A bundle archive with `program` as the new executable, and its signature.
-  std::string writeSignedArchive(const std::string& name, const std::string& program, bool legacy = false);
+  // A release archive of `version` for this fixture's platform with
+  // `program` as the new executable, and its signature.
+  std::string writeSignedArchive(const std::string& name, const std::string& program, bool legacy = false,
+                                 const std::string& version = "0.2.0");
+  // The trusted comment the release script signs for `version` here.
+  std::string releaseComment(const std::string& version) const;
+  // Whether the folder that holds the app holds nothing else: no staging
+  // folder was left beside it.
+  bool nothingBesideTheApp() const;
   // A flat manifest offering `version` at the archive URL path.
   nlohmann::ordered_json flatManifest(const std::string& version, const std::string& archivePath,
                                       const std::string& signature) const;
@@ -30,6 +37,8 @@ class UpdateServerFixture {
   LocalHttpsServer server;
   SigningKey key;
   std::string os = "darwin";
+  std::string arch = "x86_64";
+  // Alone in its parent folder, where the installation stages.
   std::filesystem::path installLocation;
 };
 

@@ -30,6 +30,8 @@ class MainThreadInstallPlatform final : public updater::InstallPlatform {
  public:
   MainThreadInstallPlatform(AppControl& control, std::shared_ptr<updater::InstallPlatform> inner)
       : control_(control), inner_(std::move(inner)) {}
+  std::error_code makeUniqueFolder(const std::filesystem::path& parent, const std::string& prefix,
+                                   std::filesystem::path& made) override;
   std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool replaceElevated(const std::filesystem::path& installLocation, const std::filesystem::path& replacement,
                        const std::filesystem::path& aside) override;

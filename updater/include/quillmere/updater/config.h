@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/updater/extract.h"
 #include "quillmere/updater/http.h"
 #include "quillmere/updater/platform.h"
 
@@ -39,8 +41,12 @@ struct UpdaterConfig {
   std::uint64_t maxManifestBytes = std::uint64_t{4} << 20;
   std::uint64_t maxArchiveBytes = std::uint64_t{1} << 30;
   TransferLimits limits;
-  // Where the extraction and backup folders go; empty: the system's.
-  std::filesystem::path tempRoot;
+  // However slowly a server keeps a transfer alive, the whole check (every
+  // endpoint together) and the archive download end by these; a `timeout`
+  // the page passes can only shorten them.
+  std::chrono::milliseconds checkDeadline = std::chrono::minutes(2);
+  std::chrono::milliseconds downloadDeadline = std::chrono::minutes(30);
+  ExtractionLimits extraction;
   // Null: systemInstallPlatform().
   std::shared_ptr<InstallPlatform> platform;
   // Requested when the application closes: its transfers end then instead

@@ -22,8 +22,9 @@ DownloadOptions parseDownloadOptions(const nlohmann::ordered_json& arguments);
 using DownloadEventHandler = std::function<void(const nlohmann::ordered_json& event)>;
 
 // Fetches the record's archive into memory, reporting Started, Progress and
-// Finished, then checks its signature and that a trusted comment of the
-// release script's form names the offered version. Nothing touches the disk.
+// Finished, then checks its signature and that its trusted comment is the
+// release script's for the offered version on this build's platform.
+// Nothing touches the disk.
 // Throws UpdaterError.
 std::vector<std::uint8_t> downloadArchive(const UpdaterConfig& config, const UpdateRecord& record,
                                           const DownloadOptions& options,

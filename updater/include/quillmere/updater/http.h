@@ -64,6 +64,12 @@ using BodyChunkHandler = std::function<void(const HttpHead& head, std::span<cons
 // `stop` is requested.
 HttpHead httpGet(const HttpRequest& request, const BodyChunkHandler& onChunk);
 
+// What a request may take: the caller's time limit where it is shorter than
+// `deadline`, else the deadline. A limit of 0, which the HTTP client reads as
+// none, never lifts the deadline.
+std::chrono::milliseconds timeLimitWithin(std::optional<std::chrono::milliseconds> requested,
+                                          std::chrono::milliseconds deadline);
+
 // "200 OK", "404 Not Found".
 std::string statusText(const HttpHead& head);
 

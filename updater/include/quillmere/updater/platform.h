@@ -27,6 +27,9 @@ int runProgram(const std::vector<std::string>& arguments, bool quiet = false);
 class InstallPlatform {
  public:
   virtual ~InstallPlatform() = default;
+  // A new folder inside `parent` named `prefix` and a unique suffix.
+  virtual std::error_code makeUniqueFolder(const std::filesystem::path& parent, const std::string& prefix,
+                                           std::filesystem::path& made);
   virtual std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // With administrator rights: moves `installLocation` to `aside`, moves
   // `replacement` into its place, puts the old bundle back when that fails,
