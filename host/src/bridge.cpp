@@ -90,16 +90,25 @@ constexpr std::string_view RELAY_SCRIPT = R"JS((() => {
       );
   });
   // The host opens an outside address only when this report of a link the
-  // user activated meets WebKit's user gesture for the same navigation.
+  // user activated meets WebKit's user gesture for the same navigation. The
+  // report waits until every handler has run: a click the page cancels
+  // reports nothing, so a navigation the page starts later itself, which
+  // WebKit may still count as the user's, finds no report to meet.
   const links = handlers["@LINK_HANDLER@"];
   const reportLink = (event) => {
     if (!event.isTrusted || !links) return;
     for (const node of event.composedPath()) {
       if (!(node instanceof Element) || !node.matches("a[href], area[href]")) continue;
+      let report;
       try {
         const href = typeof node.href === "string" ? node.href : new URL(node.href.baseVal, node.baseURI).href;
-        links.postMessage(JSON.stringify({ link: href, url: location.href }));
-      } catch {}
+        report = JSON.stringify({ link: href, url: location.href });
+      } catch {
+        return;
+      }
+      setTimeout(() => {
+        if (!event.defaultPrevented) links.postMessage(report);
+      }, 0);
       return;
     }
   };

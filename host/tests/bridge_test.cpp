@@ -146,15 +146,45 @@ TEST(Navigation, KeepsOwnPagesAndHandsTheRestToTheLauncher) {
   for (const Case& c : cases) EXPECT_EQ(decideNavigation(c.url, c.followed), c.decision) << c.url;
 }
 
-TEST(Navigation, MailAddressesKeepOnlyRecipientsAndTheHarmlessFields) {
-  const std::pair<const char*, const char*> cases[] = {
+TEST(Navigation, MailAddressesKeepOnlyTheirRecipientsSubjectAndBody) {
+  const std::optional<std::string> nothing;
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"mailto:hello@example.org", "mailto:hello@example.org"},
+      {"mailto:first.last+tag@mail.example.org", "mailto:first.last+tag@mail.example.org"},
+      {"mailto:hello%40example.org", "mailto:hello@example.org"},
       {"mailto:a@example.org,b@example.org?subject=Hi%20there&attach=/etc/passwd&Body=x",
-       "mailto:a@example.org,b@example.org?subject=Hi%20there&Body=x"},
+       "mailto:a@example.org,b@example.org?subject=Hi%20there&body=x"},
+      // Only the subject and the body: no file, recipient or header of the page's choosing.
       {"MAILTO:a@example.org?attach=x&cc=c@example.org&bcc=d@example.org&to=e@example.org&X-Mailer=y",
-       "mailto:a@example.org?cc=c@example.org&bcc=d@example.org"},
+       "mailto:a@example.org"},
       {"mailto:a@example.org?attachment=x&%61ttach=y&subjectx=z#frag", "mailto:a@example.org"},
       {"mailto:?body=only", "mailto:?body=only"},
+      // Recipients that are not plain addresses open nothing.
+      {"mailto:a@example.org&attach=/etc/passwd", nothing},
+      {"mailto:a@example.org%26attach=/etc/passwd", nothing},
+      {"mailto:a@example.org;b@example.org", nothing},
+      {"mailto:a@example.org,,b@example.org", nothing},
+      {"mailto:a@example.org,%20b@example.org", nothing},
+      {"mailto:%3Ca@example.org%3E", nothing},
+      {"mailto:a@example..org", nothing},
+      {"mailto:a@-example.org", nothing},
+      {"mailto:.a@example.org", nothing},
+      {"mailto:example.org", nothing},
+      // A second "?" is part of the value it stands in, and is written encoded.
+      {"mailto:a@example.org?subject=x?attach=/etc/passwd",
+       "mailto:a@example.org?subject=x%3Fattach%3D%2Fetc%2Fpasswd"},
+      {"mailto:a@example.org?body=x&subject=y?cc=c@example.org",
+       "mailto:a@example.org?subject=y%3Fcc%3Dc%40example.org&body=x"},
+      {"mailto:a@example.org?subject=x#?attach=y", "mailto:a@example.org?subject=x"},
+      {"mailto:a@example.org?subject=first&subject=second&body=1&body=2",
+       "mailto:a@example.org?subject=first&body=1"},
+      {"mailto:a@example.org?=x&&subject&subject=y", "mailto:a@example.org?subject=y"},
+      {"mailto:a@example.org?subject=a+b%2525", "mailto:a@example.org?subject=a%2Bb%2525"},
+      // The body keeps its line breaks; the subject is one line.
+      {"mailto:a@example.org?body=line%0D%0Anext", "mailto:a@example.org?body=line%0D%0Anext"},
+      {"mailto:a@example.org?subject=Hi%0D%0ABcc:%20x@example.net",
+       "mailto:a@example.org?subject=Hi%20%20Bcc%3A%20x%40example.net"},
+      {"mailto:a@example.org?subject=caf%C3%A9%FF", "mailto:a@example.org?subject=caf%C3%A9%EF%BF%BD"},
       {"https://example.org/?attach=x", "https://example.org/?attach=x"},
   };
   for (const auto& [url, launched] : cases) EXPECT_EQ(launchableUrl(url), launched) << url;

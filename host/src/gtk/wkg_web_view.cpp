@@ -165,7 +165,7 @@ void onLinkActivated(WebKitUserContentManager*, WebKitJavascriptResult* result, 
   g_free(text);
   if (link && decideNavigation(*link, true) == NavigationDecision::Launch &&
       impl->links.linkActivated(*link, ExternalLinkGate::Clock::now())) {
-    impl->launcher.open(launchableUrl(*link));
+    if (const std::optional<std::string> launched = launchableUrl(*link)) impl->launcher.open(*launched);
   }
 }
 
@@ -185,7 +185,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   if (verdict == NavigationDecision::Allow && !newWindow) return FALSE;
   if (verdict == NavigationDecision::Launch &&
       impl->links.navigationWithGesture(uri, ExternalLinkGate::Clock::now())) {
-    impl->launcher.open(launchableUrl(uri));
+    if (const std::optional<std::string> launched = launchableUrl(uri)) impl->launcher.open(*launched);
   }
   // The app has one window: a page of its own asking for a new one loads
   // nowhere.

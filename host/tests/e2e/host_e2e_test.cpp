@@ -333,6 +333,48 @@ TEST_F(HostWindow, LinksInAFrameOfAnotherOriginOpenNothing) {
   EXPECT_EQ(launcher->opened, std::vector<std::string>{"https://example.org/downloads/quillmere.tar.gz"});
 }
 
+// The page cancels the user's click and follows the same address itself a
+// moment later, within the time WebKit still counts as the user's gesture.
+TEST_F(HostWindow, ACancelledClickOpensNothing) {
+  openHome();
+  launcher->opened.clear();
+  evaluate(view(), R"(
+    window.followedLater = false;
+    const donate = document.getElementById('donate');
+    donate.addEventListener('click', (event) => {
+      event.preventDefault();
+      setTimeout(() => {
+        location.href = donate.href;
+        window.followedLater = true;
+      }, 500);
+    }, { once: true });)");
+  e2e::clickElement(view(), "document.getElementById('donate')");
+  ASSERT_TRUE(waitFor([] { return evaluate(view(), "return window.followedLater;") == true; }));
+  clickAndWaitForLauncher(view(), *launcher, "download");
+  EXPECT_EQ(launcher->opened, std::vector<std::string>{"https://example.org/downloads/quillmere.tar.gz"});
+}
+
+TEST_F(HostWindow, MailLinksOpenWithOnlyTheirRecipientsSubjectAndBody) {
+  openHome();
+  launcher->opened.clear();
+  evaluate(view(), R"(
+    const links = { 'mail-attach-in-address': 'mailto:a@example.org&attach=/etc/passwd',
+                    'mail-second-question-mark': 'mailto:a@example.org?subject=x?attach=/etc/passwd' };
+    let top = 300;
+    for (const [id, href] of Object.entries(links)) {
+      const link = Object.assign(document.createElement('a'), { id, href, textContent: id });
+      link.style = `position: fixed; left: 20px; top: ${top}px; z-index: 9`;
+      top += 40;
+      document.body.append(link);
+    })");
+  e2e::clickElement(view(), "document.getElementById('mail-attach-in-address')");
+  clickAndWaitForLauncher(view(), *launcher, "mail-second-question-mark");
+  clickAndWaitForLauncher(view(), *launcher, "download");
+  EXPECT_EQ(launcher->opened,
+            (std::vector<std::string>{"mailto:a@example.org?subject=x%3Fattach%3D%2Fetc%2Fpasswd",
+                                      "https://example.org/downloads/quillmere.tar.gz"}));
+}
+
 struct ScenarioRun {
   bool secondRun;
   int reportFd;
