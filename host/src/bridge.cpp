@@ -144,6 +144,12 @@ void Bridge::receive(std::string_view message, const std::string& windowLabel,
     reply(CommandError{"malformed bridge message"});
     return;
   }
+  // An answer that comes after its page has gone is dropped: the promise went
+  // with the page, and nothing of it may reach the page loaded since.
+  reply = [page = resources, reply = std::move(reply)](CommandResult result) {
+    if (page && page->retired()) return;
+    reply(std::move(result));
+  };
   Invocation invocation;
   invocation.command = call["cmd"].get<std::string>();
   invocation.arguments = call.contains("args") && call["args"].is_object() ? call["args"] : Json::object();

@@ -106,6 +106,37 @@ TEST_F(BridgeTest, ClosesResourcesAndRestarts) {
   EXPECT_EQ(control.restarts, 1);
 }
 
+TEST_F(BridgeTest, AnAnswerAfterItsPageHasGoneIsDropped) {
+  // A command that answers when the test lets it, with a new host object.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> finished;
+  context.permissions.grant("plugin:test|late", {"main"});
+  commands.add("plugin:test|late", [&, released](Invocation invocation, Reply reply) {
+    released.wait();
+    try {
+      reply(Json(invocation.resources->add(std::make_shared<Resource>())));
+    } catch (const PageGone& gone) {
+      reply(CommandError{gone.what()});
+    }
+    finished.set_value();
+  });
+
+  std::atomic<int> answers{0};
+  const Json message{
+      {"cmd", "plugin:test|late"}, {"args", Json::object()}, {"url", "quillmere://localhost/"}};
+  bridge.receive(message.dump(), "main", resources, nullptr, [&](CommandResult) { answers++; });
+  resources->retire();  // the page navigates away
+  release.set_value();
+  finished.get_future().wait();
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(resources->size(), 0u);
+
+  // The page's answers that come in time still arrive.
+  resources = std::make_shared<ResourceTable>();
+  EXPECT_EQ(std::get<Json>(call("plugin:app|name")), "Quillmere");
+}
+
 TEST(BridgeScripts, DefineTheGlobalsOnlyForThePrivateScheme) {
   const std::string script = bridgeScript();
   EXPECT_NE(script.find("location.protocol !== \"quillmere:\""), std::string::npos);
