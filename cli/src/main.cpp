@@ -1,6 +1,10 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "command.h"
@@ -25,6 +29,20 @@ int fail(const std::string& where, const std::string& message) {
   return 2;
 }
 
+// The output is written in one piece at the end, so that a failed write
+// (a full disk, a closed pipe) is seen together with its cause: the status
+// becomes 1, with a line on standard error that says so.
+int deliver(int status, const std::string& output) {
+  errno = 0;
+  const bool written =
+      std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0;
+  if (written) return status;
+  const int error = errno;
+  std::cerr << "quillmere-cli: cannot write to standard output" << (error != 0 ? ": " : "")
+            << (error != 0 ? std::strerror(error) : "") << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,7 +65,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
-    return app.exit(help, std::cout, std::cerr);
+    std::ostringstream output;
+    const int status = app.exit(help, output, std::cerr);
+    return deliver(status, output.str());
   } catch (const CLI::ParseError& error) {
     return fail(pathOf(app), error.what());
   }
@@ -62,7 +82,9 @@ int main(int argc, char** argv) {
     return fail(pathOf(app), "needs one of " + names + " (see --help)");
   }
   try {
-    return runs.at(tool->get_subcommands().front())(std::cout);
+    std::ostringstream output;
+    const int status = runs.at(tool->get_subcommands().front())(output);
+    return deliver(status, output.str());
   } catch (const quillmere::cli::UsageError& error) {
     return fail(pathOf(app), error.what());
   } catch (const std::exception& error) {

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "quillmere/core/json_writer.h"
+#include "utf8_text.h"
 
 namespace quillmere::cli {
+
+// One line of JSON. Texts from the user's files pass through unchecked, and
+// JSON must be UTF-8: invalid bytes become U+FFFD.
+inline void writeJsonLine(std::ostream& out, std::string_view json) { out << repairUtf8(json) << "\n"; }
 
 // A subcommand's output: the record as the pages receive it with --json,
 // otherwise laid out by `print(out, record)`. Returns the exit status.
 template <typename Record, typename Print>
 int writeRecord(std::ostream& out, bool json, const Record& record, Print print) {
   if (json) {
-    out << toJson(record) << "\n";
+    writeJsonLine(out, toJson(record));
   } else {
     print(out, record);
   }

@@ -18,9 +18,17 @@ struct CliRun {
   std::string err;
 };
 
+// Where the standard streams come from and go to instead of the captured
+// ones: a device such as /dev/zero or /dev/full.
+struct Redirects {
+  std::string inputFrom;
+  std::string outputTo;
+};
+
 // Runs the built quillmere-cli with `arguments` (each single-quoted for the
 // shell) and captures both output streams and the exit status.
-inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "") {
+inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "",
+                     const Redirects& redirects = {}) {
   // CTest runs test processes in parallel: each needs its own files.
   const std::string stem = ::testing::TempDir() + "quillmere-cli-" + std::to_string(getpid());
   const std::string errPath = stem + "-stderr.txt";
@@ -32,7 +40,8 @@ inline CliRun runCli(const std::vector<std::string>& arguments, const std::strin
     for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     command += " " + quoted + "'";
   }
-  command += " <'" + inPath + "' 2>'" + errPath + "'";
+  command += " <'" + (redirects.inputFrom.empty() ? inPath : redirects.inputFrom) + "' 2>'" + errPath + "'";
+  if (!redirects.outputTo.empty()) command += " >'" + redirects.outputTo + "'";
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 4096> buffer{};

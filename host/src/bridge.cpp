@@ -90,16 +90,25 @@ constexpr std::string_view RELAY_SCRIPT = R"JS((() => {
       );
   });
   // The host opens an outside address only when this report of a link the
-  // user activated meets WebKit's user gesture for the same navigation.
+  // user activated meets WebKit's user gesture for the same navigation. The
+  // report waits until every handler has run: a click the page cancels
+  // reports nothing, so a navigation the page starts later itself, which
+  // WebKit may still count as the user's, finds no report to meet.
   const links = handlers["@LINK_HANDLER@"];
   const reportLink = (event) => {
     if (!event.isTrusted || !links) return;
     for (const node of event.composedPath()) {
       if (!(node instanceof Element) || !node.matches("a[href], area[href]")) continue;
+      let report;
       try {
         const href = typeof node.href === "string" ? node.href : new URL(node.href.baseVal, node.baseURI).href;
-        links.postMessage(JSON.stringify({ link: href, url: location.href }));
-      } catch {}
+        report = JSON.stringify({ link: href, url: location.href });
+      } catch {
+        return;
+      }
+      setTimeout(() => {
+        if (!event.defaultPrevented) links.postMessage(report);
+      }, 0);
       return;
     }
   };
@@ -135,6 +144,12 @@ void Bridge::receive(std::string_view message, const std::string& windowLabel,
     reply(CommandError{"malformed bridge message"});
     return;
   }
+  // An answer that comes after its page has gone is dropped: the promise went
+  // with the page, and nothing of it may reach the page loaded since.
+  reply = [page = resources, reply = std::move(reply)](CommandResult result) {
+    if (page && page->retired()) return;
+    reply(std::move(result));
+  };
   Invocation invocation;
   invocation.command = call["cmd"].get<std::string>();
   invocation.arguments = call.contains("args") && call["args"].is_object() ? call["args"] : Json::object();

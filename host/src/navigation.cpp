@@ -1,9 +1,8 @@
 #include "quillmere/host/navigation.h"
 
-#include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
 
+#include "quillmere/host/mail_link.h"
 #include "quillmere/host/scheme.h"
 
 namespace quillmere::host {
@@ -25,12 +24,6 @@ bool hasScheme(std::string_view url, std::string_view scheme) {
          equalsIgnoringCase(url.substr(0, scheme.size()), scheme);
 }
 
-bool isKeptMailField(std::string_view name) {
-  constexpr std::array<std::string_view, 4> KEPT = {"subject", "body", "cc", "bcc"};
-  return std::any_of(KEPT.begin(), KEPT.end(),
-                     [name](std::string_view kept) { return equalsIgnoringCase(name, kept); });
-}
-
 }  // namespace
 
 NavigationDecision decideNavigation(std::string_view url, bool userFollowed) {
@@ -45,28 +38,9 @@ NavigationDecision decideNavigation(std::string_view url, bool userFollowed) {
   return NavigationDecision::Block;
 }
 
-std::string launchableUrl(std::string_view url) {
-  constexpr std::string_view MAILTO = "mailto";
-  if (!hasScheme(url, MAILTO)) return std::string(url);
-  std::string_view rest = url.substr(MAILTO.size() + 1);
-  rest = rest.substr(0, rest.find('#'));
-  const std::size_t question = rest.find('?');
-  std::string kept = "mailto:" + std::string(rest.substr(0, question));
-  if (question == std::string_view::npos) return kept;
-  char separator = '?';
-  std::string_view query = rest.substr(question + 1);
-  while (true) {
-    const std::size_t ampersand = query.find('&');
-    const std::string_view field = query.substr(0, ampersand);
-    if (isKeptMailField(field.substr(0, field.find('=')))) {
-      kept += separator;
-      kept += field;
-      separator = '&';
-    }
-    if (ampersand == std::string_view::npos) break;
-    query.remove_prefix(ampersand + 1);
-  }
-  return kept;
+std::optional<std::string> launchableUrl(std::string_view url) {
+  if (hasScheme(url, "mailto")) return launchableMailLink(url);
+  return std::string(url);
 }
 
 std::optional<std::string> linkFromOwnFrame(std::string_view report) {

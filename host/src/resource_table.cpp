@@ -3,10 +3,16 @@
 namespace quillmere::host {
 
 std::uint32_t ResourceTable::add(std::shared_ptr<Resource> resource) {
-  const std::lock_guard lock(mutex_);
-  const std::uint32_t id = nextId_++;
-  resources_.emplace(id, std::move(resource));
-  return id;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!retired_) {
+      const std::uint32_t id = nextId_++;
+      resources_.emplace(id, std::move(resource));
+      return id;
+    }
+  }
+  resource.reset();  // released outside the lock, like every dropped resource
+  throw PageGone();
 }
 
 std::shared_ptr<Resource> ResourceTable::get(std::uint32_t id) const {
@@ -35,10 +41,16 @@ bool ResourceTable::close(std::uint32_t id) {
   return true;  // `closing` is released outside the lock
 }
 
-void ResourceTable::clear() {
+void ResourceTable::retire() {
   std::map<std::uint32_t, std::shared_ptr<Resource>> dropped;
   const std::lock_guard lock(mutex_);
+  retired_ = true;
   dropped.swap(resources_);
+}
+
+bool ResourceTable::retired() const {
+  const std::lock_guard lock(mutex_);
+  return retired_;
 }
 
 std::size_t ResourceTable::size() const {

@@ -106,6 +106,37 @@ TEST_F(BridgeTest, ClosesResourcesAndRestarts) {
   EXPECT_EQ(control.restarts, 1);
 }
 
+TEST_F(BridgeTest, AnAnswerAfterItsPageHasGoneIsDropped) {
+  // A command that answers when the test lets it, with a new host object.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> finished;
+  context.permissions.grant("plugin:test|late", {"main"});
+  commands.add("plugin:test|late", [&, released](Invocation invocation, Reply reply) {
+    released.wait();
+    try {
+      reply(Json(invocation.resources->add(std::make_shared<Resource>())));
+    } catch (const PageGone& gone) {
+      reply(CommandError{gone.what()});
+    }
+    finished.set_value();
+  });
+
+  std::atomic<int> answers{0};
+  const Json message{
+      {"cmd", "plugin:test|late"}, {"args", Json::object()}, {"url", "quillmere://localhost/"}};
+  bridge.receive(message.dump(), "main", resources, nullptr, [&](CommandResult) { answers++; });
+  resources->retire();  // the page navigates away
+  release.set_value();
+  finished.get_future().wait();
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(resources->size(), 0u);
+
+  // The page's answers that come in time still arrive.
+  resources = std::make_shared<ResourceTable>();
+  EXPECT_EQ(std::get<Json>(call("plugin:app|name")), "Quillmere");
+}
+
 TEST(BridgeScripts, DefineTheGlobalsOnlyForThePrivateScheme) {
   const std::string script = bridgeScript();
   EXPECT_NE(script.find("location.protocol !== \"quillmere:\""), std::string::npos);
@@ -146,15 +177,45 @@ TEST(Navigation, KeepsOwnPagesAndHandsTheRestToTheLauncher) {
   for (const Case& c : cases) EXPECT_EQ(decideNavigation(c.url, c.followed), c.decision) << c.url;
 }
 
-TEST(Navigation, MailAddressesKeepOnlyRecipientsAndTheHarmlessFields) {
-  const std::pair<const char*, const char*> cases[] = {
+TEST(Navigation, MailAddressesKeepOnlyTheirRecipientsSubjectAndBody) {
+  const std::optional<std::string> nothing;
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"mailto:hello@example.org", "mailto:hello@example.org"},
+      {"mailto:first.last+tag@mail.example.org", "mailto:first.last+tag@mail.example.org"},
+      {"mailto:hello%40example.org", "mailto:hello@example.org"},
       {"mailto:a@example.org,b@example.org?subject=Hi%20there&attach=/etc/passwd&Body=x",
-       "mailto:a@example.org,b@example.org?subject=Hi%20there&Body=x"},
+       "mailto:a@example.org,b@example.org?subject=Hi%20there&body=x"},
+      // Only the subject and the body: no file, recipient or header of the page's choosing.
       {"MAILTO:a@example.org?attach=x&cc=c@example.org&bcc=d@example.org&to=e@example.org&X-Mailer=y",
-       "mailto:a@example.org?cc=c@example.org&bcc=d@example.org"},
+       "mailto:a@example.org"},
       {"mailto:a@example.org?attachment=x&%61ttach=y&subjectx=z#frag", "mailto:a@example.org"},
       {"mailto:?body=only", "mailto:?body=only"},
+      // Recipients that are not plain addresses open nothing.
+      {"mailto:a@example.org&attach=/etc/passwd", nothing},
+      {"mailto:a@example.org%26attach=/etc/passwd", nothing},
+      {"mailto:a@example.org;b@example.org", nothing},
+      {"mailto:a@example.org,,b@example.org", nothing},
+      {"mailto:a@example.org,%20b@example.org", nothing},
+      {"mailto:%3Ca@example.org%3E", nothing},
+      {"mailto:a@example..org", nothing},
+      {"mailto:a@-example.org", nothing},
+      {"mailto:.a@example.org", nothing},
+      {"mailto:example.org", nothing},
+      // A second "?" is part of the value it stands in, and is written encoded.
+      {"mailto:a@example.org?subject=x?attach=/etc/passwd",
+       "mailto:a@example.org?subject=x%3Fattach%3D%2Fetc%2Fpasswd"},
+      {"mailto:a@example.org?body=x&subject=y?cc=c@example.org",
+       "mailto:a@example.org?subject=y%3Fcc%3Dc%40example.org&body=x"},
+      {"mailto:a@example.org?subject=x#?attach=y", "mailto:a@example.org?subject=x"},
+      {"mailto:a@example.org?subject=first&subject=second&body=1&body=2",
+       "mailto:a@example.org?subject=first&body=1"},
+      {"mailto:a@example.org?=x&&subject&subject=y", "mailto:a@example.org?subject=y"},
+      {"mailto:a@example.org?subject=a+b%2525", "mailto:a@example.org?subject=a%2Bb%2525"},
+      // The body keeps its line breaks; the subject is one line.
+      {"mailto:a@example.org?body=line%0D%0Anext", "mailto:a@example.org?body=line%0D%0Anext"},
+      {"mailto:a@example.org?subject=Hi%0D%0ABcc:%20x@example.net",
+       "mailto:a@example.org?subject=Hi%20%20Bcc%3A%20x%40example.net"},
+      {"mailto:a@example.org?subject=caf%C3%A9%FF", "mailto:a@example.org?subject=caf%C3%A9%EF%BF%BD"},
       {"https://example.org/?attach=x", "https://example.org/?attach=x"},
   };
   for (const auto& [url, launched] : cases) EXPECT_EQ(launchableUrl(url), launched) << url;

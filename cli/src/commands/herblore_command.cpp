@@ -1,10 +1,8 @@
 #include <algorithm>
-#include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "bounded_input.h"
 #include "command.h"
 #include "herblore_output.h"
 #include "options.h"
@@ -15,6 +13,7 @@
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/monster_page.h"
 #include "quillmere/herblore/ranking.h"
+#include "record_output.h"
 
 namespace quillmere::cli {
 namespace {
@@ -88,22 +87,6 @@ std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std
   return options;
 }
 
-std::string readBankText(const std::string& path) {
-  if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  std::string text;
-  bool failed = file == nullptr;
-  if (file != nullptr) {
-    char buffer[65536];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
-    failed = std::ferror(file) != 0;
-    std::fclose(file);
-  }
-  if (failed) throw UsageError("cannot read '" + path + "'");
-  return text;
-}
-
 const Monster* monsterNamed(const std::string& nameOrId) {
   const bool digits = !nameOrId.empty() && nameOrId.find_first_not_of("0123456789") == std::string::npos;
   const Monster* monster = digits && nameOrId.size() < 10 ? findMonsterById(std::stoi(nameOrId)) : nullptr;
@@ -123,9 +106,9 @@ Run defineHerbloreBankXp(CLI::App& command) {
   auto options = addHerbloreOptions(command, "the whole result");
   return [path, options](std::ostream& out) {
     const BankSettings settings = options->settings();
-    const ComputeResult result = compute(readBankText(*path), settings);
+    const ComputeResult result = compute(readBoundedInput(*path), settings);
     if (options->json) {
-      out << toJson(result) << "\n";
+      writeJsonLine(out, toJson(result));
     } else {
       printBankXp(result, out);
     }
@@ -152,7 +135,7 @@ Run defineHerbloreMonster(CLI::App& command) {
         std::clamp<double>(killsPerHour->value_or(KILLS_PER_HOUR_DEFAULT), 0, KILLS_PER_HOUR_MAX),
         settings.farming, settings.allocation);
     if (options->json) {
-      out << toJson(report) << "\n";
+      writeJsonLine(out, toJson(report));
     } else {
       printMonster(report, out);
     }
@@ -174,7 +157,7 @@ Run defineHerbloreRank(CLI::App& command) {
       report.entries.resize(static_cast<std::size_t>(**limit));
     }
     if (options->json) {
-      out << toJson(report) << "\n";
+      writeJsonLine(out, toJson(report));
     } else {
       printRanking(report, out);
     }

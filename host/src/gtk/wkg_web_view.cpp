@@ -68,26 +68,42 @@ struct WebView::Impl : std::enable_shared_from_this<WebView::Impl> {
         workers(services.workers),
         launcher(services.launcher) {}
 
-  // Page channels: each message is evaluated in the relay's world of the
-  // main frame, in the order the host sent them.
+  // The channels of one page load: each message is evaluated in the relay's
+  // world of the main frame, in the order the host sent them, and only while
+  // that page is still the one shown: the next page's callbacks count their
+  // ids from 1 again.
   class ChannelSenderImpl final : public ChannelSender {
    public:
     ChannelSenderImpl(std::weak_ptr<Impl> view, std::shared_ptr<MainThreadTasks> mainThread)
         : view_(std::move(view)), mainThread_(std::move(mainThread)) {}
     void send(std::uint32_t channelId, const Json& message) override {
-      mainThread_->post([view = view_, script = channelDeliveryScript(channelId, message)] {
-        if (const auto impl = view.lock(); impl && impl->view) {
-          webkit_web_view_evaluate_javascript(impl->view, script.c_str(), -1,
-                                              std::string(BRIDGE_WORLD).c_str(), nullptr, nullptr, nullptr,
-                                              nullptr);
-        }
-      });
+      mainThread_->post(
+          [view = view_, retired = retired_, script = channelDeliveryScript(channelId, message)] {
+            if (*retired) return;
+            if (const auto impl = view.lock(); impl && impl->view) {
+              webkit_web_view_evaluate_javascript(impl->view, script.c_str(), -1,
+                                                  std::string(BRIDGE_WORLD).c_str(), nullptr, nullptr,
+                                                  nullptr, nullptr);
+            }
+          });
     }
+    // On the main thread, as the deliveries are.
+    void retire() { *retired_ = true; }
 
    private:
     std::weak_ptr<Impl> view_;
     std::shared_ptr<MainThreadTasks> mainThread_;
+    std::shared_ptr<bool> retired_ = std::make_shared<bool>(false);
   };
+
+  // A new page load gets a table and channels of its own; what commands
+  // still running for the last page add or send afterwards is dropped.
+  void startPage() {
+    if (resources) resources->retire();
+    if (channels) channels->retire();
+    resources = std::make_shared<ResourceTable>();
+    channels = std::make_shared<ChannelSenderImpl>(weak_from_this(), mainThread);
+  }
 
   std::shared_ptr<MainThreadTasks> mainThread;
   std::string label;
@@ -96,8 +112,8 @@ struct WebView::Impl : std::enable_shared_from_this<WebView::Impl> {
   WorkerPool& workers;
   UriLauncher& launcher;
   WebKitWebView* view = nullptr;
-  std::shared_ptr<ResourceTable> resources = std::make_shared<ResourceTable>();
-  std::shared_ptr<ChannelSender> channels;
+  std::shared_ptr<ResourceTable> resources;
+  std::shared_ptr<ChannelSenderImpl> channels;
   ExternalLinkGate links;
 };
 
@@ -166,7 +182,7 @@ void onLinkActivated(WebKitUserContentManager*, WebKitJavascriptResult* result, 
   g_free(text);
   if (link && decideNavigation(*link, true) == NavigationDecision::Launch &&
       impl->links.linkActivated(*link, ExternalLinkGate::Clock::now())) {
-    impl->launcher.open(launchableUrl(*link));
+    if (const std::optional<std::string> launched = launchableUrl(*link)) impl->launcher.open(*launched);
   }
 }
 
@@ -186,7 +202,7 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   if (verdict == NavigationDecision::Allow && !newWindow) return FALSE;
   if (verdict == NavigationDecision::Launch &&
       impl->links.navigationWithGesture(uri, ExternalLinkGate::Clock::now())) {
-    impl->launcher.open(launchableUrl(uri));
+    if (const std::optional<std::string> launched = launchableUrl(uri)) impl->launcher.open(*launched);
   }
   // The app has one window: a page of its own asking for a new one loads
   // nowhere.
@@ -196,8 +212,8 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
 
 void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   // A new page starts with an empty resource table, so reloads do not pile
-  // up host objects.
-  if (event == WEBKIT_LOAD_COMMITTED) static_cast<Impl*>(data)->resources->clear();
+  // up host objects, and results of the last page's commands stay out of it.
+  if (event == WEBKIT_LOAD_COMMITTED) static_cast<Impl*>(data)->startPage();
 }
 
 std::string dataFolder(const char* base, const std::string& identifier) {
@@ -225,7 +241,7 @@ void setPageLanguages(WebKitWebContext* web) {
 WebView::WebView(const WindowSettings& settings, const WebViewServices& services,
                  std::shared_ptr<MainThreadTasks> mainThread)
     : impl_(std::make_shared<Impl>(settings, services, std::move(mainThread))) {
-  impl_->channels = std::make_shared<Impl::ChannelSenderImpl>(impl_, impl_->mainThread);
+  impl_->startPage();
   const std::string identifier = services.context.config.identifier;
 
   WebKitWebsiteDataManager* data =

@@ -17,7 +17,12 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
         return G_SOURCE_REMOVE;
       },
       &timedOut);
+  // What `done` reads may change on another thread without an event of the
+  // loop: look again every few milliseconds.
+  const guint poll = g_timeout_add(
+      10, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
   while (!done() && !timedOut) g_main_context_iteration(nullptr, TRUE);
+  g_source_remove(poll);
   if (!timedOut) g_source_remove(timer);
   return done();
 }

@@ -10,7 +10,7 @@ typedef struct _WebKitWebView WebKitWebView;
 namespace quillmere::host::e2e {
 
 // Spins the main loop until `done` holds or the time runs out; false on
-// timeout.
+// timeout. `done` is asked at least every 10 ms.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000);
 
 // A page's answer, compared by content: the order of an object's members is

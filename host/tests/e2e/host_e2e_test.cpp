@@ -11,12 +11,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "driver.h"
 #include "fixture_assets.h"
 #include "gtk_platform.h"
 #include "quillmere/host/quillmere_app.h"
 #include "quillmere/host/restart.h"
+#include "quillmere/host/update_commands.h"
+#include "support/update_server.h"
 
 extern char** environ;
 
@@ -35,6 +38,15 @@ class RecordingLauncher final : public UriLauncher {
   void open(const std::string& uri) override { opened.push_back(uri); }
   std::vector<std::string> opened;
 };
+
+// The calls of "plugin:test|late_stream" and what holds them.
+struct LateStreams {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> started{0};
+  std::atomic<int> finished{0};
+};
+LateStreams lateStreams;
 
 // A command the way the update service will add its own: handler, grant and
 // a channel back to the page.
@@ -58,7 +70,52 @@ class StreamService final : public Service {
     setup.permissions.grant("plugin:test|held", {"main"});
     setup.commands.add("plugin:test|held",
                        [](Invocation invocation, Reply reply) { reply(Json(invocation.resources->size())); });
+    // One channel message, sent once the test lets it go.
+    setup.permissions.grant("plugin:test|late_stream", {"main"});
+    setup.commands.add("plugin:test|late_stream", [](Invocation invocation, Reply reply) {
+      const auto id = Channel::parseId(invocation.arguments.value("onEvent", Json()));
+      if (!id) return reply(CommandError{"onEvent is not a channel"});
+      ++lateStreams.started;
+      lateStreams.released.wait();
+      Channel channel(*id, invocation.channels);
+      channel.send({{"late", true}});
+      channel.end();
+      reply(Json("late"));
+      ++lateStreams.finished;
+    });
   }
+};
+
+// The update service's own check against a local release server: answered
+// at once ("plugin:test|check"), or held by the server for a few seconds
+// ("plugin:test|held_check"), counting the held ones that have answered.
+class LocalUpdateChecks final : public Service {
+ public:
+  LocalUpdateChecks(updater::UpdaterConfig prompt, updater::UpdaterConfig held)
+      : prompt_(std::move(prompt)), held_(std::move(held)) {}
+
+  void setup(ServiceSetup& setup) override {
+    add(setup, "plugin:test|check", std::move(prompt_), nullptr);
+    add(setup, "plugin:test|held_check", std::move(held_), &heldAnswered);
+  }
+
+  static inline std::atomic<int> heldAnswered{0};
+
+ private:
+  static void add(ServiceSetup& setup, const std::string& name, updater::UpdaterConfig config,
+                  std::atomic<int>* answered) {
+    for (auto& [command, handler] : updateCommands(std::move(config))) {
+      if (command != "plugin:updater|check") continue;
+      setup.permissions.grant(name, {"main"});
+      setup.commands.add(name, [handler, answered](Invocation invocation, Reply reply) {
+        handler(std::move(invocation), std::move(reply));
+        if (answered) ++*answered;
+      });
+    }
+  }
+
+  updater::UpdaterConfig prompt_;
+  updater::UpdaterConfig held_;
 };
 
 fs::path scratch(const std::string& name) {
@@ -75,8 +132,14 @@ class HostWindow : public ::testing::Test {
     setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
     platform = new GtkPlatform();
     launcher = new RecordingLauncher();
+    releaseServer = new test_support::UpdateServerFixture();
+    const std::string offer = releaseServer->flatManifest("0.2.0", "/a.tar.gz", "c2ln").dump();
+    releaseServer->server.setRoutes(
+        {{"/latest.json", {{"body", offer}}}, {"/held/latest.json", {{"delay", 3.0}, {"body", offer}}}});
     ApplicationBuilder builder = quillmereBuilder();
     builder.service(std::make_unique<StreamService>());
+    builder.service(std::make_unique<LocalUpdateChecks>(releaseServer->config({"/latest.json"}),
+                                                        releaseServer->config({"/held/latest.json"})));
     app = builder.build(*platform, *launcher, makeAppContext(fixtureAssets()), {}).release();
     g_signal_connect(view(), "load-changed",
                      G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer) {
@@ -90,6 +153,7 @@ class HostWindow : public ::testing::Test {
     delete platform;
     delete app;
     delete launcher;
+    delete releaseServer;
   }
 
   static WebKitWebView* view() { return platform->webView(); }
@@ -108,6 +172,7 @@ class HostWindow : public ::testing::Test {
     return result.get<std::string>();
   }
 
+  static inline test_support::UpdateServerFixture* releaseServer = nullptr;
   static inline GtkPlatform* platform = nullptr;
   static inline RecordingLauncher* launcher = nullptr;
   static inline Application* app = nullptr;
@@ -210,6 +275,64 @@ TEST_F(HostWindow, APageLoadEmptiesTheResourceTable) {
   EXPECT_EQ(evaluate(view(), held), 2);
   ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
   EXPECT_EQ(evaluate(view(), held), 0);
+}
+
+// Checks that the release server holds while the page navigates: the update
+// records they find must not turn up in the next page's table. Two, so that
+// workers are left to serve the next page.
+TEST_F(HostWindow, ChecksThatOutliveTheirPageLeaveNothingToTheNextPage) {
+  openHome();
+  const char* held = "return await window.__QUILLMERE__.invoke('plugin:test|held');";
+  const Json found = evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:test|check');");
+  ASSERT_TRUE(found.is_object() && found.contains("rid")) << found;
+  EXPECT_EQ(evaluate(view(), held), 1);
+
+  releaseServer->server.clearRequests();
+  const int answered = LocalUpdateChecks::heldAnswered;
+  evaluate(view(), R"(
+    for (let i = 0; i < 2; i++) window.__QUILLMERE__.invoke('plugin:test|held_check').catch(() => {});)");
+  ASSERT_TRUE(waitFor([] { return releaseServer->server.requests().size() == 2; }));
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+  ASSERT_EQ(LocalUpdateChecks::heldAnswered, answered) << "the server answered before the next page loaded";
+  ASSERT_TRUE(waitFor([&] { return LocalUpdateChecks::heldAnswered == answered + 2; }));
+  EXPECT_EQ(evaluate(view(), held), 0);
+}
+
+// A command that streams to its page after the page has gone: the next page
+// numbers its callbacks from 1 again and must not hear it.
+TEST_F(HostWindow, ChannelMessagesAfterTheirPageHasGoneReachNoOtherPage) {
+  openHome();
+  // A held worker would keep the suite from ending.
+  struct Release {
+    bool done = false;
+    void now() {
+      if (!std::exchange(done, true)) lateStreams.release.set_value();
+    }
+    ~Release() { now(); }
+  } release;
+  const Json earlier = evaluate(view(), R"(
+    const id = window.__QUILLMERE__.transformCallback(() => {});
+    window.__QUILLMERE__.invoke('plugin:test|late_stream', { onEvent: '__CHANNEL__:' + id }).catch(() => {});
+    return id;)");
+  ASSERT_TRUE(waitFor([] { return lateStreams.started == 1; }));
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+  const Json later = evaluate(view(), R"(
+    window.heard = [];
+    return window.__QUILLMERE__.transformCallback((message) => heard.push(message));)");
+  ASSERT_EQ(later, earlier) << "the test needs both pages to have the same callback id";
+
+  release.now();
+  ASSERT_TRUE(waitFor([] { return lateStreams.finished == 1; }));
+  // Messages are delivered in the order they were sent: once this page's own
+  // stream has ended, anything sent before it would have arrived.
+  evaluate(view(), R"(
+    const bridge = window.__QUILLMERE__;
+    let done;
+    const ended = new Promise((resolve) => { done = resolve; });
+    const id = bridge.transformCallback((message) => { if (message.end) done(); });
+    await bridge.invoke('plugin:test|stream', { onEvent: '__CHANNEL__:' + id });
+    await ended;)");
+  EXPECT_EQ(evaluate(view(), "return heard;"), Json::array());
 }
 
 TEST_F(HostWindow, RefusesWindowSettersAndTheExitCommand) {
@@ -331,6 +454,48 @@ TEST_F(HostWindow, LinksInAFrameOfAnotherOriginOpenNothing) {
   evaluate(view(), "document.querySelector('iframe').remove();");
   clickAndWaitForLauncher(view(), *launcher, "download");
   EXPECT_EQ(launcher->opened, std::vector<std::string>{"https://example.org/downloads/quillmere.tar.gz"});
+}
+
+// The page cancels the user's click and follows the same address itself a
+// moment later, within the time WebKit still counts as the user's gesture.
+TEST_F(HostWindow, ACancelledClickOpensNothing) {
+  openHome();
+  launcher->opened.clear();
+  evaluate(view(), R"(
+    window.followedLater = false;
+    const donate = document.getElementById('donate');
+    donate.addEventListener('click', (event) => {
+      event.preventDefault();
+      setTimeout(() => {
+        location.href = donate.href;
+        window.followedLater = true;
+      }, 500);
+    }, { once: true });)");
+  e2e::clickElement(view(), "document.getElementById('donate')");
+  ASSERT_TRUE(waitFor([] { return evaluate(view(), "return window.followedLater;") == true; }));
+  clickAndWaitForLauncher(view(), *launcher, "download");
+  EXPECT_EQ(launcher->opened, std::vector<std::string>{"https://example.org/downloads/quillmere.tar.gz"});
+}
+
+TEST_F(HostWindow, MailLinksOpenWithOnlyTheirRecipientsSubjectAndBody) {
+  openHome();
+  launcher->opened.clear();
+  evaluate(view(), R"(
+    const links = { 'mail-attach-in-address': 'mailto:a@example.org&attach=/etc/passwd',
+                    'mail-second-question-mark': 'mailto:a@example.org?subject=x?attach=/etc/passwd' };
+    let top = 300;
+    for (const [id, href] of Object.entries(links)) {
+      const link = Object.assign(document.createElement('a'), { id, href, textContent: id });
+      link.style = `position: fixed; left: 20px; top: ${top}px; z-index: 9`;
+      top += 40;
+      document.body.append(link);
+    })");
+  e2e::clickElement(view(), "document.getElementById('mail-attach-in-address')");
+  clickAndWaitForLauncher(view(), *launcher, "mail-second-question-mark");
+  clickAndWaitForLauncher(view(), *launcher, "download");
+  EXPECT_EQ(launcher->opened,
+            (std::vector<std::string>{"mailto:a@example.org?subject=x%3Fattach%3D%2Fetc%2Fpasswd",
+                                      "https://example.org/downloads/quillmere.tar.gz"}));
 }
 
 struct ScenarioRun {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "quillmere/host/update_commands.h"
 #include "quillmere/updater/error.h"
 #include "quillmere/updater/http.h"
@@ -129,6 +132,22 @@ TEST_F(CheckOverHttps, TheTimeLimitAppliesToEachRequest) {
       valueOf(fixture_.harness({"/slow", "/update"})->call("plugin:updater|check", {{"timeout", 1000}}))
           .is_object());
   EXPECT_TRUE(valueOf(fixture_.harness({"/slow"})->call("plugin:updater|check", Json::object())).is_object());
+}
+
+TEST_F(CheckOverHttps, ACheckThatOutlivesItsPageKeepsNothing) {
+  // The server holds its answer until well after the page has gone.
+  fixture_.server.setRoutes({{"/held", {{"delay", 3.0}, {"body", offer("0.2.0")["body"]}}}});
+  auto harness = fixture_.harness({"/held"});
+  const std::shared_ptr<ResourceTable> page = harness->resources;
+  auto answer =
+      std::async(std::launch::async, [&] { return harness->call("plugin:updater|check", Json::object()); });
+  for (int i = 0; i < 2000 && fixture_.server.requests().empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(fixture_.server.requests().size(), 1u);
+  page->retire();
+  EXPECT_EQ(errorOf(answer.get()), "The page that made this call has gone");
+  EXPECT_EQ(page->size(), 0u);
 }
 
 TEST_F(CheckOverHttps, FollowsRedirectsButNotLoops) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "quillmere/updater/app_folder.h"
+#include "quillmere/updater/error.h"
 #include "quillmere/updater/manifest.h"
+#include "quillmere/updater/version.h"
 #include "update_commands/command_harness.h"
 
 namespace quillmere::host {
@@ -20,8 +23,8 @@ class ReleaseScript : public ::testing::Test {
     test_support::writeFile(fixture_.dir / "build/host/quillmere", "#!/bin/sh\necho 0.2.0\n");
   }
 
-  int release(const std::vector<std::string>& extra) {
-    std::vector<std::string> command = {QUILLMERE_RELEASE_SCRIPT,
+  int release(const std::vector<std::string>& extra, const std::string& script = QUILLMERE_RELEASE_SCRIPT) {
+    std::vector<std::string> command = {script,
                                         "--version",
                                         "0.2.0",
                                         "--notes",
@@ -99,6 +102,92 @@ TEST_F(ReleaseScript, RefusesABuildThatEmbedsTheTestSite) {
   EXPECT_FALSE(fs::exists(out_ / "latest.json"));
   test_support::writeFile(fixture_.dir / "build/host/embedded-site.txt", "site /src/web/dist\n");
   EXPECT_EQ(release(arguments), 0);
+}
+
+bool appParses(const std::string& version) {
+  try {
+    updater::Version::parse(version);
+    return true;
+  } catch (const updater::UpdaterError&) {
+    return false;
+  }
+}
+
+TEST_F(ReleaseScript, TakesExactlyTheVersionsTheAppParses) {
+  fs::permissions(fixture_.dir / "build/host/quillmere", fs::perms(0755));
+  const struct {
+    std::string version;
+    bool accepted;
+  } cases[] = {
+      {"0.2.0", true},         {"1.0.0-beta.1", true},
+      {"0.2.0+2", true},       {"0.2.0-rc.1+build.007", true},
+      {"0.2.0-0.a-b", true},   {"18446744073709551615.0.0", true},
+      {"0.2.0-..", false},     {"0.2.0-a..b", false},
+      {"0.2.0-", false},       {"0.2.0+", false},
+      {"0.2.0+a+b", false},    {"0.2.0-01", false},
+      {"01.2.0", false},       {"0.2.00", false},
+      {"0.2.0-beta_1", false}, {"18446744073709551616.0.0", false},
+      {"v0.2.0", false},       {"0.2", false},
+      {"0.2.0.1", false},      {" 0.2.0", false},
+      {"0.2.0\n", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(appParses(c.version), c.accepted) << c.version;
+    fs::remove_all(out_);
+    const int status = release({"--version", c.version, "--base-url", "https://example.test/downloads",
+                                "--key", fixture_.key.secretKey.string()});
+    EXPECT_EQ(status == 0, c.accepted) << c.version;
+    if (c.accepted && status == 0) {
+      EXPECT_EQ(Json::parse(test_support::readFile(out_ / "latest.json"))["version"], c.version);
+    } else {
+      EXPECT_FALSE(fs::exists(out_ / "latest.json")) << c.version;
+    }
+  }
+}
+
+// A copy of the script in a repository of its own, so that keys can be put
+// inside it, and every way of naming one of them from outside.
+TEST_F(ReleaseScript, RefusesEveryPathToAKeyInsideTheRepository) {
+  fs::permissions(fixture_.dir / "build/host/quillmere", fs::perms(0755));
+  const fs::path repository = fixture_.dir / "repository";
+  const fs::path outside = fixture_.dir / "outside";
+  fs::create_directories(repository / "scripts");
+  fs::create_directories(repository / "keys");
+  fs::create_directories(outside);
+  fs::copy_file(QUILLMERE_RELEASE_SCRIPT, repository / "scripts/release");
+  fs::copy_file(fixture_.key.secretKey, repository / "keys/quillmere.key");
+  fs::copy_file(fixture_.key.secretKey, outside / "own.key");
+  fs::create_directory_symlink(repository, fixture_.dir / "via-link");
+  fs::create_hard_link(repository / "keys/quillmere.key", outside / "hard-link.key");
+  fs::create_symlink(repository / "keys/quillmere.key", outside / "symlink.key");
+  fs::create_directory_symlink(outside, repository / "keys-elsewhere");
+
+  const std::string script = (repository / "scripts/release").string();
+  const std::string scriptViaLink = (fixture_.dir / "via-link/scripts/release").string();
+  const struct {
+    std::string script;
+    fs::path key;
+    bool accepted;
+  } cases[] = {
+      {script, repository / "keys/quillmere.key", false},
+      {scriptViaLink, repository / "keys/quillmere.key", false},
+      {scriptViaLink, fixture_.dir / "via-link/keys/quillmere.key", false},
+      {script, fixture_.dir / "via-link/keys/quillmere.key", false},
+      {script, outside / "hard-link.key", false},
+      {script, outside / "symlink.key", false},
+      {script, repository / "keys-elsewhere/hard-link.key", false},
+      // Keys that do live elsewhere, however they are reached.
+      {script, outside / "own.key", true},
+      {scriptViaLink, outside / "own.key", true},
+      {script, repository / "keys-elsewhere/own.key", true},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(out_);
+    const int status =
+        release({"--base-url", "https://example.test/downloads", "--key", c.key.string()}, c.script);
+    EXPECT_EQ(status == 0, c.accepted) << c.script << " with " << c.key;
+    EXPECT_EQ(fs::exists(out_ / "latest.json"), c.accepted) << c.script << " with " << c.key;
+  }
 }
 
 }  // namespace

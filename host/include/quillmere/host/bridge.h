@@ -30,7 +30,9 @@ std::string relayScript();
 std::string channelDeliveryScript(std::uint32_t callbackId, const Json& message);
 
 // Routes a raw message of the relay to its command. `reply` may be called
-// from any thread; the platform layer carries it back to the main thread.
+// from any thread; the platform layer carries it back to the main thread. It
+// is not called at all when `resources`, the calling page's table, has been
+// retired by the time the command answers.
 class Bridge {
  public:
   Bridge(const CommandRegistry& commands, const PermissionTable& permissions, WorkerPool& workers)

@@ -18,10 +18,10 @@ enum class NavigationDecision {
 // dropped.
 NavigationDecision decideNavigation(std::string_view url, bool userFollowed);
 
-// What the launcher gets of an address: a mail address keeps its recipients
-// and only the subject, body, cc and bcc fields, so a page cannot make the
-// mail program attach a file or add headers; other addresses are unchanged.
-std::string launchableUrl(std::string_view url);
+// What the launcher gets of an address: a mail address as
+// launchableMailLink (mail_link.h) writes it, nothing when it has no plain
+// recipients; other addresses unchanged.
+std::optional<std::string> launchableUrl(std::string_view url);
 
 // The link in a relay's report {"link", "url"} when the reporting frame is
 // one of the app's own; nothing for a report from any other frame or one
