@@ -60,7 +60,8 @@ std::unique_ptr<Application> ApplicationBuilder::build(Platform& platform, UriLa
   // freed memory in the workers' arenas: given back once they fall idle.
   reuseFreedMemoryBetweenAnswers();
   app->workers_ = std::make_unique<WorkerPool>(4, releaseFreedMemory);
-  app->bridge_ = std::make_unique<Bridge>(app->commands_, app->context_.permissions, *app->workers_);
+  app->commandWorkers_ = std::make_unique<WorkerPool>(4, releaseFreedMemory);
+  app->bridge_ = std::make_unique<Bridge>(app->commands_, app->context_.permissions, *app->commandWorkers_);
   platform.initialize(app->context_.package);
   for (const WindowSettings& window : app->context_.config.windows) {
     platform.createWindow(window, {app->context_, *app->bridge_, *app->workers_, launcher});

@@ -113,6 +113,47 @@ TEST(StartSequence, CommandsStillRunningAreToldToStopOnceTheLoopHasEnded) {
   EXPECT_TRUE(stopSeen);
 }
 
+// Update checks and downloads wait on the network for as long as their
+// deadlines allow; the pages' own files must not queue behind them.
+TEST(StartSequence, PageFilesAreAnsweredWhileEveryCommandWorkerWaits) {
+  struct Holds final : Service {
+    explicit Holds(std::shared_future<void> release) : release(std::move(release)) {}
+    void setup(ServiceSetup& setup) override {
+      setup.commands.add("test|hold", [release = release](Invocation, Reply reply) {
+        // Bounded, so a fault fails the test instead of hanging it.
+        release.wait_for(std::chrono::seconds(30));
+        reply(Json(nullptr));
+      });
+      setup.permissions.grant("test|hold", {"main"});
+    }
+    std::shared_future<void> release;
+  };
+  std::promise<void> release;
+  std::atomic<int> held{0};
+  std::atomic<bool> answered{false};
+  FakePlatform platform;
+  platform.onWindow = [&](const WebViewServices& services) {
+    const auto resources = std::make_shared<ResourceTable>();
+    for (int call = 0; call < 8; ++call) {
+      services.bridge.receive(R"({"cmd":"test|hold","args":{},"url":"quillmere://localhost/"})", "main",
+                              resources, nullptr, [&](CommandResult) { ++held; });
+    }
+    // Shared: where the file does wait, it is answered after this returns.
+    const auto served = std::make_shared<std::promise<void>>();
+    services.workers.post([served] { served->set_value(); });
+    answered = served->get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+  };
+  ApplicationBuilder builder;
+  builder.service(std::make_unique<Holds>(release.get_future().share()));
+  std::string errors;
+  EXPECT_EQ(runCapturing(
+                builder, platform, [] { return makeAppContext(fixtureAssets()); }, errors),
+            0);
+  EXPECT_TRUE(answered) << "a page's file waited for the commands";
+  EXPECT_EQ(held, 8);
+}
+
 TEST(StartSequence, FailuresExitWith101AndTheirMessage) {
   struct Case {
     const char* what;

@@ -69,7 +69,11 @@ class Application : public AppControl {
   CommandRegistry commands_;
   std::stop_source closing_;
   // Destroyed before the registry it reads: the workers are joined first.
+  // The pages' files are answered on workers of their own: commands may wait
+  // on the network for minutes (an update check against a slow server), and
+  // a page must still load meanwhile.
   std::unique_ptr<WorkerPool> workers_;
+  std::unique_ptr<WorkerPool> commandWorkers_;
   std::unique_ptr<Bridge> bridge_;
   std::atomic<bool> restarting_{false};
   std::atomic<int> exitStatus_{0};

@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import { act } from "react";
+import { flushSync } from "react-dom";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { listLink } from "./link-forms";
@@ -92,10 +93,11 @@ describe("usePersistentSettings", () => {
     expect(settings.current.state).toBe(before);
   });
 
-  it("stores a change before the next task, so a reload or a closed window right after it keeps it", async () => {
+  // React commits a click's or a key's change before the event returns, as
+  // flushSync does; the entry must be written by then.
+  it("stores a change as it is committed, so a reload or a closed window right after it keeps it", () => {
     const settings = mountSettings();
-    settings.current.set.gate(true);
-    await new Promise((done) => setTimeout(done, 0));
+    flushSync(() => settings.current.set.gate(true));
     expect(storedEntries()).toEqual({ "test:v1:gate": "true" });
   });
 

@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import { act } from "react";
+import { flushSync } from "react-dom";
 import { createRoot, type Root } from "react-dom/client";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storedLevel, storedNullableXp } from "./stored-settings";
@@ -50,10 +51,12 @@ describe("usePersistentState", () => {
     expect(localStorage.getItem(levelKey)).toBe("70");
   });
 
-  it("stores a change before the next task, so a reload or a closed window right after it keeps it", async () => {
+  // React commits a click's or a key's change before the event returns, as
+  // flushSync does; the entry must be written by then, before a reload or a
+  // closed window can come.
+  it("stores a change as it is committed, so a reload or a closed window right after it keeps it", () => {
     const probe = mountLevel();
-    probe.set(70);
-    await new Promise((done) => setTimeout(done, 0));
+    flushSync(() => probe.set(70));
     expect(localStorage.getItem(levelKey)).toBe("70");
   });
 
