@@ -4,34 +4,18 @@ import { journeys } from "./support/journey";
 import { TOOL_CASES } from "./support/tool-cases";
 import { expectToolShown } from "./support/tool-steps";
 
-// Part of each tool's name, as a player would type it.
-const TYPED = {
-  "Bank XP": "bank",
-  "Monster XP": "monst",
-  "Giants' Foundry": "giant",
-  "Blast Furnace": "blast",
-  "Vale Totems": "vale",
-  "Logs to Level": "logs",
-  "Gather Time": "gath",
-} as const satisfies Record<string, string>;
-
-const CASES = TOOL_CASES.map((tool) => ({
-  ...tool,
-  typed: TYPED[tool.label as keyof typeof TYPED],
-}));
-
 journeys("command menu", (page) => {
-  it.each(CASES)("Ctrl+K, $typed and Enter open $label", async (tool) => {
+  it.each(TOOL_CASES)("Ctrl+K, $searched and Enter open $label", async (tool) => {
     await page().open("/");
     await page().press(Key.CONTROL, "k");
     const menu = await page().byRole("dialog", { name: "Command menu" });
-    await page().type(tool.typed);
+    await page().type(tool.searched);
     // Enter runs the option the filter has put first and selected.
     await vi.waitFor(
       async () => {
         const [option] = await page().allByRole("option", { name: tool.label, within: menu });
         if ((await option?.getAttribute("aria-selected")) !== "true")
-          throw new Error(`${tool.label} is not the selected option after typing ${tool.typed}`);
+          throw new Error(`${tool.label} is not the selected option after typing ${tool.searched}`);
       },
       { timeout: 10_000, interval: 100 },
     );

@@ -3,8 +3,8 @@ import { defineConfig } from "vitest/config";
 import { ENGINES } from "./support/engines.ts";
 
 // The journeys drive real browsers through WebDriver against the exported
-// site: one project per engine, each in a single worker, so the two engines
-// run side by side and every journey file runs once in each.
+// site: one project per engine, so every journey file runs once in each, and
+// two workers, so two browsers run side by side (more with --maxWorkers).
 export default defineConfig({
   root: fileURLToPath(new URL("..", import.meta.url)),
   test: {
@@ -16,11 +16,13 @@ export default defineConfig({
     hookTimeout: 60_000,
     // A page answers within the same bound as a lookup (support/site-page.ts).
     expect: { poll: { timeout: 10_000, interval: 100 } },
+    // The pool is shared by both projects; a project's own maxWorkers of 1
+    // would run every file of both, one after another.
+    maxWorkers: 2,
     projects: ENGINES.map((engine) => ({
       extends: true,
       test: {
         name: engine,
-        maxWorkers: 1,
         env: {
           QUILLMERE_JOURNEY_ENGINE: engine,
           // Selenium Manager downloads drivers; every driver here is started

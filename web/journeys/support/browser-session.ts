@@ -7,8 +7,6 @@ import { webkitLaunch } from "./webkit-session";
 
 export interface BrowserSession {
   driver: WebDriver;
-  /** What the driver and its browser printed so far. */
-  driverOutput(): string;
   quit(): Promise<void>;
 }
 
@@ -24,7 +22,10 @@ const WINDOW = { width: 1280, height: 900 };
 /** A new browser of `engine`, driven through a driver process of its own. */
 export async function openSession(engine: Engine): Promise<BrowserSession> {
   const launch = LAUNCHES[engine]();
-  const driverProcess = await startDriver(launch.driver, launch.driverArgs);
+  const driverProcess = await startDriver(launch.driver, launch.driverArgs).catch((error) => {
+    launch.cleanUp();
+    throw error;
+  });
   let driver: WebDriver;
   try {
     driver = await new Builder()
@@ -43,7 +44,6 @@ export async function openSession(engine: Engine): Promise<BrowserSession> {
   await driver.manage().setTimeouts({ script: 60_000 });
   return {
     driver,
-    driverOutput: driverProcess.output,
     quit: async () => {
       try {
         await driver.quit();

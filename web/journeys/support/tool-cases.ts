@@ -13,6 +13,8 @@ export interface SettingChange {
 export interface ToolCase {
   href: string;
   label: string;
+  /** Part of the label, as a player types it into the command menu. */
+  searched: string;
   /** A figure the tool computes, shown as soon as the page opens. */
   figure: Target;
   change: SettingChange;
@@ -22,6 +24,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/herblore/bank-xp",
     label: "Bank XP",
+    searched: "bank",
     figure: { role: "region", name: "Total banked Herblore XP" },
     change: {
       dialog: { name: "Herblore settings", tab: "Levels & farming" },
@@ -31,6 +34,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/herblore/monster-xp",
     label: "Monster XP",
+    searched: "monst",
     // The ranking's first entry: its monster and XP per kill. (WebKit exposes
     // the ranking itself, a list drawn without markers, as a group.)
     figure: { role: "button", name: /^1 .+ xp\/kill$/ },
@@ -42,6 +46,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/smithing/giants-foundry",
     label: "Giants' Foundry",
+    searched: "giant",
     figure: { role: "region", name: /^Giants' Foundry plan · level/ },
     change: {
       dialog: { name: "Smithing settings", tab: "Levels & target" },
@@ -51,6 +56,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/smithing/blast-furnace",
     label: "Blast Furnace",
+    searched: "blast",
     figure: { hook: 'tr[data-bar="gold"]' },
     change: {
       dialog: { name: "Smithing settings", tab: "Blast Furnace" },
@@ -60,6 +66,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/fletching/vale-totems",
     label: "Vale Totems",
+    searched: "vale",
     figure: { hook: 'tr[data-log="oak"]' },
     change: {
       dialog: { name: "Fletching settings", tab: "Vale Totems" },
@@ -69,6 +76,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/woodcutting/logs-to-level",
     label: "Logs to Level",
+    searched: "logs",
     figure: { hook: 'tr[data-tree="oak"]' },
     change: {
       dialog: { name: "Woodcutting settings", tab: "Levels & target" },
@@ -78,6 +86,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
   {
     href: "/woodcutting/gather-time",
     label: "Gather Time",
+    searched: "gath",
     figure: { hook: 'tr[data-tree="oak"]' },
     change: { control: { role: "spinbutton", name: "Logs to gather", typed: "2000" } },
   },
