@@ -56,6 +56,12 @@ journeys("accessibility", (page) => {
     );
   });
 
+  it("the Monster XP ranking is a list, as its markers are not drawn", async () => {
+    await page().open("/herblore/monster-xp");
+    const ranking = await page().byRole("list", { name: "Farmable monsters by XP per kill" });
+    expect(await ranking.getAriaRole()).toBe("list");
+  });
+
   it.each(THEMES)("in the %s theme, every tab of every settings dialog", async (theme) => {
     for (const { path, name, tabs } of DIALOGS) {
       await openInTheme(page(), theme, path);

@@ -35,8 +35,7 @@ export const TOOL_CASES: readonly ToolCase[] = [
     href: "/herblore/monster-xp",
     label: "Monster XP",
     searched: "monst",
-    // The ranking's first entry: its monster and XP per kill. (WebKit exposes
-    // the ranking itself, a list drawn without markers, as a group.)
+    // The ranking's first entry: its monster and XP per kill.
     figure: { role: "button", name: /^1 .+ xp\/kill$/ },
     change: {
       dialog: { name: "Herblore settings", tab: "Levels & farming" },

@@ -46,7 +46,9 @@ function RankingPage({
   const page = engine.herblore.farmRankingPage(entries.length, pageIndex);
   return (
     <>
-      <ol className="space-y-1" aria-label="Farmable monsters by XP per kill">
+      {/* WebKit hands a list drawn without markers to screen readers as a
+          plain group; the role keeps it a list there. */}
+      <ol role="list" className="space-y-1" aria-label="Farmable monsters by XP per kill">
         {entries.slice(page.begin, page.end).map((entry, position) => {
           const selected = entry.monsterId === monsterId;
           return (
