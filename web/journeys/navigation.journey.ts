@@ -42,4 +42,10 @@ journeys("navigation by click", (page) => {
     await (await sidebarLink(page(), to)).click();
     await expectToolShown(page(), to);
   });
+
+  it.each(TOOL_CASES)("the download page's sidebar opens $label", async (tool) => {
+    await page().open("/download");
+    await (await sidebarLink(page(), tool)).click();
+    await expectToolShown(page(), tool);
+  });
 });

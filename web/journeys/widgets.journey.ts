@@ -270,4 +270,28 @@ journeys("widgets by keyboard and pointer", (page) => {
     await page().goneByRole("dialog", { name: "Herblore settings" });
     expect(await hasFocus(page(), opener)).toBe(true);
   });
+
+  it("a toast's Undo is reached by keyboard while the dialog it came from stays open", async () => {
+    const bank = "207\tGrimy ranarr weed\t87\n3051\tGrimy snapdragon\t40";
+    await page().open("/");
+    await page().store({ "hc:paste": JSON.stringify(bank) });
+    await page().open("/herblore/bank-xp");
+    const opener = await page().byRole("button", { name: "Settings" });
+    await tabTo(page(), opener);
+    await page().press(Key.ENTER);
+    const dialog = await page().byRole("dialog", { name: "Herblore settings" });
+    const box = await page().byRole("textbox", { name: "Bank export", within: dialog });
+    await expect.poll(() => box.getAttribute("value")).toBe(bank);
+    await tabTo(page(), await page().byRole("button", { name: "Clear", within: dialog }));
+    await page().press(Key.ENTER);
+    await expect.poll(() => box.getAttribute("value")).toBe("");
+
+    const notifications = await page().byRole("region", { name: "Notifications" });
+    const undo = await page().byRole("button", { name: "Undo", within: notifications });
+    await tabTo(page(), undo);
+    expect(await focusIsWithin(page(), dialog)).toBe(true);
+    await page().press(Key.ENTER);
+    await expect.poll(() => box.getAttribute("value")).toBe(bank);
+    await page().byRole("dialog", { name: "Herblore settings" });
+  });
 });
