@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <iostream>
+#include <iterator>
 
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
@@ -97,17 +100,43 @@ double parseNumber(const std::string& text, const std::string& what) {
   return *number;
 }
 
-int LevelOptions::currentLevel(int fallback) const {
-  return level ? clampInteger(*level, MIN_LEVEL, MAX_LEVEL, fallback) : fallback;
+std::string readInputFile(const std::string& path) {
+  if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::string text;
+  bool failed = file == nullptr;
+  if (file != nullptr) {
+    char buffer[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
+    failed = std::ferror(file) != 0;
+    std::fclose(file);
+  }
+  if (failed) throw UsageError("cannot read '" + path + "'");
+  return text;
 }
 
-std::optional<double> LevelOptions::currentXp() const {
-  if (!xp) return std::nullopt;
-  return clampInteger(*xp, 0, XP_INPUT_MAX, 0);
+void addSettingsFile(CLI::App& command, std::optional<std::string>& into) {
+  addSingle(command, "--settings", "FILE",
+            "take the settings from FILE, a settings file the pages export (Your data, Export settings); "
+            "the options given here win",
+            [&into](const std::string& text) {
+              into = text;
+              return std::string();
+            });
 }
 
-int LevelOptions::targetLevel(int fallback) const {
-  return target ? clampInteger(*target, MIN_LEVEL, MAX_LEVEL, fallback) : fallback;
+StoredEntries settingsFileEntries(const std::optional<std::string>& path) {
+  if (!path) return {};
+  std::string text;
+  try {
+    text = readInputFile(*path);
+  } catch (const UsageError&) {
+    throw UsageError("--settings: cannot read '" + *path + "'");
+  }
+  SettingsFileReading reading = readSettingsFile(text);
+  if (!reading.entries) throw UsageError("--settings: '" + *path + "' " + reading.problem);
+  return std::move(*reading.entries);
 }
 
 void addLevelOptions(CLI::App& command, LevelOptions& into, const std::string& skill, int defaultLevel,
