@@ -65,11 +65,13 @@ struct LevelOptions {
   template <typename Settings>
   void applyTo(Settings& settings) const {
     if (level)
-      settings.currentLevel = clampInteger(*level, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.currentLevel));
+      settings.currentLevel =
+          clampInteger(*level, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.currentLevel));
     if (xp) settings.currentXp = clampInteger(*xp, 0, XP_INPUT_MAX, 0);
     if (xpMode || xp) settings.xpMode = xpMode.value_or(true);
     if (target)
-      settings.targetLevel = clampInteger(*target, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.targetLevel));
+      settings.targetLevel =
+          clampInteger(*target, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.targetLevel));
   }
 };
 

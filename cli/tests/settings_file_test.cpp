@@ -37,10 +37,19 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
 }
 
 // The file's settings written out as options, tool by tool.
-const std::vector<std::string> HERBLORE = {"--farming",   "85",   "--herblore", "77",     "--gate",
-                                           "--compost",   "supercompost",       "--secateurs=false",
-                                           "--limit-by-secondaries",            "--disable",
-                                           "ranging-potion", "--pin", "ranarr=prayer-potion"};
+const std::vector<std::string> HERBLORE = {"--farming",
+                                           "85",
+                                           "--herblore",
+                                           "77",
+                                           "--gate",
+                                           "--compost",
+                                           "supercompost",
+                                           "--secateurs=false",
+                                           "--limit-by-secondaries",
+                                           "--disable",
+                                           "ranging-potion",
+                                           "--pin",
+                                           "ranarr=prayer-potion"};
 const struct {
   std::vector<std::string> command;
   std::vector<std::string> options;
@@ -52,13 +61,14 @@ const struct {
      {"--level", "70", "--xp", "800000", "--axe", "crystal", "--in-guild=false", "--lumberjack-outfit",
       "--quantity", "2000"}},
     {{"fletching", "vale-totems"},
-     {"--level", "60", "--target", "85", "--supply-mode", "selfSufficient", "--woodcutting-level", "70", "--axe",
-      "rune", "--fletching-knife"}},
+     {"--level", "60", "--target", "85", "--supply-mode", "selfSufficient", "--woodcutting-level", "70",
+      "--axe", "rune", "--fletching-knife"}},
     {{"smithing", "giants-foundry"},
-     {"--level", "40", "--target", "85", "--mistakes", "1", "--grog", "--unlock", "members", "--unlock", "sote",
-      "--owned", "steel=101", "--select", "1=bronze-iron-9-19", "--sort", "xpPerHour", "--seconds-per-visit",
-      "45"}},
-    {{"smithing", "blast-furnace"}, {"--level", "40", "--target", "85", "--penalty", "10", "--coal-bag", "--bar", "steel"}},
+     {"--level", "40", "--target", "85", "--mistakes", "1", "--grog", "--unlock", "members", "--unlock",
+      "sote", "--owned", "steel=101", "--select", "1=bronze-iron-9-19", "--sort", "xpPerHour",
+      "--seconds-per-visit", "45"}},
+    {{"smithing", "blast-furnace"},
+     {"--level", "40", "--target", "85", "--penalty", "10", "--coal-bag", "--bar", "steel"}},
     {{"herblore", "rank"}, HERBLORE},
     {{"herblore", "monster"}, joined({"Nechryael", "--kills-per-hour", "300"}, HERBLORE)},
 };
@@ -80,7 +90,8 @@ TEST(SettingsFile, GivesTheFiguresOfTheSettingsItHolds) {
   const CliRun fromFile = runCli({"herblore", "bank-xp", "--settings", EXPORT, "--json"});
   ASSERT_EQ(fromFile.status, 0) << fromFile.err;
   EXPECT_EQ(fromFile.out, runCli(joined({"herblore", "bank-xp", bank, "--json"}, HERBLORE)).out);
-  const CliRun namedBank = runCli({"herblore", "bank-xp", "-", "--settings", EXPORT, "--json"}, "5295\tRanarr seed\t1");
+  const CliRun namedBank =
+      runCli({"herblore", "bank-xp", "-", "--settings", EXPORT, "--json"}, "5295\tRanarr seed\t1");
   EXPECT_EQ(namedBank.out,
             runCli(joined({"herblore", "bank-xp", "--json"}, HERBLORE), "5295\tRanarr seed\t1").out);
 }
@@ -94,12 +105,34 @@ TEST(SettingsFile, OptionsGivenBesideItWin) {
        {"woodcutting", "gather-time", "--level", "70", "--xp", "800000", "--xp-mode=false", "--axe", "rune",
         "--in-guild=false", "--lumberjack-outfit", "--quantity", "10"}},
       {{"woodcutting", "logs-to-level", "--level", "50"},
-       {"woodcutting", "logs-to-level", "--level", "50", "--xp", "800000", "--target", "90", "--axe", "crystal",
-        "--in-guild=false", "--lumberjack-outfit"}},
+       {"woodcutting", "logs-to-level", "--level", "50", "--xp", "800000", "--target", "90", "--axe",
+        "crystal", "--in-guild=false", "--lumberjack-outfit"}},
       {{"smithing", "giants-foundry", "--owned", "steel=3", "--select", "30=steel-pure", "--unlock", "ds1"},
-       {"smithing", "giants-foundry", "--level", "40", "--target", "85", "--mistakes", "1", "--grog", "--unlock",
-        "members", "--unlock", "sote", "--unlock", "ds1", "--owned", "steel=3", "--select", "1=bronze-iron-9-19",
-        "--select", "30=steel-pure", "--sort", "xpPerHour", "--seconds-per-visit", "45"}},
+       {"smithing",
+        "giants-foundry",
+        "--level",
+        "40",
+        "--target",
+        "85",
+        "--mistakes",
+        "1",
+        "--grog",
+        "--unlock",
+        "members",
+        "--unlock",
+        "sote",
+        "--unlock",
+        "ds1",
+        "--owned",
+        "steel=3",
+        "--select",
+        "1=bronze-iron-9-19",
+        "--select",
+        "30=steel-pure",
+        "--sort",
+        "xpPerHour",
+        "--seconds-per-visit",
+        "45"}},
       {{"herblore", "monster", "Aberrant spectre", "--gate=false", "--pin", "ranarr=defence-potion"},
        {"herblore", "monster", "Aberrant spectre", "--kills-per-hour", "300", "--farming", "85", "--herblore",
         "77", "--compost", "supercompost", "--secateurs=false", "--disable", "ranging-potion", "--pin",
@@ -124,7 +157,8 @@ TEST(SettingsFile, KeysNoStoreKnowsAndUnreadableEntriesAreIgnored) {
 
 TEST(SettingsFile, AFileThatIsNoSettingsFileIsRefusedByName) {
   const std::string bank = scratchFile("bank-as-settings.txt", BANK);
-  const std::string other = scratchFile("other.json", R"({"format":"something-else","version":1,"entries":{}})");
+  const std::string other =
+      scratchFile("other.json", R"({"format":"something-else","version":1,"entries":{}})");
   const std::string newer =
       scratchFile("newer.json", R"({"format":"quillmere-settings","version":4,"entries":{}})");
   const std::string missing = ::testing::TempDir() + "no-such-settings.json";
@@ -141,7 +175,8 @@ TEST(SettingsFile, AFileThatIsNoSettingsFileIsRefusedByName) {
            "' was written by a newer Quillmere (settings file version 4; this one reads version 1)\n"},
       {{"fletching", "vale-totems", "--settings", missing},
        "quillmere-cli fletching vale-totems: --settings: cannot read '" + missing + "'\n"},
-      {{"herblore", "monster", "--settings", "/"}, "quillmere-cli herblore monster: --settings: cannot read '/'\n"},
+      {{"herblore", "monster", "--settings", "/"},
+       "quillmere-cli herblore monster: --settings: cannot read '/'\n"},
       {{"woodcutting", "gather-time", "--settings", EXPORT, "--settings", EXPORT},
        "quillmere-cli woodcutting gather-time: --settings: given more than once; it takes one value\n"},
   };
@@ -154,12 +189,13 @@ TEST(SettingsFile, AFileThatIsNoSettingsFileIsRefusedByName) {
 }
 
 TEST(SettingsFile, AMonsterComesFromTheFileOnlyWhenOneIsPicked) {
-  const std::string none = scratchFile("no-monster.json",
-                                       R"({"format":"quillmere-settings","version":1,"entries":{"hc:monsterId":"null"}})");
+  const std::string none = scratchFile(
+      "no-monster.json", R"({"format":"quillmere-settings","version":1,"entries":{"hc:monsterId":"null"}})");
   const CliRun run = runCli({"herblore", "monster", "--settings", none});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "quillmere-cli herblore monster: needs a monster: no monster is picked in --settings\n");
-  EXPECT_EQ(runCli({"herblore", "monster"}).err, "quillmere-cli herblore monster: needs a monster, by name or id\n");
+  EXPECT_EQ(runCli({"herblore", "monster"}).err,
+            "quillmere-cli herblore monster: needs a monster, by name or id\n");
 }
 
 TEST(SettingsFile, EveryToolSubcommandTakesIt) {

@@ -11,17 +11,44 @@ namespace {
 
 TEST(JsonReader, RefusesWhatJsonParseRefuses) {
   const char* refused[] = {
-      "",          " ",        "nul",       "True",     "01",       "1.",        ".5",       "+1",
-      "-",         "1e",       "1e+",       "0x10",     "NaN",      "Infinity",  "'text'",   "\"open",
-      "\"\\x\"",   "\"\\u12\"", "[1,]",     "[1 2]",    "{\"a\":1,}", "{a:1}",    "{\"a\" 1}", "[",
-      "{\"a\":}",  "1 2",      "\"tab\there\"", "// note\n1", "\xEF\xBB\xBF" "1",
+      "",
+      " ",
+      "nul",
+      "True",
+      "01",
+      "1.",
+      ".5",
+      "+1",
+      "-",
+      "1e",
+      "1e+",
+      "0x10",
+      "NaN",
+      "Infinity",
+      "'text'",
+      "\"open",
+      "\"\\x\"",
+      "\"\\u12\"",
+      "[1,]",
+      "[1 2]",
+      "{\"a\":1,}",
+      "{a:1}",
+      "{\"a\" 1}",
+      "[",
+      "{\"a\":}",
+      "1 2",
+      "\"tab\there\"",
+      "// note\n1",
+      "\xEF\xBB\xBF"
+      "1",
   };
   for (const char* text : refused) EXPECT_FALSE(parseJson(text)) << text;
 }
 
 TEST(JsonReader, ReadsEachKindOfValue) {
-  const auto value = parseJson(" {\"n\": -12.5e1, \"t\": true, \"f\": false, \"z\": null, \"s\": \"x\", "
-                               "\"a\": [1, [2]], \"o\": {}} \r\n\t");
+  const auto value = parseJson(
+      " {\"n\": -12.5e1, \"t\": true, \"f\": false, \"z\": null, \"s\": \"x\", "
+      "\"a\": [1, [2]], \"o\": {}} \r\n\t");
   ASSERT_TRUE(value);
   EXPECT_EQ(*value->member("n")->number(), -125);
   EXPECT_EQ(*value->member("t")->boolean(), true);
@@ -78,7 +105,9 @@ TEST(JsonReader, TextsDecodeTheirEscapesToUtf8) {
       // Half a surrogate pair has no UTF-8 form: the replacement character.
       {R"("\ud83d")", "\xEF\xBF\xBD"},
       {R"("\ude00x")", "\xEF\xBF\xBDx"},
-      {R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},
+      {R"("\ud83d\u0041")",
+       "\xEF\xBF\xBD"
+       "A"},
       {"\"raw \xC3\xA9\"", "raw \xC3\xA9"},
       {R"("__proto__")", "__proto__"},
   };

@@ -40,8 +40,9 @@ TEST(SettingsFile, RefusesTextsThatAreNoSettingsFileItReads) {
 
 TEST(SettingsFile, HoldsEachEntryAsTheJsonItsTextHolds) {
   const SettingsFileReading reading = readSettingsFile(
-      "\xEF\xBB\xBF" + fileWith(R"("entries":{"woodcutting:v1:level":"70","theme":"dark","hc:paste":"\"1\\tGuam\"",)"
-                                R"("number":5,"twice":"1","twice":"not json","again":"1","again":"2"})"));
+      "\xEF\xBB\xBF" +
+      fileWith(R"("entries":{"woodcutting:v1:level":"70","theme":"dark","hc:paste":"\"1\\tGuam\"",)"
+               R"("number":5,"twice":"1","twice":"not json","again":"1","again":"2"})"));
   ASSERT_TRUE(reading.entries) << reading.problem;
   const StoredEntries& entries = *reading.entries;
   EXPECT_EQ(reading.problem, "");

@@ -19,7 +19,8 @@ TEST(StoredHerbloreSettings, ReadsEachKey) {
       {"hc:compost", "\"supercompost\""},
       {"hc:secateurs", "false"},
       {"hc:enabled", R"(["guam", 5, "no-such-potion"])"},
-      {"hc:overrides", R"([["guam", "attack-potion"], ["marrentill", "a"], ["marrentill", 5], [7, "x"], []])"},
+      {"hc:overrides",
+       R"([["guam", "attack-potion"], ["marrentill", "a"], ["marrentill", 5], [7, "x"], []])"},
       {"hc:limitBySecondaries", "true"},
   }));
   EXPECT_EQ(settings.bankText, "199\tGuam leaf\t5");

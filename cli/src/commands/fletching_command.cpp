@@ -42,8 +42,8 @@ struct ValeTotemsOptions {
     levels.applyTo(settings);
     if (supplyMode) settings.supplyMode = *supplyMode;
     if (woodcuttingLevel) {
-      settings.woodcuttingLevel = clampInteger(*woodcuttingLevel, MIN_LEVEL, MAX_LEVEL,
-                                               static_cast<int>(settings.woodcuttingLevel));
+      settings.woodcuttingLevel =
+          clampInteger(*woodcuttingLevel, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.woodcuttingLevel));
     }
     if (axe) settings.axe = *axe;
     if (logBasket) settings.logBasket = *logBasket;

@@ -150,8 +150,8 @@ Run defineHerbloreMonster(CLI::App& command) {
       throw UsageError(options->settingsFile ? "needs a monster: no monster is picked in --settings"
                                              : "needs a monster, by name or id");
     }
-    const double kills =
-        *killsPerHour ? std::clamp<double>(**killsPerHour, 0, KILLS_PER_HOUR_MAX) : storedMonster.killsPerHour;
+    const double kills = *killsPerHour ? std::clamp<double>(**killsPerHour, 0, KILLS_PER_HOUR_MAX)
+                                       : storedMonster.killsPerHour;
     report.result = monsterXpResult(*report.monster, kills, settings.farming, settings.allocation);
     if (options->json) {
       out << toJson(report) << "\n";

@@ -263,7 +263,8 @@ class Reader {
     if (error == std::errc::result_out_of_range) {
       // JSON.parse rounds past the largest double to infinity and below the
       // smallest to zero, keeping the sign.
-      number = decimalMagnitude(integer, fraction, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+      number =
+          decimalMagnitude(integer, fraction, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
       if (negative) number = -number;
     } else if (error != std::errc() || end != last) {
       return std::nullopt;

@@ -11,7 +11,9 @@ FletchingSettings storedFletchingSettings(const StoredEntries& entries) {
   const auto level = [&](const char* key, double fallback) {
     return reviveInteger(entries.find(key), MIN_LEVEL, MAX_LEVEL, static_cast<int>(fallback));
   };
-  const auto flag = [&](const char* key, bool fallback) { return reviveBoolean(entries.find(key), fallback); };
+  const auto flag = [&](const char* key, bool fallback) {
+    return reviveBoolean(entries.find(key), fallback);
+  };
   FletchingSettings settings;
   settings.currentLevel = level("fletching:v1:level", defaults.currentLevel);
   settings.currentXp = reviveNullableXp(entries.find("fletching:v1:xp"));
@@ -20,7 +22,8 @@ FletchingSettings storedFletchingSettings(const StoredEntries& entries) {
   settings.supplyMode =
       reviveChoice(entries.find("fletching:v1:supplyMode"), VALE_TOTEMS_SUPPLY_MODE_IDS, defaults.supplyMode);
   settings.woodcuttingLevel = level("fletching:v1:woodcuttingLevel", defaults.woodcuttingLevel);
-  settings.axe = reviveChoice(entries.find("fletching:v1:axe"), woodcutting::WOODCUTTING_AXE_IDS, defaults.axe);
+  settings.axe =
+      reviveChoice(entries.find("fletching:v1:axe"), woodcutting::WOODCUTTING_AXE_IDS, defaults.axe);
   settings.logBasket = flag("fletching:v1:logBasket", defaults.logBasket);
   settings.fletchingKnife = flag("fletching:v1:fletchingKnife", defaults.fletchingKnife);
   settings.fletchDecorations = flag("fletching:v1:fletchDecorations", defaults.fletchDecorations);

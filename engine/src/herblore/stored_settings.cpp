@@ -27,9 +27,8 @@ PotionIdSet storedPotionIds(const JsonValue* stored) {
 PinMap storedPins(const JsonValue* stored) {
   const JsonValue::Array* pairs = stored ? stored->array() : nullptr;
   PinMap pins;
-  if (pairs == nullptr || !std::all_of(pairs->begin(), pairs->end(), [](const JsonValue& pair) {
-        return pair.array() != nullptr;
-      })) {
+  if (pairs == nullptr || !std::all_of(pairs->begin(), pairs->end(),
+                                       [](const JsonValue& pair) { return pair.array() != nullptr; })) {
     return pins;
   }
   for (const JsonValue& pair : *pairs) {
@@ -64,7 +63,8 @@ HerbloreSettings storedHerbloreSettings(const StoredEntries& entries) {
   settings.magicSecateurs = reviveBoolean(entries.find("hc:secateurs"), defaults.magicSecateurs);
   settings.enabledPotionIds = storedPotionIds(entries.find("hc:enabled"));
   settings.overrides = storedPins(entries.find("hc:overrides"));
-  settings.limitBySecondaries = reviveBoolean(entries.find("hc:limitBySecondaries"), defaults.limitBySecondaries);
+  settings.limitBySecondaries =
+      reviveBoolean(entries.find("hc:limitBySecondaries"), defaults.limitBySecondaries);
   return settings;
 }
 
@@ -75,7 +75,8 @@ StoredMonsterSettings storedMonsterSettings(const StoredEntries& entries) {
   // Only a whole number in range can name a monster, as the pages read it.
   if (number && *number >= 0 && *number <= 1e9 && *number == std::floor(*number))
     settings.monster = findMonsterById(static_cast<int>(*number));
-  settings.killsPerHour = reviveInteger(entries.find("hc:kph"), 0, KILLS_PER_HOUR_MAX, KILLS_PER_HOUR_DEFAULT);
+  settings.killsPerHour =
+      reviveInteger(entries.find("hc:kph"), 0, KILLS_PER_HOUR_MAX, KILLS_PER_HOUR_DEFAULT);
   return settings;
 }
 

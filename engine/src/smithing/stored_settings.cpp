@@ -61,7 +61,9 @@ SmithingSettings storedSmithingSettings(const StoredEntries& entries) {
   const auto integer = [&](const char* key, int min, int max, double fallback) {
     return reviveInteger(entries.find(key), min, max, static_cast<int>(fallback));
   };
-  const auto flag = [&](const char* key, bool fallback) { return reviveBoolean(entries.find(key), fallback); };
+  const auto flag = [&](const char* key, bool fallback) {
+    return reviveBoolean(entries.find(key), fallback);
+  };
   const std::vector<std::string_view> sortIds = idsOf(SORT_OPTIONS);
 
   SmithingSettings settings;
@@ -69,7 +71,8 @@ SmithingSettings storedSmithingSettings(const StoredEntries& entries) {
   settings.currentXp = reviveNullableXp(entries.find("gf:v1:xp"));
   settings.xpMode = flag("gf:v1:xpMode", defaults.xpMode);
   settings.targetLevel = integer("gf:v1:target", MIN_LEVEL, MAX_LEVEL, defaults.targetLevel);
-  settings.mouldPreset = reviveChoice(entries.find("gf:v1:mouldPreset"), MOULD_PRESET_IDS, defaults.mouldPreset);
+  settings.mouldPreset =
+      reviveChoice(entries.find("gf:v1:mouldPreset"), MOULD_PRESET_IDS, defaults.mouldPreset);
   settings.customMouldScore =
       integer("gf:v1:mouldCustom", MOULD_SCORE_MIN, MOULD_SCORE_MAX, defaults.customMouldScore);
   settings.mistakes = integer("gf:v1:mistakes", 0, MISTAKES_MAX, defaults.mistakes);
@@ -81,7 +84,8 @@ SmithingSettings storedSmithingSettings(const StoredEntries& entries) {
   settings.sortBy = reviveChoice(entries.find("gf:v1:sort"), sortIds, defaults.sortBy);
   settings.secondsPerVisit =
       integer("gf:v1:secsPerVisit", SECONDS_PER_VISIT_MIN, SECONDS_PER_VISIT_MAX, defaults.secondsPerVisit);
-  settings.blastFurnacePenalty = integer("bf:v1:penalty", PENALTY_MIN, PENALTY_MAX, defaults.blastFurnacePenalty);
+  settings.blastFurnacePenalty =
+      integer("bf:v1:penalty", PENALTY_MIN, PENALTY_MAX, defaults.blastFurnacePenalty);
   settings.blastFurnaceCoalBag = flag("bf:v1:coalBag", defaults.blastFurnaceCoalBag);
   settings.blastFurnaceGauntlets = flag("bf:v1:gauntlets", defaults.blastFurnaceGauntlets);
   settings.blastFurnaceCharos = flag("bf:v1:charos", defaults.blastFurnaceCharos);
