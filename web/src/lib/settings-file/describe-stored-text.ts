@@ -4,8 +4,14 @@ function count(amount: number, one: string, many: string): string {
   return `${amount.toLocaleString("en-US")} ${amount === 1 ? one : many}`;
 }
 
-/** A stored text as the import's list of changes shows it; null stands for the default. */
-export function describeStoredText(text: string | null): string {
+/**
+ * A stored text as the import's list of changes shows it; null stands for
+ * the default. `nameOf` names an id as the page does.
+ */
+export function describeStoredText(
+  text: string | null,
+  nameOf?: (value: unknown) => string | undefined,
+): string {
   if (text === null) return "default";
   let value: unknown;
   try {
@@ -15,6 +21,8 @@ export function describeStoredText(text: string | null): string {
     return text;
   }
   if (value === null) return "none";
+  const name = nameOf?.(value);
+  if (name !== undefined) return name;
   if (typeof value === "boolean") return value ? "on" : "off";
   if (typeof value === "number") return value.toLocaleString("en-US", { maximumFractionDigits: 2 });
   if (typeof value === "string") {

@@ -86,4 +86,15 @@ describe("describeStoredText", () => {
   ])("shows %j as %j", (text, shown) => {
     expect(describeStoredText(text)).toBe(shown);
   });
+
+  it("names the ids it is given names for, and shows the rest as they are", () => {
+    const names = new Map<unknown, string>([
+      ["crystal", "Crystal axe"],
+      [8, "Nechryael"],
+    ]);
+    const nameOf = (value: unknown) => names.get(value);
+    expect(
+      ['"crystal"', "8", '"rune"', "9", null].map((text) => describeStoredText(text, nameOf)),
+    ).toEqual(["Crystal axe", "Nechryael", "rune", "9", "default"]);
+  });
 });

@@ -13,6 +13,8 @@ export interface RestorableSetting {
    * default.
    */
   revive(text: string): string | null;
+  /** The name a stored id goes by on the page ("Crystal axe" for "crystal"), where it has one. */
+  nameOf?(value: unknown): string | undefined;
 }
 
 /** A setting of a skill's store: JSON, revived and written back as the store does. */
@@ -20,11 +22,13 @@ export function restorableSetting<T>(
   setting: StoredSetting<T>,
   section: string,
   label: string,
+  names?: ReadonlyMap<unknown, string>,
 ): RestorableSetting {
   return {
     key: setting.key,
     section,
     label,
+    nameOf: names && ((value) => names.get(value)),
     revive(text) {
       try {
         const value = setting.revive(JSON.parse(text));

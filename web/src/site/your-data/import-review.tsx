@@ -28,7 +28,8 @@ export function ImportReview({ plan }: { plan: ImportPlan }) {
               <li key={setting.key} className="flex justify-between gap-4">
                 <span className="text-muted-foreground">{setting.label}</span>
                 <span className="text-right tabular-nums">
-                  {describeStoredText(from)} → {describeStoredText(to)}
+                  {describeStoredText(from, setting.nameOf)} →{" "}
+                  {describeStoredText(to, setting.nameOf)}
                 </span>
               </li>
             ))}
