@@ -230,3 +230,40 @@ test("on a page without a tool, exporting needs no engine and importing loads it
   await expect(yourData(page).getByRole("button", { name: /^Import \d+ settings$/ })).toBeVisible();
   expect(engineRequests).toHaveLength(2);
 });
+
+test("the dialog works from the keyboard alone", async ({ page }) => {
+  await open(page, "/woodcutting/gather-time");
+  await store(page, { "woodcutting:v1:level": "80" });
+  const footerButton = page.getByRole("contentinfo").getByRole("button", { name: "Your data" });
+  await footerButton.focus();
+  await page.keyboard.press("Enter");
+  await expect(yourData(page)).toBeVisible();
+  // The first action has the focus; Tab walks the others, then the close
+  // button, and stays in the dialog.
+  const focused = () => page.evaluate(() => document.activeElement?.textContent?.trim() ?? "");
+  const reached = [await focused()];
+  for (let step = 0; step < 4; step++) {
+    await page.keyboard.press("Tab");
+    reached.push(await focused());
+  }
+  expect(reached).toEqual([
+    "Export settings",
+    "Import settings…",
+    "Clear everything…",
+    "Close",
+    "Export settings",
+  ]);
+  // Enter on "Clear everything…" asks first.
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Shift+Tab");
+  await page.keyboard.press("Enter");
+  await expect(yourData(page).getByRole("heading", { name: "Clear everything?" })).toBeFocused();
+  await page.keyboard.press("Tab");
+  await expect(yourData(page).getByRole("button", { name: "Cancel" })).toBeFocused();
+  await page.keyboard.press("Enter");
+  await expect(yourData(page).getByRole("button", { name: "Export settings" })).toBeVisible();
+  await page.keyboard.press("Escape");
+  await expect(yourData(page)).toBeHidden();
+  await expect(footerButton).toBeFocused();
+  expect(await stored(page)).toEqual({ "woodcutting:v1:level": "80" });
+});

@@ -48,9 +48,20 @@ export function YourDataDialog({ restorableSettings, onStoredDataChanged }: Your
   const [storedCount, setStoredCount] = useState(0);
   const fileInput = useRef<HTMLInputElement>(null);
   const heading = useRef<HTMLHeadingElement>(null);
+  // Opened from the footer or the command menu, not from a trigger of its
+  // own: closing gives the focus back to what had it.
+  const focusedBefore = useRef<HTMLElement | null>(null);
   const { reloadTheme } = useTheme();
 
-  useEffect(() => registerYourDataOpener(() => setOpen(true)), []);
+  useEffect(
+    () =>
+      registerYourDataOpener(() => {
+        const active = document.activeElement;
+        focusedBefore.current = active instanceof HTMLElement ? active : null;
+        setOpen(true);
+      }),
+    [],
+  );
   useEffect(() => {
     if (open) setStoredCount(allStoredEntries().length);
     else setView({ name: "overview" });
@@ -248,7 +259,15 @@ export function YourDataDialog({ restorableSettings, onStoredDataChanged }: Your
 
   return (
     <Dialog open={open} onOpenChange={setOpen}>
-      <DialogContent className="max-w-lg">
+      <DialogContent
+        className="max-w-lg"
+        onCloseAutoFocus={(event) => {
+          const before = focusedBefore.current;
+          if (!before?.isConnected) return;
+          event.preventDefault();
+          before.focus();
+        }}
+      >
         <DialogTitle>Your data</DialogTitle>
         <DialogDescription>
           Your settings and bank export are kept on this device only.
