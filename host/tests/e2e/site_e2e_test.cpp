@@ -271,12 +271,8 @@ TEST_F(SiteWindow, ExportsThroughTheSaveDialog) {
       return ready;
     }));
     gtk_dialog_response(GTK_DIALOG(dialog), save ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
-    if (!save) {
-      // Cancelled: nothing is written, and the app carries on.
-      waitFor([] { return false; }, 500);
-      EXPECT_TRUE(fs::is_empty(folder));
-      continue;
-    }
+    // Cancelled, nothing is written (checked below) and the app carries on.
+    if (!save) continue;
     const fs::path saved = folder / name;
     e2e::PageJson file;
     ASSERT_TRUE(waitFor([&] {
@@ -287,6 +283,8 @@ TEST_F(SiteWindow, ExportsThroughTheSaveDialog) {
     EXPECT_EQ(file["version"], 1);
     EXPECT_EQ(file["entries"], entries);
   }
+  // The saved file alone: the cancelled download left nothing.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 }  // namespace
