@@ -2,8 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <iostream>
+#include <iterator>
 
+#include "bounded_input.h"
 #include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
 #include "quillmere/core/xp.h"
@@ -97,17 +101,27 @@ double parseNumber(const std::string& text, const std::string& what) {
   return *number;
 }
 
-int LevelOptions::currentLevel(int fallback) const {
-  return level ? clampInteger(*level, MIN_LEVEL, MAX_LEVEL, fallback) : fallback;
+void addSettingsFile(CLI::App& command, std::optional<std::string>& into) {
+  addSingle(command, "--settings", "FILE",
+            "take the settings from FILE, a settings file the pages export (Your data, Export settings); "
+            "the options given here win",
+            [&into](const std::string& text) {
+              into = text;
+              return std::string();
+            });
 }
 
-std::optional<double> LevelOptions::currentXp() const {
-  if (!xp) return std::nullopt;
-  return clampInteger(*xp, 0, XP_INPUT_MAX, 0);
-}
-
-int LevelOptions::targetLevel(int fallback) const {
-  return target ? clampInteger(*target, MIN_LEVEL, MAX_LEVEL, fallback) : fallback;
+StoredEntries settingsFileEntries(const std::optional<std::string>& path) {
+  if (!path) return {};
+  std::string text;
+  try {
+    text = readBoundedInput(*path);
+  } catch (const UsageError& error) {
+    throw UsageError(std::string("--settings: ") + error.what());
+  }
+  SettingsFileReading reading = readSettingsFile(text);
+  if (!reading.entries) throw UsageError("--settings: '" + *path + "' " + reading.problem);
+  return std::move(*reading.entries);
 }
 
 void addLevelOptions(CLI::App& command, LevelOptions& into, const std::string& skill, int defaultLevel,

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/clamp.h"
+#include "quillmere/core/settings_file.h"
+#include "quillmere/core/xp.h"
+
 namespace quillmere::cli {
 
 // Bad arguments: main prints the message on one line and exits with 2.
@@ -36,6 +40,13 @@ void addChartFlag(CLI::App& command, bool& into, const std::string& what);
 // A finite number (positional arguments); UsageError naming `what` otherwise.
 double parseNumber(const std::string& text, const std::string& what);
 
+// --settings FILE: the tool's settings from a file the pages export; the
+// options given beside it win.
+void addSettingsFile(CLI::App& command, std::optional<std::string>& into);
+// The file's stored entries; none when no file was given. UsageError naming
+// the file when it is not a settings file this version reads.
+StoredEntries settingsFileEntries(const std::optional<std::string>& path);
+
 // The level-or-XP settings of a skill: --level, --xp, --xp-mode and, for a
 // plan toward a level, --target. Values are clamped as the pages' number
 // boxes clamp them.
@@ -45,11 +56,19 @@ struct LevelOptions {
   std::optional<bool> xpMode;
   std::optional<double> target;
 
-  int currentLevel(int fallback) const;
-  std::optional<double> currentXp() const;
-  // An exact XP on the command line counts unless --xp-mode false says otherwise.
-  bool isXpMode() const { return xpMode.value_or(xp.has_value()); }
-  int targetLevel(int fallback) const;
+  // Sets the fields of a skill's settings that were given. An exact XP on
+  // the command line counts unless --xp-mode false says otherwise.
+  template <typename Settings>
+  void applyTo(Settings& settings) const {
+    if (level)
+      settings.currentLevel =
+          clampInteger(*level, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.currentLevel));
+    if (xp) settings.currentXp = clampInteger(*xp, 0, XP_INPUT_MAX, 0);
+    if (xpMode || xp) settings.xpMode = xpMode.value_or(true);
+    if (target)
+      settings.targetLevel =
+          clampInteger(*target, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.targetLevel));
+  }
 };
 
 void addLevelOptions(CLI::App& command, LevelOptions& into, const std::string& skill, int defaultLevel,

@@ -32,6 +32,7 @@ NavigationDecision decideNavigation(std::string_view url, bool userFollowed) {
   // A frame of inline content has an opaque origin of its own: it may load,
   // and it gets no bridge.
   if (hasScheme(url, "data")) return NavigationDecision::Allow;
+  if (hasScheme(url, "blob") && isPrivateSchemeUrl(url.substr(5))) return NavigationDecision::Download;
   if (hasScheme(url, "https") || hasScheme(url, "http") || hasScheme(url, "mailto")) {
     return userFollowed ? NavigationDecision::Launch : NavigationDecision::Block;
   }

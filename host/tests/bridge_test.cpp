@@ -173,6 +173,12 @@ TEST(Navigation, KeepsOwnPagesAndHandsTheRestToTheLauncher) {
       {"file:///etc/passwd", true, NavigationDecision::Block},
       {"javascript:alert(1)", true, NavigationDecision::Block},
       {"quillmere://localhost.evil/", true, NavigationDecision::Block},
+      // What the app's own pages made is saved, whoever started it.
+      {"blob:quillmere://localhost/6b3f1e2a-0c1d-4e5f-8a9b-0c1d2e3f4a5b", false,
+       NavigationDecision::Download},
+      {"blob:quillmere://localhost.evil/6b3f1e2a", true, NavigationDecision::Block},
+      {"blob:null/6b3f1e2a", true, NavigationDecision::Block},
+      {"blob:https://example.org/6b3f1e2a", true, NavigationDecision::Block},
   };
   for (const Case& c : cases) EXPECT_EQ(decideNavigation(c.url, c.followed), c.decision) << c.url;
 }

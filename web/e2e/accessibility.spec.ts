@@ -42,6 +42,48 @@ test("the settings dialog and the command menu have no accessibility violations"
   await expectNoViolations(page, "command menu");
 });
 
+test("the Your data dialog has no accessibility violations in any of its steps", async ({
+  page,
+}) => {
+  await open(page, "/");
+  await page.evaluate(() => {
+    window.localStorage.setItem("woodcutting:v1:level", "70");
+    window.localStorage.setItem("hc:paste", JSON.stringify("207\tGrimy ranarr weed\t87"));
+  });
+  await page.getByRole("contentinfo").getByRole("button", { name: "Your data" }).click();
+  const dialog = page.getByRole("dialog", { name: "Your data" });
+  await expect(dialog).toBeVisible();
+  await expectNoViolations(page, "Your data");
+  await dialog.getByRole("button", { name: "Clear everything…" }).click();
+  await expectNoViolations(page, "Your data, clear everything");
+  await dialog.getByRole("button", { name: "Cancel" }).click();
+  const chooser = page.waitForEvent("filechooser");
+  await dialog.getByRole("button", { name: "Import settings…" }).click();
+  await (
+    await chooser
+  ).setFiles({
+    name: "settings.json",
+    mimeType: "application/json",
+    buffer: Buffer.from(
+      JSON.stringify({
+        format: "quillmere-settings",
+        version: 1,
+        entries: { "woodcutting:v1:level": "80", "gf:v1:level": "40", "future:v9:x": "1" },
+      }),
+    ),
+  });
+  await expect(dialog.getByRole("heading", { name: "Import settings.json?" })).toBeVisible();
+  await expectNoViolations(page, "Your data, import");
+  await dialog.getByRole("button", { name: "Cancel" }).click();
+  const refused = page.waitForEvent("filechooser");
+  await dialog.getByRole("button", { name: "Import settings…" }).click();
+  await (
+    await refused
+  ).setFiles({ name: "bank.txt", mimeType: "text/plain", buffer: Buffer.from("x") });
+  await expect(dialog.getByRole("alert")).toBeVisible();
+  await expectNoViolations(page, "Your data, refused file");
+});
+
 test("the navigation sheet has no accessibility violations", async ({ page }) => {
   await page.setViewportSize({ width: 600, height: 800 });
   await open(page, "/");

@@ -27,6 +27,7 @@ test.describe("command menu", () => {
       "Fletching",
       "Woodcutting",
       "Theme",
+      "Data",
     ]);
     await page.keyboard.type("gath");
     await expect(menu.getByRole("option").first()).toHaveText("Gather Time");

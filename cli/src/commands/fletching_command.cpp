@@ -10,6 +10,7 @@
 #include "quillmere/core/xp.h"
 #include "quillmere/fletching/labels.h"
 #include "quillmere/fletching/settings_dialog.h"
+#include "quillmere/fletching/stored_settings.h"
 #include "quillmere/fletching/vale_totems.h"
 #include "quillmere/fletching/xp_rate_chart.h"
 #include "record_output.h"
@@ -29,27 +30,25 @@ struct ValeTotemsOptions {
   std::optional<bool> logBasket;
   std::optional<bool> fletchingKnife;
   std::optional<bool> fletchDecorations;
+  std::optional<std::string> settingsFile;
   bool json = false;
   bool chart = false;
 
-  // Typed numbers are clamped as the pages' number boxes clamp them; what is
-  // not given keeps the store's default.
+  // The settings file's, or the store's defaults, with what was given here
+  // in their place; typed numbers are clamped as the pages' number boxes
+  // clamp them.
   FletchingSettings settings() const {
-    const FletchingSettings defaults;
-    FletchingSettings settings;
-    settings.currentLevel = levels.currentLevel(static_cast<int>(defaults.currentLevel));
-    settings.currentXp = levels.currentXp();
-    settings.xpMode = levels.isXpMode();
-    settings.targetLevel = levels.targetLevel(static_cast<int>(defaults.targetLevel));
-    settings.supplyMode = supplyMode.value_or(defaults.supplyMode);
-    const int woodcuttingDefault = static_cast<int>(defaults.woodcuttingLevel);
-    settings.woodcuttingLevel =
-        woodcuttingLevel ? clampInteger(*woodcuttingLevel, MIN_LEVEL, MAX_LEVEL, woodcuttingDefault)
-                         : woodcuttingDefault;
-    settings.axe = axe.value_or(defaults.axe);
-    settings.logBasket = logBasket.value_or(defaults.logBasket);
-    settings.fletchingKnife = fletchingKnife.value_or(defaults.fletchingKnife);
-    settings.fletchDecorations = fletchDecorations.value_or(defaults.fletchDecorations);
+    FletchingSettings settings = storedFletchingSettings(settingsFileEntries(settingsFile));
+    levels.applyTo(settings);
+    if (supplyMode) settings.supplyMode = *supplyMode;
+    if (woodcuttingLevel) {
+      settings.woodcuttingLevel =
+          clampInteger(*woodcuttingLevel, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.woodcuttingLevel));
+    }
+    if (axe) settings.axe = *axe;
+    if (logBasket) settings.logBasket = *logBasket;
+    if (fletchingKnife) settings.fletchingKnife = *fletchingKnife;
+    if (fletchDecorations) settings.fletchDecorations = *fletchDecorations;
     return settings;
   }
 };
@@ -84,6 +83,7 @@ std::shared_ptr<ValeTotemsOptions> addValeTotemsOptions(CLI::App& command) {
   addBoolean(command, "--fletch-decorations", options->fletchDecorations,
              "fletch the decorations en route with banked logs (always in the chop-during mode; default " +
                  onOff(defaults.fletchDecorations) + ")");
+  addSettingsFile(command, options->settingsFile);
   addJsonFlag(command, options->json, "the plan (every row's rates in both modes, unrounded)");
   return options;
 }

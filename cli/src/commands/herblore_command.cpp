@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "bounded_input.h"
@@ -13,6 +14,7 @@
 #include "quillmere/herblore/drops.h"
 #include "quillmere/herblore/monster_page.h"
 #include "quillmere/herblore/ranking.h"
+#include "quillmere/herblore/stored_settings.h"
 #include "record_output.h"
 
 namespace quillmere::cli {
@@ -30,22 +32,27 @@ struct HerbloreOptions {
   std::optional<bool> limitBySecondaries;
   std::vector<std::string> disabled;
   std::vector<std::string> pins;
+  std::optional<std::string> settingsFile;
   bool json = false;
 
-  // Levels are clamped to 1..99 as the settings dialog's boxes clamp them,
-  // fractions kept.
-  BankSettings settings() const {
-    BankSettings settings;
+  // The settings file's entries, read once per run.
+  StoredEntries entries() const { return settingsFileEntries(settingsFile); }
+
+  // The file's settings, or the store's defaults, with what was given here
+  // in their place: --disable takes a potion out of the enabled ones and
+  // --pin replaces that herb's pin. Levels are clamped to 1..99 as the
+  // settings dialog's boxes clamp them, fractions kept.
+  BankSettings settings(const StoredEntries& stored) const {
+    BankSettings settings = bankSettingsOf(storedHerbloreSettings(stored));
     FarmingSetup& farmingSetup = settings.farming;
     if (farming) farmingSetup.farmingLevel = std::clamp<double>(*farming, MIN_LEVEL, MAX_LEVEL);
     if (compost) farmingSetup.compost = compostTierFromKey(*compost);
-    farmingSetup.magicSecateurs = secateurs.value_or(farmingSetup.magicSecateurs);
+    if (secateurs) farmingSetup.magicSecateurs = *secateurs;
 
     AllocationOptions& allocation = settings.allocation;
     if (herblore) allocation.herbloreLevel = std::clamp<double>(*herblore, MIN_LEVEL, MAX_LEVEL);
-    allocation.gateByLevel = gate.value_or(allocation.gateByLevel);
-    allocation.limitBySecondaries = limitBySecondaries.value_or(allocation.limitBySecondaries);
-    allocation.enabledPotionIds = defaultEnabledPotionIds();
+    if (gate) allocation.gateByLevel = *gate;
+    if (limitBySecondaries) allocation.limitBySecondaries = *limitBySecondaries;
     for (const std::string& potionId : disabled) {
       if (findPotion(potionId) == nullptr) throw UsageError("--disable: no potion '" + potionId + "'");
       allocation.enabledPotionIds.erase(potionId);
@@ -83,6 +90,7 @@ std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std
   addRepeated(command, "--disable", "POTION_ID", options->disabled, "do not make this potion; repeatable");
   addRepeated(command, "--pin", "HERB_ID=POTION_ID", options->pins,
               "make this potion of the herb; repeatable");
+  addSettingsFile(command, options->settingsFile);
   addJsonFlag(command, options->json, what);
   return options;
 }
@@ -99,14 +107,20 @@ const Monster* monsterNamed(const std::string& nameOrId) {
 
 Run defineHerbloreBankXp(CLI::App& command) {
   auto path = std::make_shared<std::string>("-");
-  command
-      .add_option("file", *path,
-                  "the bank export: rows of id, name and quantity; - or none reads standard input")
-      ->type_name("FILE");
+  CLI::Option* file =
+      command
+          .add_option("file", *path,
+                      "the bank export: rows of id, name and quantity; - reads standard input, and so does "
+                      "none, unless --settings holds a bank export")
+          ->type_name("FILE");
   auto options = addHerbloreOptions(command, "the whole result");
-  return [path, options](std::ostream& out) {
-    const BankSettings settings = options->settings();
-    const ComputeResult result = compute(readBoundedInput(*path), settings);
+  return [path, file, options](std::ostream& out) {
+    const StoredEntries stored = options->entries();
+    const BankSettings settings = options->settings(stored);
+    const std::string bankText = file->count() == 0 && options->settingsFile
+                                     ? storedHerbloreSettings(stored).bankText
+                                     : readBoundedInput(*path);
+    const ComputeResult result = compute(bankText, settings);
     if (options->json) {
       writeJsonLine(out, toJson(result));
     } else {
@@ -118,22 +132,29 @@ Run defineHerbloreBankXp(CLI::App& command) {
 
 Run defineHerbloreMonster(CLI::App& command) {
   auto nameOrId = std::make_shared<std::string>();
-  command.add_option("monster", *nameOrId, "the monster's name (quoted when it has spaces) or id")
-      ->type_name("NAME_OR_ID")
-      ->required();
+  command
+      .add_option("monster", *nameOrId,
+                  "the monster's name (quoted when it has spaces) or id; without it, the one picked in "
+                  "--settings")
+      ->type_name("NAME_OR_ID");
   auto killsPerHour = std::make_shared<std::optional<double>>();
   addNumber(command, "--kills-per-hour", *killsPerHour,
             "kills per hour, 0 to " + std::to_string(KILLS_PER_HOUR_MAX) + " (default " +
                 std::to_string(KILLS_PER_HOUR_DEFAULT) + ")");
   auto options = addHerbloreOptions(command, "the monster's figures");
   return [nameOrId, killsPerHour, options](std::ostream& out) {
-    const BankSettings settings = options->settings();
+    const StoredEntries stored = options->entries();
+    const BankSettings settings = options->settings(stored);
+    const StoredMonsterSettings storedMonster = storedMonsterSettings(stored);
     MonsterReport report;
-    report.monster = monsterNamed(*nameOrId);
-    report.result = monsterXpResult(
-        *report.monster,
-        std::clamp<double>(killsPerHour->value_or(KILLS_PER_HOUR_DEFAULT), 0, KILLS_PER_HOUR_MAX),
-        settings.farming, settings.allocation);
+    report.monster = nameOrId->empty() ? storedMonster.monster : monsterNamed(*nameOrId);
+    if (report.monster == nullptr) {
+      throw UsageError(options->settingsFile ? "needs a monster: no monster is picked in --settings"
+                                             : "needs a monster, by name or id");
+    }
+    const double kills = *killsPerHour ? std::clamp<double>(**killsPerHour, 0, KILLS_PER_HOUR_MAX)
+                                       : storedMonster.killsPerHour;
+    report.result = monsterXpResult(*report.monster, kills, settings.farming, settings.allocation);
     if (options->json) {
       writeJsonLine(out, toJson(report));
     } else {
@@ -149,7 +170,7 @@ Run defineHerbloreRank(CLI::App& command) {
   auto options = addHerbloreOptions(command, "the ranking");
   return [limit, options](std::ostream& out) {
     if (*limit && !(**limit >= 1)) throw UsageError("--limit: takes a number of at least 1");
-    const BankSettings settings = options->settings();
+    const BankSettings settings = options->settings(options->entries());
     RankingReport report;
     report.entries = rankFarmableMonsters(settings.farming, settings.allocation);
     report.farmableCount = report.entries.size();

@@ -12,6 +12,7 @@
 #include "quillmere/smithing/foundry_page.h"
 #include "quillmere/smithing/settings.h"
 #include "quillmere/smithing/settings_labels.h"
+#include "quillmere/smithing/stored_settings.h"
 #include "record_output.h"
 #include "smithing_output.h"
 
@@ -39,23 +40,23 @@ struct SmithingOptions {
   std::optional<bool> gauntlets;
   std::optional<bool> charos;
   std::optional<std::string> bar;
+  std::optional<std::string> settingsFile;
   bool json = false;
   bool chart = false;
 
-  // Typed numbers are clamped as the settings dialog's boxes clamp them; what
-  // is not given keeps the store's default.
+  // The settings file's, or the store's defaults, with what was given here
+  // in their place: given unlocks are added, a metal's owned bars and a
+  // band's pick replace that metal's and that band's. Typed numbers are
+  // clamped as the settings dialog's boxes clamp them.
   SmithingSettings settings() const {
-    SmithingSettings settings;
-    settings.currentLevel = levels.currentLevel(SMITHING_LEVEL_DEFAULT);
-    settings.currentXp = levels.currentXp();
-    settings.xpMode = levels.isXpMode();
-    settings.targetLevel = levels.targetLevel(SMITHING_TARGET_DEFAULT);
+    SmithingSettings settings = storedSmithingSettings(settingsFileEntries(settingsFile));
+    levels.applyTo(settings);
     if (mouldPreset) settings.mouldPreset = *mouldPreset;
     if (customMouldScore) {
       settings.customMouldScore = clampInteger(*customMouldScore, MOULD_SCORE_MIN, MOULD_SCORE_MAX, 0);
     }
     if (mistakes) settings.mistakes = clampInteger(*mistakes, 0, MISTAKES_MAX, 0);
-    settings.grog = grog.value_or(settings.grog);
+    if (grog) settings.grog = *grog;
     for (const std::string& unlock : unlocks) {
       if (!unlockIndex(unlock))
         throw UsageError("--unlock: takes one of " + idList(UNLOCK_IDS) + ", not '" + unlock + "'");
@@ -63,9 +64,17 @@ struct SmithingOptions {
         settings.unlocks.push_back(unlock);
       }
     }
-    settings.includeTierC = tierC.value_or(settings.includeTierC);
-    for (const std::string& entry : owned) readOwned(entry, settings.ownedBars);
-    for (const std::string& entry : selections) readSelection(entry, settings.selections);
+    if (tierC) settings.includeTierC = *tierC;
+    ByMetal<double> ownedHere;
+    for (const std::string& entry : owned) readOwned(entry, ownedHere);
+    for (std::size_t i = 0; i < METALS.size(); ++i) {
+      if (metalEntry(ownedHere, i)) metalEntry(settings.ownedBars, i) = metalEntry(ownedHere, i);
+    }
+    ByBand<std::string> selectedHere;
+    for (const std::string& entry : selections) readSelection(entry, selectedHere);
+    for (std::size_t i = 0; i < BAND_KEYS.size(); ++i) {
+      if (bandEntry(selectedHere, i)) bandEntry(settings.selections, i) = bandEntry(selectedHere, i);
+    }
     if (sort) settings.sortBy = *sort;
     if (secondsPerVisit) {
       settings.secondsPerVisit =
@@ -73,9 +82,9 @@ struct SmithingOptions {
     }
     if (penalty)
       settings.blastFurnacePenalty = clampInteger(*penalty, PENALTY_MIN, PENALTY_MAX, DEFAULT_PENALTY);
-    settings.blastFurnaceCoalBag = coalBag.value_or(settings.blastFurnaceCoalBag);
-    settings.blastFurnaceGauntlets = gauntlets.value_or(settings.blastFurnaceGauntlets);
-    settings.blastFurnaceCharos = charos.value_or(settings.blastFurnaceCharos);
+    if (coalBag) settings.blastFurnaceCoalBag = *coalBag;
+    if (gauntlets) settings.blastFurnaceGauntlets = *gauntlets;
+    if (charos) settings.blastFurnaceCharos = *charos;
     if (bar) settings.blastFurnaceBar = *bar;
     return settings;
   }
@@ -125,6 +134,7 @@ std::vector<std::string> ids(const auto& table, auto key) {
 std::shared_ptr<SmithingOptions> addSharedOptions(CLI::App& command) {
   auto options = std::make_shared<SmithingOptions>();
   addLevelOptions(command, options->levels, "Smithing", SMITHING_LEVEL_DEFAULT, SMITHING_TARGET_DEFAULT);
+  addSettingsFile(command, options->settingsFile);
   return options;
 }
 
@@ -148,7 +158,8 @@ Run defineGiantsFoundry(CLI::App& command) {
   addBoolean(command, "--grog", options->grog,
              "drink Kovac's grog (default false): " + std::string(GROG_NOTE));
   addRepeated(command, "--unlock", "ID", options->unlocks,
-              "an unlock you have, one of " + SmithingOptions::idList(UNLOCK_IDS) + "; repeatable");
+              "an unlock you have, one of " + SmithingOptions::idList(UNLOCK_IDS) +
+                  "; repeatable, and added to those of --settings");
   addBoolean(command, "--tier-c", options->tierC,
              "include tier-C shops (default false): " + std::string(TIER_C_WARNING));
   addRepeated(command, "--owned", "METAL=N", options->owned,

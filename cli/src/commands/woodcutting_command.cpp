@@ -11,6 +11,7 @@
 #include "quillmere/woodcutting/gather_time.h"
 #include "quillmere/woodcutting/logs_to_level.h"
 #include "quillmere/woodcutting/page_texts.h"
+#include "quillmere/woodcutting/stored_settings.h"
 #include "quillmere/woodcutting/xp_rate_chart.h"
 #include "record_output.h"
 #include "text_table.h"
@@ -28,22 +29,20 @@ struct WoodcuttingOptions {
   std::optional<bool> lumberjackOutfit;
   std::optional<bool> fellingAxeRations;
   std::optional<double> quantity;
+  std::optional<std::string> settingsFile;
   bool json = false;
   bool chart = false;
 
-  // Typed numbers are clamped as the pages' number boxes clamp them; what is
-  // not given keeps the store's default.
+  // The settings file's, or the store's defaults, with what was given here
+  // in their place; typed numbers are clamped as the pages' number boxes
+  // clamp them.
   WoodcuttingSettings settings() const {
-    const WoodcuttingSettings defaults;
-    WoodcuttingSettings settings;
-    settings.currentLevel = levels.currentLevel(static_cast<int>(defaults.currentLevel));
-    settings.currentXp = levels.currentXp();
-    settings.xpMode = levels.isXpMode();
-    settings.targetLevel = levels.targetLevel(static_cast<int>(defaults.targetLevel));
-    settings.axe = axe.value_or(defaults.axe);
-    settings.inGuild = inGuild.value_or(defaults.inGuild);
-    settings.lumberjackOutfit = lumberjackOutfit.value_or(defaults.lumberjackOutfit);
-    settings.fellingAxeRations = fellingAxeRations.value_or(defaults.fellingAxeRations);
+    WoodcuttingSettings settings = storedWoodcuttingSettings(settingsFileEntries(settingsFile));
+    levels.applyTo(settings);
+    if (axe) settings.axe = *axe;
+    if (inGuild) settings.inGuild = *inGuild;
+    if (lumberjackOutfit) settings.lumberjackOutfit = *lumberjackOutfit;
+    if (fellingAxeRations) settings.fellingAxeRations = *fellingAxeRations;
     if (quantity) settings.gatherQuantity = *quantity;
     return settings;
   }
@@ -61,6 +60,7 @@ std::shared_ptr<WoodcuttingOptions> addWoodcuttingOptions(CLI::App& command, boo
              "wear the lumberjack or forestry outfit: " + std::string(LUMBERJACK_OUTFIT_HINT));
   addBoolean(command, "--felling-axe-rations", options->fellingAxeRations,
              "felling axe + forester's rations: " + std::string(FELLING_AXE_RATIONS_HINT));
+  addSettingsFile(command, options->settingsFile);
   return options;
 }
 

@@ -12,6 +12,7 @@
 #include "quillmere/host/navigation.h"
 #include "quillmere/host/page_languages.h"
 #include "quillmere/host/scheme.h"
+#include "wkg_file_transfers.h"
 
 namespace quillmere::host {
 
@@ -200,6 +201,11 @@ gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   const bool gesture = webkit_navigation_action_is_user_gesture(action);
   const NavigationDecision verdict = decideNavigation(uri, gesture);
   if (verdict == NavigationDecision::Allow && !newWindow) return FALSE;
+  if (verdict == NavigationDecision::Download) {
+    // Saved where the player says (wkg_file_transfers.cpp), in either case.
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   if (verdict == NavigationDecision::Launch &&
       impl->links.navigationWithGesture(uri, ExternalLinkGate::Clock::now())) {
     if (const std::optional<std::string> launched = launchableUrl(uri)) impl->launcher.open(*launched);
@@ -284,8 +290,9 @@ WebView::WebView(const WindowSettings& settings, const WebViewServices& services
   GtkWidget* widget = GTK_WIDGET(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web, "user-content-manager", content, nullptr));
   g_object_unref(content);
-  g_object_unref(web);
   impl_->view = WEBKIT_WEB_VIEW(g_object_ref_sink(widget));
+  handleFileTransfers(impl_->view, web);
+  g_object_unref(web);
 
   WebKitSettings* preferences = webkit_web_view_get_settings(impl_->view);
   webkit_settings_set_enable_javascript(preferences, TRUE);

@@ -4,7 +4,10 @@
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "driver.h"
 #include "gtk_platform.h"
@@ -25,7 +28,7 @@ class RecordingLauncher final : public UriLauncher {
 };
 
 class SiteWindow : public ::testing::Test {
- protected:
+ public:
   static void SetUpTestSuite() {
     home = fs::temp_directory_path() / ("quillmere-site-e2e-" + std::to_string(::getpid()));
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
@@ -143,6 +146,149 @@ TEST_F(SiteWindow, IconsDrawFromTheSprite) {
   }));
   EXPECT_EQ(e2e::pixelColour(view(), 120, 120), "#ff0000");
   EXPECT_EQ(e2e::pixelColour(view(), 120, 136), "#ffffff");
+}
+
+// The file chooser dialog the host shows for the page, once it is on screen.
+GtkFileChooser* shownFileDialog(GtkFileChooserAction action) {
+  GtkFileChooser* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* window = windows; window; window = window->next) {
+    if (GTK_IS_FILE_CHOOSER_DIALOG(window->data) && gtk_widget_get_visible(GTK_WIDGET(window->data)) &&
+        gtk_file_chooser_get_action(GTK_FILE_CHOOSER(window->data)) == action) {
+      found = GTK_FILE_CHOOSER(window->data);
+    }
+  }
+  g_list_free(windows);
+  return found;
+}
+
+std::string fileText(const fs::path& path) {
+  std::stringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// The settings a player set in every tool, as the website exported them.
+e2e::PageJson websiteExport() { return e2e::PageJson::parse(fileText(QUILLMERE_SETTINGS_EXPORT)); }
+
+e2e::PageJson storedEntries() {
+  return evaluate(SiteWindow::view(), "return Object.fromEntries(Object.entries(localStorage));");
+}
+
+// The button of that text among `buttons`, scrolled into view for a real click.
+std::string button(const std::string& buttons, const std::string& label) {
+  return "(() => { const button = [..." + buttons +
+         "].find((b) => b.textContent.trim() === " + e2e::PageJson(label).dump() +
+         "); button.scrollIntoView({block: 'center'}); return button; })()";
+}
+
+// Clicks a button of the "Your data" dialog, opening it from the footer first.
+void clickInYourData(const std::string& label) {
+  const std::string dialog = "document.querySelector('[role=dialog]')";
+  if (evaluate(SiteWindow::view(), "return !!" + dialog + ";") != true) {
+    e2e::clickElement(SiteWindow::view(), button("document.querySelectorAll('footer button')", "Your data"));
+    ASSERT_TRUE(waitFor([&] { return evaluate(SiteWindow::view(), "return !!" + dialog + ";") == true; }));
+  }
+  e2e::clickElement(SiteWindow::view(), button(dialog + ".querySelectorAll('button')", label));
+}
+
+void openToolPage() {
+  ASSERT_TRUE(e2e::load(SiteWindow::view(), "quillmere://localhost/woodcutting/logs-to-level"));
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(SiteWindow::view(),
+                    "return performance.getEntriesByName('quillmere:engine-warm').length > 0;") == true;
+  }));
+}
+
+const char* CHIP_LEVEL = R"(
+  return [...document.querySelectorAll('button')].map((b) => b.textContent.trim())
+    .find((text) => /^Woodcutting \d+ · /.test(text)) ?? '';)";
+
+// Moving settings from the website into the app: the website's export goes
+// through the platform's open dialog and the app shows its figures.
+TEST_F(SiteWindow, ImportsAWebsiteExportThroughTheOpenDialog) {
+  openToolPage();
+  evaluate(view(), "localStorage.clear(); return true;");
+  openToolPage();
+  EXPECT_TRUE(evaluate(view(), CHIP_LEVEL).get<std::string>().starts_with("Woodcutting 60 · "));
+
+  clickInYourData("Import settings…");
+  GtkFileChooser* dialog = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (dialog = shownFileDialog(GTK_FILE_CHOOSER_ACTION_OPEN)) != nullptr; }))
+      << "no open dialog";
+  // The host's own dialog, over the window, for what the file input takes.
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(dialog)), "Open File");
+  EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog)), platform->window());
+  ASSERT_NE(gtk_file_chooser_get_filter(dialog), nullptr);
+  EXPECT_STREQ(gtk_file_filter_get_name(gtk_file_chooser_get_filter(dialog)), "JSON files");
+  const fs::path file = QUILLMERE_SETTINGS_EXPORT;
+  gtk_file_chooser_select_filename(dialog, file.c_str());
+  ASSERT_TRUE(waitFor([&] {
+    gchar* chosen = gtk_file_chooser_get_filename(dialog);
+    const bool selected = chosen && file == chosen;
+    g_free(chosen);
+    return selected;
+  }));
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+
+  const e2e::PageJson entries = websiteExport()["entries"];
+  const std::string confirm = "Import " + std::to_string(entries.size()) + " settings";
+  ASSERT_TRUE(waitFor([&] {
+    return evaluate(view(), "return document.querySelector('[role=dialog]')?.innerText ?? '';")
+               .get<std::string>()
+               .find(confirm) != std::string::npos;
+  })) << evaluate(view(), "return document.body.innerText;");
+  clickInYourData(confirm);
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), CHIP_LEVEL).get<std::string>().starts_with("Woodcutting 70 · ");
+  })) << evaluate(view(), CHIP_LEVEL);
+  EXPECT_EQ(storedEntries(), entries);
+}
+
+// And back: the app's export goes through the platform's save dialog, into
+// a file the website reads (the same entries as the website's own export).
+TEST_F(SiteWindow, ExportsThroughTheSaveDialog) {
+  openToolPage();
+  const e2e::PageJson entries = websiteExport()["entries"];
+  evaluate(view(), "localStorage.clear(); for (const [key, text] of Object.entries(" + entries.dump() +
+                       ")) localStorage.setItem(key, text); return true;");
+  openToolPage();
+  const fs::path folder = home / "saved";
+  fs::create_directories(folder);
+
+  for (const bool save : {false, true}) {
+    clickInYourData("Export settings");
+    GtkFileChooser* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (dialog = shownFileDialog(GTK_FILE_CHOOSER_ACTION_SAVE)) != nullptr; }))
+        << "no save dialog";
+    EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog)), platform->window());
+    gchar* offered = gtk_file_chooser_get_current_name(dialog);
+    const std::string name = offered ? offered : "";
+    g_free(offered);
+    EXPECT_TRUE(name.starts_with("quillmere-settings-") && name.ends_with(".json")) << name;
+    gtk_file_chooser_set_current_folder(dialog, folder.c_str());
+    ASSERT_TRUE(waitFor([&] {
+      gchar* uri = gtk_file_chooser_get_uri(dialog);
+      const bool ready =
+          uri != nullptr && std::string(uri).find(folder.filename().string()) != std::string::npos;
+      g_free(uri);
+      return ready;
+    }));
+    gtk_dialog_response(GTK_DIALOG(dialog), save ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+    // Cancelled, nothing is written (checked below) and the app carries on.
+    if (!save) continue;
+    const fs::path saved = folder / name;
+    e2e::PageJson file;
+    ASSERT_TRUE(waitFor([&] {
+      file = e2e::PageJson::parse(fs::exists(saved) ? fileText(saved) : "", nullptr, false);
+      return file.is_object();
+    })) << saved;
+    EXPECT_EQ(file["format"], "quillmere-settings");
+    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["entries"], entries);
+  }
+  // The saved file alone: the cancelled download left nothing.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 }  // namespace

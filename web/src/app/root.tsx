@@ -42,9 +42,14 @@ export function Layout({ children }: { children: ReactNode }) {
   );
 }
 
+// What an import may set: each skill's store with its revive rules, which
+// need the engine; loaded only when the "Your data" dialog imports.
+const restorableSettings = () =>
+  import("./settings-file/restorable-settings").then((module) => module.loadRestorableSettings());
+
 export default function Root() {
   return (
-    <RootFrame>
+    <RootFrame restorableSettings={restorableSettings}>
       <Outlet />
     </RootFrame>
   );

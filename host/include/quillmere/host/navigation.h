@@ -7,15 +7,17 @@
 namespace quillmere::host {
 
 enum class NavigationDecision {
-  Allow,   // stays inside the window
-  Launch,  // handed to the user's browser or mail program
-  Block,   // dropped
+  Allow,     // stays inside the window
+  Launch,    // handed to the user's browser or mail program
+  Download,  // saved to a file the user picks, never shown in the window
+  Block,     // dropped
 };
 
-// Pages of the private scheme and empty documents load in the window; web
-// and mail addresses the user follows go to the platform's launcher, never
-// into the window; anything else (file:, javascript:, custom schemes) is
-// dropped.
+// Pages of the private scheme and empty documents load in the window; a
+// file the app's own pages made (a "blob:" address of its origin, such as
+// the settings export) is saved; web and mail addresses the user follows go
+// to the platform's launcher, never into the window; anything else (file:,
+// javascript:, custom schemes, another origin's blob:) is dropped.
 NavigationDecision decideNavigation(std::string_view url, bool userFollowed);
 
 // What the launcher gets of an address: a mail address as

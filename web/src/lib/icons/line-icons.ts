@@ -18,6 +18,7 @@ export const ChevronsUpDown = /* @__PURE__ */ lineIcon("chevrons-up-down");
 export const Clock = /* @__PURE__ */ lineIcon("clock");
 export const Coins = /* @__PURE__ */ lineIcon("coins");
 export const Compass = /* @__PURE__ */ lineIcon("compass");
+export const Database = /* @__PURE__ */ lineIcon("database");
 export const Download = /* @__PURE__ */ lineIcon("download");
 export const Feather = /* @__PURE__ */ lineIcon("feather");
 export const FileUp = /* @__PURE__ */ lineIcon("file-up");

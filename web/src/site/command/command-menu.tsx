@@ -1,5 +1,5 @@
 import type { LineIcon } from "~/lib/icons/line-icon";
-import { Download, House, Moon, Search, Sun } from "~/lib/icons/line-icons";
+import { Database, Download, House, Moon, Search, Sun } from "~/lib/icons/line-icons";
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { Button } from "~/components/ui/button";
@@ -16,12 +16,22 @@ import { Tooltip } from "~/components/ui/tooltip";
 import { SECTIONS } from "~/lib/registry/sections";
 import { useTheme } from "../theme/theme-provider";
 import { isTypingTarget } from "../typing-target";
+import { openYourData } from "../your-data/your-data-opener";
 import { fuzzyScore } from "~/lib/fuzzy-score";
 
 interface MenuItem {
   label: string;
   icon: LineIcon;
   run: () => void;
+  /** Other words the item is found by. */
+  keywords?: string[];
+}
+
+// An item's best score over its label and its keywords.
+function itemScore(item: Pick<MenuItem, "label" | "keywords">, search: string): number {
+  return Math.max(
+    ...[item.label, ...(item.keywords ?? [])].map((text) => fuzzyScore(text, search)),
+  );
 }
 
 /** Ctrl/Cmd+K toggles the menu, except while typing in a field other than its own search box. */
@@ -34,9 +44,12 @@ export function isCommandMenuShortcut(event: KeyboardEvent): boolean {
 
 // The list widget orders items within a group by score but leaves the groups
 // in place, so the group holding the best match is moved up here.
-function rankGroups<T extends { items: { label: string }[] }>(groups: T[], search: string): T[] {
+function rankGroups<T extends { items: Pick<MenuItem, "label" | "keywords">[] }>(
+  groups: T[],
+  search: string,
+): T[] {
   if (!search) return groups;
-  const best = (group: T) => Math.max(...group.items.map((item) => fuzzyScore(item.label, search)));
+  const best = (group: T) => Math.max(...group.items.map((item) => itemScore(item, search)));
   return [...groups].sort((a, b) => best(b) - best(a));
 }
 
@@ -84,6 +97,17 @@ export function CommandMenu() {
         { label: "Dark mode", icon: Moon, run: () => setTheme("dark") },
       ],
     },
+    {
+      heading: "Data",
+      items: [
+        {
+          label: "Your data",
+          icon: Database,
+          run: openYourData,
+          keywords: ["Export settings", "Import settings", "Backup", "Restore", "Clear everything"],
+        },
+      ],
+    },
   ];
 
   return (
@@ -102,7 +126,10 @@ export function CommandMenu() {
         <DialogContent closeButton={false} className="max-w-lg overflow-hidden p-0">
           <DialogTitle className="sr-only">Command menu</DialogTitle>
           <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
-          <Command vimBindings={false} filter={(value, search) => fuzzyScore(value, search)}>
+          <Command
+            vimBindings={false}
+            filter={(value, search, keywords) => itemScore({ label: value, keywords }, search)}
+          >
             <CommandInput
               placeholder="Search tools and actions…"
               value={search}
@@ -112,10 +139,11 @@ export function CommandMenu() {
               <CommandEmpty>No results found.</CommandEmpty>
               {rankGroups(groups, search).map((group) => (
                 <CommandGroup key={group.heading} heading={group.heading}>
-                  {group.items.map(({ label, icon: Icon, run }) => (
+                  {group.items.map(({ label, icon: Icon, run, keywords }) => (
                     <CommandItem
                       key={label}
                       value={label}
+                      keywords={keywords}
                       onSelect={() => {
                         setOpen(false);
                         run();

@@ -1,19 +1,30 @@
-import type { ReactNode } from "react";
+import { type ReactNode, useState } from "react";
 import { useLocation } from "react-router";
 import { TooltipProvider } from "~/components/ui/tooltip";
+import type { RestorableSetting } from "~/lib/settings-file/restorable-setting";
 import { DesktopUpdateChecker } from "../desktop/desktop-update-checker";
 import { PageErrorBoundary } from "../fallback/page-error-boundary";
 import { ServiceWorkerRegister } from "../offline/service-worker-register";
 import { ThemeHotkey } from "../theme/theme-hotkey";
 import { ThemeProvider } from "../theme/theme-provider";
 import { Toaster } from "../toast/toaster";
+import { YourDataDialog } from "../your-data/your-data-dialog";
 import { SidebarNav } from "./sidebar-nav";
 import { SiteFooter } from "./site-footer";
 import { SiteHeader } from "./site-header";
 
+interface RootFrameProps {
+  children: ReactNode;
+  /** The keys a settings file may set, for the "Your data" dialog; loaded only when it imports. */
+  restorableSettings: () => Promise<RestorableSetting[]>;
+}
+
 /** The frame of every page: sidebar, header, the page, footer and the invisible pieces. */
-export function RootFrame({ children }: { children: ReactNode }) {
+export function RootFrame({ children, restorableSettings }: RootFrameProps) {
   const { pathname } = useLocation();
+  // Bumped when an import, a clear or an undo replaced the stored entries:
+  // the page mounts again, so every store reads them as on a fresh load.
+  const [storedGeneration, setStoredGeneration] = useState(0);
   return (
     <>
       <ThemeProvider>
@@ -36,12 +47,18 @@ export function RootFrame({ children }: { children: ReactNode }) {
             <div className="flex min-w-0 flex-1 flex-col">
               <SiteHeader />
               <main id="content" tabIndex={-1} className="flex-1 px-4 py-8 outline-none sm:px-6">
-                <PageErrorBoundary resetKey={pathname}>{children}</PageErrorBoundary>
+                <PageErrorBoundary key={storedGeneration} resetKey={pathname}>
+                  {children}
+                </PageErrorBoundary>
               </main>
               <SiteFooter />
             </div>
           </div>
           <ThemeHotkey />
+          <YourDataDialog
+            restorableSettings={restorableSettings}
+            onStoredDataChanged={() => setStoredGeneration((generation) => generation + 1)}
+          />
           <Toaster />
         </TooltipProvider>
       </ThemeProvider>

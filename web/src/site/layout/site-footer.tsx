@@ -1,5 +1,6 @@
-import { Mail } from "~/lib/icons/line-icons";
+import { Database, Mail } from "~/lib/icons/line-icons";
 import { SITE } from "../site-config";
+import { openYourData } from "../your-data/your-data-opener";
 
 export function SiteFooter() {
   return (
@@ -8,13 +9,23 @@ export function SiteFooter() {
         {SITE.name} is a free, ad-free toolbox built by a fellow ironman. Found a bug or have an
         idea for a new tool? I would love to hear from you.
       </p>
-      <a
-        href={`mailto:${SITE.email}`}
-        className="mt-2 inline-flex items-center gap-1.5 hover:text-foreground"
-      >
-        <Mail aria-hidden className="size-4" />
-        {SITE.email}
-      </a>
+      <div className="mt-2 flex flex-wrap items-center justify-center gap-x-4 gap-y-2">
+        <a
+          href={`mailto:${SITE.email}`}
+          className="inline-flex items-center gap-1.5 hover:text-foreground"
+        >
+          <Mail aria-hidden className="size-4" />
+          {SITE.email}
+        </a>
+        <button
+          type="button"
+          onClick={openYourData}
+          className="inline-flex items-center gap-1.5 rounded-sm hover:text-foreground focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
+        >
+          <Database aria-hidden className="size-4" />
+          Your data
+        </button>
+      </div>
     </footer>
   );
 }

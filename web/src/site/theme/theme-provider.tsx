@@ -13,6 +13,8 @@ interface ThemeContextValue {
   /** The applied theme; any stored text is kept as it is, known or not. */
   theme: string;
   setTheme: (theme: string) => void;
+  /** Takes the stored theme again after something else replaced the entry, without writing it. */
+  reloadTheme: () => void;
 }
 
 const ThemeContext = createContext<ThemeContextValue | null>(null);
@@ -57,7 +59,9 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     setThemeState(next);
   }, []);
 
-  const value = useMemo(() => ({ theme, setTheme }), [theme, setTheme]);
+  const reloadTheme = useCallback(() => setThemeState(readStoredTheme()), []);
+
+  const value = useMemo(() => ({ theme, setTheme, reloadTheme }), [theme, setTheme, reloadTheme]);
   return <ThemeContext.Provider value={value}>{children}</ThemeContext.Provider>;
 }
 
