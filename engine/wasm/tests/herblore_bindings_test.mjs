@@ -267,4 +267,18 @@ for (const text of [
 ]) {
   assert.ok(printed.includes(text), `the CLI prints ${text}`);
 }
+// A quantity past the largest stack: the same capped pool and counts line as the CLI.
+const capped = "30005\tMox paste\t840\n30009\tLye paste\t9007199254740992\n";
+const cappedPage = herblore.computeBankPage(capped, {});
+assert.equal(cappedPage.result.parse.cappedCount, 1);
+assert.equal(cappedPage.result.mixology.paste.lye, 2147483647);
+assert.deepEqual(
+  cappedPage.result,
+  JSON.parse(execFileSync(cliPath, ["herblore", "bank-xp", "--json"], { input: capped, encoding: "utf8" })),
+);
+assert.ok(
+  execFileSync(cliPath, ["herblore", "bank-xp"], { input: capped, encoding: "utf8" }).includes(
+    cappedPage.texts.counts.capped,
+  ),
+);
 console.log("herblore bindings: ok");

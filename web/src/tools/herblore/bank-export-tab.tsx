@@ -146,6 +146,7 @@ function BankCounts() {
         <Badge>{counts.herbItems}</Badge>
         {counts.pasteStacks && <Badge>{counts.pasteStacks}</Badge>}
         <span className="text-xs text-muted-foreground">{counts.ignored}</span>
+        {counts.capped && <span className="text-xs text-muted-foreground">{counts.capped}</span>}
       </div>
       {counts.unrecognizedLine && (
         <div
