@@ -281,4 +281,14 @@ assert.ok(
     cappedPage.texts.counts.capped,
   ),
 );
+// A long bank crosses through the browser's encoder: the same parse as the
+// CLI's, names beyond ASCII included.
+const longBank =
+  EXAMPLE_BANK.repeat(40) + "12345\tGrimy h\u00e9rb \u2014 \ud83c\udf3f\t7\r\n" + EXAMPLE_BANK;
+assert.ok(longBank.length > 10000);
+assert.deepEqual(
+  herblore.compute(longBank, {}),
+  JSON.parse(execFileSync(cliPath, ["herblore", "bank-xp", "--json"], { input: longBank, encoding: "utf8" })),
+);
+assert.equal(herblore.parseBank(longBank).unrecognizedHerbish[0].name, "Grimy h\u00e9rb \u2014 \ud83c\udf3f");
 console.log("herblore bindings: ok");

@@ -6,6 +6,7 @@ import { PageErrorBoundary } from "../fallback/page-error-boundary";
 import { ServiceWorkerRegister } from "../offline/service-worker-register";
 import { ThemeHotkey } from "../theme/theme-hotkey";
 import { ThemeProvider } from "../theme/theme-provider";
+import { StorageRefusalNotice } from "../toast/storage-refusal-notice";
 import { Toaster } from "../toast/toaster";
 import { SidebarNav } from "./sidebar-nav";
 import { SiteFooter } from "./site-footer";
@@ -43,6 +44,7 @@ export function RootFrame({ children }: { children: ReactNode }) {
           </div>
           <ThemeHotkey />
           <Toaster />
+          <StorageRefusalNotice />
         </TooltipProvider>
       </ThemeProvider>
       <ServiceWorkerRegister />
