@@ -1,5 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it } from "vitest";
+import { SECTIONS } from "~/lib/registry/sections";
 import { mountHook } from "~/lib/testing/mount";
 import { type StoredSetting, type StoredSettings, usePersistentSettings } from "./stored-settings";
 
@@ -70,6 +71,21 @@ describe("every stored value revives by its key's rule or falls back to the defa
     for (const key of ["hc:paste", "hc:kph", "gf:v1:level", "bf:v1:bar", "fletching:v1:axe"])
       expect(keys).toContain(key);
     expect(keys).toContain("woodcutting:v1:gatherQuantity");
+  });
+
+  // The error view's reset removes a section's keys by these prefixes.
+  it("keeps each skill's keys under its section's prefixes and no other section's", () => {
+    for (const [skill, , store] of STORES) {
+      for (const { key } of Object.values(store)) {
+        const owners = SECTIONS.filter((section) =>
+          section.storage.keyPrefixes.some((prefix) => key.startsWith(prefix)),
+        );
+        expect(
+          owners.map((section) => section.id),
+          key,
+        ).toEqual([skill]);
+      }
+    }
   });
 
   const cases = STORES.flatMap(([, storeName, store]) =>
