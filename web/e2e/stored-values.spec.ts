@@ -115,3 +115,12 @@ for (const [family, paths] of FAMILIES) {
     }
   });
 }
+
+// The theme is kept as bare text, and read without checks.
+test("the theme key holding a 5 MB text leaves the pages working", async ({ page, pageErrors }) => {
+  await open(page, "/");
+  await page.evaluate((text) => localStorage.setItem("theme", text), LONG_TEXT);
+  await open(page, "/");
+  await expect(page.getByRole("heading", { name: "Quillmere", level: 1 })).toBeVisible();
+  await expectWorkingPage(page, "/herblore/bank-xp", pageErrors);
+});
