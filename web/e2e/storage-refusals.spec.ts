@@ -111,8 +111,9 @@ test.describe("the bank box", () => {
     await paste(page, EXPORT_2000);
     await expect(page.getByTestId("bank-counts")).toContainText("23 herb items");
     await paste(page, bankOf(10 * 1024 * 1024));
-    // 5 Mi characters less the key; the clipboard hands the export over with
-    // line feeds alone, and JSON writes it 1.116 times as long.
+    // 5 Mi characters less the key, of which JSON takes 1.116 per character
+    // of a text beginning like this one: with the export in the box, whose
+    // line ends a text area keeps as line feeds.
     await expect(page.getByRole("alert")).toHaveText(
       "This paste is 10 MB; this device keeps a bank export of up to 4.5 MB. Nothing was changed.",
     );
