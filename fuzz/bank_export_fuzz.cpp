@@ -16,5 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               static_cast<std::size_t>(result.ignoredCount) +
                               static_cast<std::size_t>(result.skippedCount);
   if (result.ignoredCount < 0 || result.skippedCount < 0 || counted > lines) __builtin_trap();
+  // No item holds more than one stack, and only read lines are capped.
+  for (const auto& item : result.items) {
+    if (!(item.qty >= 0 && item.qty <= quillmere::herblore::BANK_STACK_MAX)) __builtin_trap();
+  }
+  if (result.cappedCount < 0 || static_cast<std::size_t>(result.cappedCount) > lines) __builtin_trap();
   return 0;
 }

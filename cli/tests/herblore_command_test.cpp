@@ -146,6 +146,23 @@ TEST(HerbloreCommand, NothingRecognisableIsZeroNotAnError) {
   EXPECT_EQ(result["parse"]["skippedCount"], 2);
 }
 
+// The bank: the Lye counts as one stack, the counts line says so, and
+// the mix uses no paste the bank lacks.
+TEST(HerbloreCommand, QuantitiesPastTheLargestStackAreCappedAndTold) {
+  const std::string bank = "30005\tMox paste\t840\n30009\tLye paste\t9007199254740992\n";
+  const CliRun text = runCli({"herblore", "bank-xp"}, bank);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("0 herb items · 2 paste stacks · 0 non-herb items ignored · 1 quantity above the "
+                          "largest stack counted as 2,147,483,647\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.find("Mixalot"), std::string::npos) << text.out;
+  const nlohmann::json result = jsonOf(runCli({"herblore", "bank-xp", "--json"}, bank));
+  EXPECT_EQ(result["parse"]["cappedCount"], 1);
+  EXPECT_EQ(result["mixology"]["paste"]["lye"], 2147483647);
+  for (const char* colour : {"mox", "aga", "lye"}) EXPECT_GE(result["mixology"]["leftoverPaste"][colour], 0);
+}
+
 TEST(HerbloreCommand, BadInputExitsTwoWithOneLine) {
   const std::vector<std::string> cases[] = {
       {"herblore"},

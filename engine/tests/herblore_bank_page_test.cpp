@@ -30,7 +30,10 @@ TEST(HerbloreBankPage, ExampleBankTextsMatchThePage) {
   EXPECT_EQ(texts.counts.herbItems, "9 herb items");
   EXPECT_EQ(texts.counts.pasteStacks, "2 paste stacks");
   EXPECT_EQ(texts.counts.ignored, "2 non-herb items ignored");
+  EXPECT_FALSE(texts.counts.capped);
   EXPECT_FALSE(texts.counts.unrecognizedLine);
+  EXPECT_EQ(bankItemCounts("207\tGrimy ranarr weed\t3000000000\n205\tGrimy harralander\t9999999999").capped,
+            "2 quantities above the largest stack counted as 2,147,483,647");
 
   std::vector<std::string> rows;
   for (const BankBreakdownRow& row : texts.breakdown)

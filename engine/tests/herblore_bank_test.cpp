@@ -141,26 +141,50 @@ TEST(HerbloreParseBank, ClassifiesTheKnownIdsAndNothingElse) {
     EXPECT_EQ(classifyItem(id), nullptr) << id;
 }
 
-TEST(HerbloreParseBank, HugeNumbersAreSkippedOrKeptAsTheyRead) {
-  const std::string hugeId(400, '9');
-  const ParseResult huge = parseBank(hugeId + "\tGrimy x\t5\n207\tGrimy ranarr weed\t" + hugeId);
-  EXPECT_EQ(huge.skippedCount, 2);
-  const ParseResult long_ = parseBank("207\tGrimy ranarr weed\t12345678901234567890");
-  ASSERT_EQ(long_.items.size(), 1u);
-  EXPECT_EQ(long_.items[0].qty, 12345678901234567890.0);
+// An id too long to read as a number skips its row; a quantity of any length
+// is a stack, and no stack holds more than BANK_STACK_MAX. Only the rows the
+// figures read are counted as capped.
+TEST(HerbloreParseBank, QuantitiesPastTheLargestStackCountAsIt) {
+  const std::string hugeDigits(400, '9');
+  const ParseResult hugeId = parseBank(hugeDigits + "\tGrimy x\t5");
+  EXPECT_EQ(hugeId.skippedCount, 1);
+  const struct {
+    std::string bank;
+    double qty;  // of the one item
+    int capped;
+  } cases[] = {
+      {"207\tGrimy ranarr weed\t2147483647", BANK_STACK_MAX, 0},
+      {"207\tGrimy ranarr weed\t2,147,483,648", BANK_STACK_MAX, 1},
+      {"207\tGrimy ranarr weed\t12345678901234567890", BANK_STACK_MAX, 1},
+      {"207\tGrimy ranarr weed\t" + hugeDigits, BANK_STACK_MAX, 1},
+      {"207\tGrimy ranarr weed\t000000000000000000002147483647", BANK_STACK_MAX, 0},
+      // Rows of one id add up to one stack at most; each row that passes it is counted.
+      {"207\tGrimy ranarr weed\t2000000000\n207\tGrimy ranarr weed\t200000000\n207\tx\t1", BANK_STACK_MAX, 2},
+      {"30009\tLye paste\t9007199254740992\n995\tCoins\t99999999999", BANK_STACK_MAX, 1},
+  };
+  for (const auto& c : cases) {
+    const ParseResult result = parseBank(c.bank);
+    ASSERT_EQ(result.items.size(), 1u) << c.bank;
+    EXPECT_EQ(result.items[0].qty, c.qty) << c.bank;
+    EXPECT_EQ(result.cappedCount, c.capped) << c.bank;
+    EXPECT_EQ(result.skippedCount, 0) << c.bank;
+  }
+  const ParseResult herbish = parseBank("99999\tGrimy odd herb\t3000000000");
+  ASSERT_EQ(herbish.unrecognizedHerbish.size(), 1u);
+  EXPECT_EQ(herbish.unrecognizedHerbish[0].qty, BANK_STACK_MAX);
+  EXPECT_EQ(herbish.cappedCount, 1);
 }
 
-// Quantities past 15 digits read as the nearest double, as strtod reads them:
-// ties to even, carries into the next power of two, commas ignored, and
-// infinity (a skipped row) past the largest double.
-TEST(HerbloreParseBank, LongQuantitiesReadAsTheNearestDouble) {
-  std::vector<std::string> quantities = {"9007199254740993",         "9007199254740995",
-                                         "18446744073709551615",     "18446744073709551617",
-                                         "0000000000000000000",      "79228162514264337593543950335",
-                                         "1,000,000,000,000,000,000"};
-  quantities.push_back("1" + std::string(308, '0'));
-  quantities.push_back("17976931348623158" + std::string(292, '0'));  // rounds up to infinity
-  quantities.push_back("17976931348623157" + std::string(292, '0'));
+// Ids past 15 digits read as the nearest double, as strtod reads them: ties
+// to even, carries into the next power of two, and infinity (a skipped row)
+// past the largest double. An unknown herb-like id is listed by that value.
+TEST(HerbloreParseBank, LongIdsReadAsTheNearestDouble) {
+  std::vector<std::string> ids = {"9007199254740993",     "9007199254740995",
+                                  "18446744073709551615", "18446744073709551617",
+                                  "0000000000000000000",  "79228162514264337593543950335"};
+  ids.push_back("1" + std::string(308, '0'));
+  ids.push_back("17976931348623158" + std::string(292, '0'));  // rounds up to infinity
+  ids.push_back("17976931348623157" + std::string(292, '0'));
   std::mt19937_64 random(11);
   for (int i = 0; i < 3000; ++i) {
     std::string digits(16 + random() % 320, '0');
@@ -168,18 +192,17 @@ TEST(HerbloreParseBank, LongQuantitiesReadAsTheNearestDouble) {
     // Runs of nines and zeros sit on the rounding boundaries.
     if (i % 3 == 0 && digits.size() > 17)
       digits.replace(17, std::string::npos, digits.size() - 17, i % 2 == 0 ? '9' : '0');
-    quantities.push_back(digits);
+    ids.push_back(digits);
   }
-  for (const std::string& quantity : quantities) {
-    std::string plain = quantity;
-    std::erase(plain, ',');
-    const double expected = std::strtod(plain.c_str(), nullptr);
-    const ParseResult result = parseBank("207\tGrimy ranarr weed\t" + quantity);
+  for (const std::string& id : ids) {
+    const double expected = std::strtod(id.c_str(), nullptr);
+    const ParseResult result = parseBank(id + "\tGrimy odd herb\t7");
     if (std::isinf(expected)) {
-      EXPECT_EQ(result.skippedCount, 1) << quantity;
+      EXPECT_EQ(result.skippedCount, 1) << id;
     } else {
-      ASSERT_EQ(result.items.size(), 1u) << quantity;
-      EXPECT_EQ(result.items[0].qty, expected) << quantity;
+      ASSERT_EQ(result.unrecognizedHerbish.size(), 1u) << id;
+      EXPECT_EQ(result.unrecognizedHerbish[0].id, expected) << id;
+      EXPECT_EQ(result.unrecognizedHerbish[0].qty, 7) << id;
     }
   }
 }

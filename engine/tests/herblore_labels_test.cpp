@@ -17,6 +17,8 @@ TEST(HerbloreLabels, CountsUseTheSingularForExactlyOne) {
       {herbItemsBadge(9), "9 herb items"},
       {pasteStacksBadge(1), "1 paste stack"},
       {ignoredItemsLabel(1234), "1,234 non-herb items ignored"},
+      {cappedQuantitiesLabel(1), "1 quantity above the largest stack counted as 2,147,483,647"},
+      {cappedQuantitiesLabel(3), "3 quantities above the largest stack counted as 2,147,483,647"},
       {unrecognizedHerbishLine(1), "1 herb-like item not recognized:"},
       {farmableMonstersLine(225), "225 farmable monsters"},
       {xpPerKillBadge(228.6), "229 xp/kill"},

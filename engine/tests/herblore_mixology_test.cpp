@@ -82,10 +82,34 @@ TEST(HerbloreMixology, LockedEmptyAndOddInputs) {
 }
 
 // The search written out plainly, with no precomputation and no shortcuts.
-// Its tolerances are fixed up to 1e8 paste units in the largest colour and
-// grow with the pool beyond.
+// Its tolerances are fixed up to 1e8 paste units and grow with the pool
+// beyond: by the largest colour for counts and improvements, by each colour
+// alone for its limit.
 double toleranceScale(const std::array<double, 3>& pool) {
   return std::max(1.0, std::max({pool[0], pool[1], pool[2]}) / 1e8);
+}
+
+// Gauss-Jordan with partial pivoting on a copy of the k x k system a x = b;
+// false when a pivot column's largest absolute entry is not above 1e-7.
+bool gaussJordan(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b, int k,
+                 std::vector<double>& x) {
+  for (int col = 0; col < k; ++col) {
+    int pivot = col;
+    for (int row = col + 1; row < k; ++row) {
+      if (std::fabs(a[row][col]) > std::fabs(a[pivot][col])) pivot = row;
+    }
+    if (!(std::fabs(a[pivot][col]) > 1e-7)) return false;
+    std::swap(a[pivot], a[col]);
+    std::swap(b[pivot], b[col]);
+    for (int row = 0; row < k; ++row) {
+      if (row == col || std::fabs(a[row][col]) < 1e-7) continue;
+      const double f = a[row][col] / a[col][col];
+      for (int j = 0; j < k; ++j) a[row][j] -= f * a[col][j];
+      b[row] -= f * b[col];
+    }
+  }
+  for (int i = 0; i < k; ++i) x[static_cast<std::size_t>(i)] = b[i] / a[i][i];
+  return true;
 }
 
 struct ReferenceMix {
@@ -125,8 +149,8 @@ ReferenceMix referenceSearch(const std::array<double, 3>& pool, const std::vecto
       double subsetValue = -std::numeric_limits<double>::infinity();
       std::vector<double> subsetCounts;
       for (const std::vector<int>& chosen : combinations(3 + k, k)) {
-        double a[3][3] = {};
-        double b[3] = {};
+        std::array<std::array<double, 3>, 3> a{};
+        std::array<double, 3> b{};
         for (int row = 0; row < k; ++row) {
           const int c = chosen[static_cast<std::size_t>(row)];
           if (c < 3) {
@@ -136,37 +160,35 @@ ReferenceMix referenceSearch(const std::array<double, 3>& pool, const std::vecto
             a[row][c - 3] = 1;
           }
         }
-        bool singular = false;
-        for (int col = 0; col < k && !singular; ++col) {
-          int pivot = col;
-          for (int row = col + 1; row < k; ++row) {
-            if (std::fabs(a[row][col]) > std::fabs(a[pivot][col])) pivot = row;
-          }
-          if (!(std::fabs(a[pivot][col]) > 1e-7)) {
-            singular = true;
-            break;
-          }
-          for (int j = 0; j < k; ++j) std::swap(a[pivot][j], a[col][j]);
-          std::swap(b[pivot], b[col]);
-          for (int row = 0; row < k; ++row) {
-            if (row == col || std::fabs(a[row][col]) < 1e-7) continue;
-            const double f = a[row][col] / a[col][col];
-            for (int j = 0; j < k; ++j) a[row][j] -= f * a[col][j];
-            b[row] -= f * b[col];
-          }
-        }
-        if (singular) continue;
         std::vector<double> x(static_cast<std::size_t>(k));
+        if (!gaussJordan(a, b, k, x)) continue;
         bool drop = false;
-        for (int i = 0; i < k; ++i) {
-          x[static_cast<std::size_t>(i)] = b[i] / a[i][i];
-          if (x[static_cast<std::size_t>(i)] < -1e-7 * scale) drop = true;
+        for (int i = 0; i < k; ++i) drop = drop || x[static_cast<std::size_t>(i)] < -1e-7 * scale;
+        if (drop) continue;
+        // Beyond 1e8 units, one step of refinement: the same elimination
+        // solves for the residual, and counts are clamped before the check.
+        if (scale > 1) {
+          std::array<double, 3> residual{};
+          for (int row = 0; row < k; ++row) {
+            residual[row] = b[row];
+            for (int j = 0; j < k; ++j) residual[row] -= a[row][j] * x[static_cast<std::size_t>(j)];
+          }
+          std::vector<double> correction(static_cast<std::size_t>(k));
+          gaussJordan(a, residual, k, correction);
+          for (int i = 0; i < k; ++i) {
+            double& count = x[static_cast<std::size_t>(i)];
+            count += correction[static_cast<std::size_t>(i)];
+            drop = drop || count < -1e-7 * scale;
+            count = std::max(count, 0.0);
+          }
         }
+        // Each colour's limit by that colour's own tolerance.
         for (int c = 0; c < 3 && !drop; ++c) {
           double used = 0;
           for (int i = 0; i < k; ++i)
             used += costOf(recipes[static_cast<std::size_t>(i)], c) * x[static_cast<std::size_t>(i)];
-          if (used - pool[static_cast<std::size_t>(c)] > 1e-5 * scale) drop = true;
+          const double colourScale = toleranceScale({pool[static_cast<std::size_t>(c)], 0, 0});
+          if (used - pool[static_cast<std::size_t>(c)] > 1e-5 * colourScale) drop = true;
         }
         if (drop) continue;
         double value = 0;
@@ -203,13 +225,31 @@ void expectSameAsReference(const PasteAmounts& pool, double level, bool gate) {
     expectedCounts.push_back(reference.counts[i]);
     delivery += expectedRecipes.back()->xp * reference.counts[i];
   }
+  PasteAmounts used;
+  for (std::size_t i = 0; i < expectedRecipes.size(); ++i) {
+    for (PasteColour colour : {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye})
+      used[colour] += expectedRecipes[i]->cost[colour] * expectedCounts[i];
+  }
+  const bool fits = used.mox <= pool.mox && used.aga <= pool.aga && used.lye <= pool.lye;
+  double shrink = 1;
+  for (PasteColour colour : {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye}) {
+    if (used[colour] > pool[colour]) shrink = std::min(shrink, pool[colour] / used[colour]);
+  }
   ASSERT_EQ(fast.recipeUsage.size(), expectedRecipes.size())
       << pool.mox << " " << pool.aga << " " << pool.lye;
   for (std::size_t i = 0; i < expectedRecipes.size(); ++i) {
     EXPECT_EQ(fast.recipeUsage[i].recipe, expectedRecipes[i]);
-    EXPECT_EQ(fast.recipeUsage[i].count, expectedCounts[i]);  // bit for bit
+    if (fits) {
+      EXPECT_EQ(fast.recipeUsage[i].count, expectedCounts[i]);  // bit for bit
+    } else {
+      // Overdrawn within the search's tolerance: scaled down no further than to the pool.
+      EXPECT_LE(fast.recipeUsage[i].count, expectedCounts[i]);
+      EXPECT_GE(fast.recipeUsage[i].count, expectedCounts[i] * shrink * (1 - 1e-12));
+    }
   }
-  EXPECT_EQ(fast.deliveryXp, delivery);
+  if (fits) EXPECT_EQ(fast.deliveryXp, delivery);
+  for (double left : {fast.leftoverPaste.mox, fast.leftoverPaste.aga, fast.leftoverPaste.lye})
+    EXPECT_GE(left, 0);
 }
 
 TEST(HerbloreMixology, MatchesThePlainSearchExactly) {
@@ -248,6 +288,8 @@ TEST(HerbloreMixology, MatchesThePlainSearchExactly) {
 
 // With 1e10 paste units and more, one rounding step in a solution used to
 // exceed a fixed tolerance, every mix was dropped and Mixology gave nothing.
+// A bank quantity counts as one stack at most, but seeds still grow into
+// more paste than that.
 TEST(HerbloreMixology, HugePoolsFromALegalBank) {
   const BankSettings noPotions{FarmingSetup{}, AllocationOptions{{}, {}, 99, false}};
   const struct {
@@ -256,8 +298,8 @@ TEST(HerbloreMixology, HugePoolsFromALegalBank) {
   } cases[] = {
       // 1536/167 herbs per seed, 6 + 68 XP per herb: 954,341,613,482.2
       {"5291\tGuam seed\t1402159430", 74.0 * 1402159430 * 1536 / 167},
-      // 204 XP per 30 units: 881,088,905,964.8
-      {"30005\tMox paste\t129571897936", 6.8 * 129571897936},
+      // 204 XP per 30 units, of one stack: 14,602,888,799.6
+      {"30005\tMox paste\t129571897936", 6.8 * BANK_STACK_MAX},
   };
   for (const auto& c : cases) {
     const ComputeResult result = compute(c.bank, noPotions);
@@ -265,7 +307,41 @@ TEST(HerbloreMixology, HugePoolsFromALegalBank) {
     EXPECT_NEAR(result.mixologyXp, c.mixologyXp, c.mixologyXp * 1e-13) << c.bank;
     EXPECT_EQ(mixNames(mixology), (std::vector<std::string>{"Mammoth-might mix"})) << c.bank;
     EXPECT_NEAR(mixology.leftoverPaste.mox, 0, mixology.paste.mox * 1e-13) << c.bank;
+    EXPECT_GE(mixology.leftoverPaste.mox, 0) << c.bank;
   }
+}
+
+// A small colour beside a huge one: its limit used to be measured by the
+// huge one's tolerance, so Mox 840 with Lye 2^53 gave Mixalot x 84 and Aga
+// left over -840. The mix must live on the pool alone, as the same pool
+// without the huge colour's excess shows: the 840 Mox go where they would go
+// anyway.
+TEST(HerbloreMixology, NoMixNeedsPasteThePoolLacks) {
+  const auto used = [](const MixologyResult& result, PasteColour colour) {
+    double sum = 0;
+    for (const RecipeUse& use : result.recipeUsage) sum += use.recipe->cost[colour] * use.count;
+    return sum;
+  };
+  for (double lye : {9007199254740992.0, 2147483647.0, 1e12, 1e30, 840.0, 1e-3}) {
+    for (const PasteAmounts& pool :
+         {PasteAmounts{840, 0, lye}, PasteAmounts{0, 840, lye}, PasteAmounts{lye, 1e-6, 0}}) {
+      const MixologyResult result = computeMixology({}, pool, {99, false});
+      for (PasteColour colour : {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye}) {
+        EXPECT_LE(used(result, colour), pool[colour]) << lye;
+        EXPECT_GE(result.leftoverPaste[colour], 0) << lye;
+      }
+    }
+  }
+  const MixologyResult issue = computeMixology({}, {840, 0, 9007199254740992.0}, {99, false});
+  EXPECT_EQ(used(issue, PasteColour::Aga), 0);
+  EXPECT_EQ(issue.leftoverPaste.mox, 0);  // the Mox is not wasted either
+  // Through the bank the Lye is one stack at most, and the mix still fits.
+  const ComputeResult bank = compute("30005\tMox paste\t840\n30009\tLye paste\t9007199254740992",
+                                     BankSettings{FarmingSetup{}, AllocationOptions{{}, {}, 99, false}});
+  EXPECT_EQ(bank.mixology.paste.lye, BANK_STACK_MAX);
+  EXPECT_EQ(bank.mixology.leftoverPaste.aga, 0);
+  EXPECT_EQ(bank.mixology.leftoverPaste.mox, 0);
+  EXPECT_GE(bank.mixology.leftoverPaste.lye, 0);
 }
 
 // The best mix grows in proportion to the pool, so a huge pool must give its
@@ -286,9 +362,8 @@ TEST(HerbloreMixology, HugePoolsScaleLikeOrdinaryOnes) {
     const double expected = ordinary.totalXp * factor;
     ASSERT_GT(expected, 0);
     EXPECT_NEAR(scaled.totalXp, expected, expected * 1e-12) << factor << " " << round;
-    const double largest = std::max({huge.mox, huge.aga, huge.lye});
     for (double left : {scaled.leftoverPaste.mox, scaled.leftoverPaste.aga, scaled.leftoverPaste.lye}) {
-      EXPECT_GE(left, -largest * 1e-12);
+      EXPECT_GE(left, 0);
     }
     expectSameAsReference(huge, options.herbloreLevel, options.gateByLevel);
   }

@@ -148,6 +148,8 @@ export interface ParseResult {
   secondaries: Entries<number>;
   ignoredCount: number;
   skippedCount: number;
+  /** Rows whose quantity counted as the largest stack, BANK_STACK_MAX. */
+  cappedCount: number;
 }
 
 export interface HerbAggregate {
@@ -313,6 +315,8 @@ export interface BankItemCounts {
   /** Only when the bank holds paste. */
   pasteStacks: string | null;
   ignored: string;
+  /** "3 quantities above the largest stack counted as 2,147,483,647", only when a row was capped. */
+  capped: string | null;
   /** "7 herb-like items not recognized:" and the first six names, or null when none. */
   unrecognizedLine: string | null;
   unrecognizedNames: string | null;

@@ -8,6 +8,15 @@ EM_JS(emscripten::EM_VAL, quillmere_parse_json_reviving_nan, (emscripten::EM_VAL
 
 namespace quillmere::js {
 
+std::string longTextOf(const val& text, std::size_t units) {
+  static const val encoder = val::global("TextEncoder").new_();
+  // UTF-8 takes at most three bytes per UTF-16 code unit.
+  std::string bytes(units * 3, '\0');
+  const val into(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())));
+  bytes.resize(encoder.call<val>("encodeInto", text, into)["written"].as<std::size_t>());
+  return bytes;
+}
+
 val parseJson(std::string_view text, bool revivingNaN) {
   static const val decoder = val::global("TextDecoder").new_();
   static const val json = val::global("JSON");

@@ -46,8 +46,16 @@ inline bool booleanOr(const val& value, bool fallback) {
   return value.isTrue() ? true : value.isFalse() ? false : fallback;
 }
 
+// A long text (a pasted bank) is encoded by the browser's TextEncoder straight
+// into the string's buffer; embind's own conversion walks it twice in
+// script, about 30 ms per megabyte in Chromium.
+std::string longTextOf(const val& text, std::size_t units);
+
 inline std::string textOr(const val& value, std::string fallback = {}) {
-  return value.isString() ? value.as<std::string>() : std::move(fallback);
+  if (!value.isString()) return fallback;
+  constexpr std::size_t LONG_TEXT_UNITS = 4096;
+  const auto units = value["length"].as<std::size_t>();
+  return units > LONG_TEXT_UNITS ? longTextOf(value, units) : value.as<std::string>();
 }
 
 // A record or its id: pages may pass either.

@@ -16,7 +16,9 @@ using namespace quillmere::herblore;
 void printItemCounts(const BankItemCounts& counts, std::ostream& out) {
   out << counts.herbItems;
   if (counts.pasteStacks) out << " \u00b7 " << *counts.pasteStacks;
-  out << " \u00b7 " << counts.ignored << "\n";
+  out << " \u00b7 " << counts.ignored;
+  if (counts.capped) out << " \u00b7 " << *counts.capped;
+  out << "\n";
   if (counts.unrecognizedLine) out << *counts.unrecognizedLine << " " << *counts.unrecognizedNames << "\n";
 }
 

@@ -23,6 +23,7 @@ BankItemCounts itemCounts(const ParseResult& parse) {
   counts.herbItems = herbItemsBadge(static_cast<double>(parse.items.size()) - pasteStacks);
   if (pasteStacks > 0) counts.pasteStacks = pasteStacksBadge(pasteStacks);
   counts.ignored = ignoredItemsLabel(parse.ignoredCount);
+  if (parse.cappedCount > 0) counts.capped = cappedQuantitiesLabel(parse.cappedCount);
   if (!parse.unrecognizedHerbish.empty()) {
     counts.unrecognizedLine = unrecognizedHerbishLine(static_cast<double>(parse.unrecognizedHerbish.size()));
     counts.unrecognizedNames = unrecognizedHerbishNames(parse.unrecognizedHerbish);

@@ -49,6 +49,11 @@ std::string ignoredItemsLabel(double count) {
   return counted(count, "non-herb item ignored", "non-herb items ignored");
 }
 
+std::string cappedQuantitiesLabel(double count) {
+  return counted(count, "quantity", "quantities") + " above the largest stack counted as " +
+         formatInteger(BANK_STACK_MAX);
+}
+
 std::string unrecognizedHerbishLine(double count) {
   return counted(count, "herb-like item not recognized:", "herb-like items not recognized:");
 }

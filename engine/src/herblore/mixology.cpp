@@ -1,5 +1,6 @@
 #include "quillmere/herblore/mixology.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -21,12 +22,15 @@ struct Mix {
 
 double sanitised(double amount) { return std::isfinite(amount) && amount > 0 ? amount : 0.0; }
 
-// Solves one system for the pool; false when the solution is dropped.
-bool solve(const System& system, const Subset& subset, const std::array<double, 3>& pool,
-           const Tolerances& tolerances, std::array<double, 3>& counts) {
-  const int k = subset.size;
-  std::array<double, 3> rhs{};
-  for (int row = 0; row < k; ++row) rhs[row] = system.rhsColour[row] < 0 ? 0.0 : pool[system.rhsColour[row]];
+constexpr std::array<PasteColour, 3> COLOURS = {PasteColour::Mox, PasteColour::Aga, PasteColour::Lye};
+
+double costOf(const Subset& subset, int recipe, int colour) {
+  return REWARD_RECIPES[subset.recipes[static_cast<std::size_t>(recipe)]]
+      .cost[COLOURS[static_cast<std::size_t>(colour)]];
+}
+
+// The elimination replayed on a right-hand side; rhs[i] / divisor[i] is then the solution.
+void replay(const System& system, std::array<double, 3>& rhs) {
   for (int s = 0; s < system.stepCount; ++s) {
     const RhsStep& step = system.steps[s];
     if (step.swap) {
@@ -35,19 +39,60 @@ bool solve(const System& system, const Subset& subset, const std::array<double, 
       rhs[step.row] -= step.factor * rhs[step.pivot];
     }
   }
+}
+
+// One step of iterative refinement, counts then set to at least 0; false
+// when a count is below -tolerances.negative(). Kept apart: ordinary pools
+// never need it, and the search's inner loop is faster without it.
+[[gnu::noinline]] bool refine(const System& system, const Subset& subset, const std::array<double, 3>& pool,
+                              const Tolerances& tolerances, std::array<double, 3>& counts) {
+  const int k = subset.size;
+  std::array<double, 3> residual{};
+  for (int row = 0; row < k; ++row) {
+    const int constraint = system.constraint[row];
+    if (constraint >= 3) {
+      residual[row] = -counts[constraint - 3];
+      continue;
+    }
+    residual[row] = pool[constraint];
+    for (int i = 0; i < k; ++i) residual[row] -= costOf(subset, i, constraint) * counts[i];
+  }
+  replay(system, residual);
+  for (int i = 0; i < k; ++i) {
+    counts[i] += residual[i] / system.divisor[i];
+    if (counts[i] < -tolerances.negative()) return false;
+    counts[i] = std::max(counts[i], 0.0);
+  }
+  return true;
+}
+
+// Solves one system for the pool; false when the solution is dropped.
+bool solve(const System& system, const Subset& subset, const std::array<double, 3>& pool,
+           const Tolerances& tolerances, std::array<double, 3>& counts) {
+  const int k = subset.size;
+  std::array<double, 3> rhs{};
+  for (int row = 0; row < k; ++row)
+    rhs[row] = system.constraint[row] < 3 ? pool[system.constraint[row]] : 0.0;
+  replay(system, rhs);
   for (int i = 0; i < k; ++i) {
     counts[i] = rhs[i] / system.divisor[i];
     if (counts[i] < -tolerances.negative()) return false;
   }
-  static constexpr std::array<PasteColour, 3> COLOURS = {PasteColour::Mox, PasteColour::Aga,
-                                                         PasteColour::Lye};
+  // Beyond TOLERANCE_POOL the replayed elimination misses by more than a
+  // small colour's tolerance, so each solution is refined once (solved
+  // again for its residual), which brings each limit solved for within
+  // rounding of its own colour. Its counts are checked as they will be
+  // reported: a count just below 0, set to 0, would otherwise use paste that
+  // the check did not see, as much as a small colour's whole pool.
+  if (tolerances.scale > 1 && !refine(system, subset, pool, tolerances, counts)) return false;
   for (int c = 0; c < 3; ++c) {
     double used = 0;
-    for (int i = 0; i < k; ++i) used += REWARD_RECIPES[subset.recipes[i]].cost[COLOURS[c]] * counts[i];
-    if (used - pool[c] > tolerances.constraint()) return false;
+    for (int i = 0; i < k; ++i) used += costOf(subset, i, c) * counts[i];
+    if (used - pool[c] > tolerances.constraint(c)) return false;
   }
-  // The "count is not negative" limits cannot be exceeded by more than the
-  // tolerance once counts below -tolerances.negative() are dropped.
+  // Up to TOLERANCE_POOL the counts set to 0 here use at most 3 * 30 * 1e-7
+  // units per colour that the check did not see; the reported mix is fit to
+  // the pool anyway (fitToPool).
   for (int i = 0; i < k; ++i) counts[i] = std::max(counts[i], 0.0);
   return true;
 }
@@ -69,11 +114,11 @@ double valueOf(const Subset& subset, const std::array<double, 3>& counts) {
 // - A subset is skipped when its bound cannot beat the best so far by more
 //   than the improvement tolerance. With the tolerances scaled by s (1 up to
 //   TOLERANCE_POOL, largest colour / TOLERANCE_POOL beyond), any solution
-//   that survives the checks, once its small negative counts are clamped,
-//   uses per colour at most pool + 1e-5 s (the constraint tolerance)
-//   + 3 * 30 * 1e-7 s (the clamped counts) plus rounding (a few units in the
-//   last place of the largest colour, below 1e-6 s); the bound allows 1e-4 s
-//   and a relative 1e-12 instead. With a price y of the subset (see
+//   that survives the checks (made on its counts with small negatives
+//   clamped) uses per colour at most pool + 1e-5 s (the constraint
+//   tolerance, which is smaller for a colour below the largest) plus the
+//   rounding of that sum (below 1e-6 s); the bound allows 1e-4 s and a
+//   relative 1e-12 instead. With a price y of the subset (see
 //   SystemTable) its value is at most y . paste used <= y . that allowance.
 //   A skipped subset could not have replaced the best, so every later
 //   comparison sees the same best as the full search.
@@ -111,6 +156,36 @@ Mix bestMix(const std::array<double, 3>& pool, std::uint16_t availableMask, cons
   return best;
 }
 
+PasteAmounts pasteUsedBy(const std::vector<RecipeUse>& uses) {
+  PasteAmounts used;
+  for (const RecipeUse& use : uses) {
+    for (PasteColour colour : COLOURS) used[colour] += use.recipe->cost[colour] * use.count;
+  }
+  return used;
+}
+
+// The search accepts a colour used a little beyond its pool (its tolerance,
+// and rounding), but the reported mix must not need paste the pool lacks:
+// wherever a colour is over, the recipes that use it are scaled down until
+// it fits. Scaling down only frees paste, so the colours already fitted stay
+// fitted.
+void fitToPool(std::vector<RecipeUse>& uses, const PasteAmounts& pool) {
+  for (PasteColour colour : COLOURS) {
+    const double used = pasteUsedBy(uses)[colour];
+    if (!(used > pool[colour])) continue;
+    const std::vector<RecipeUse> unscaled = uses;
+    double factor = pool[colour] / used;
+    // The scaled sum may still round above the pool; a few steps down settle it.
+    for (int step = 0;; ++step) {
+      for (std::size_t i = 0; i < uses.size(); ++i) {
+        if (uses[i].recipe->cost[colour] > 0) uses[i].count = unscaled[i].count * factor;
+      }
+      if (!(pasteUsedBy(uses)[colour] > pool[colour])) break;
+      factor = step < 8 ? std::nextafter(factor, 0.0) : 0.0;
+    }
+  }
+}
+
 }  // namespace
 
 MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const PasteAmounts& pasteOnHand,
@@ -140,20 +215,20 @@ MixologyResult computeMixology(const HerbUnits& leftoverUnitsByHerb, const Paste
   const std::array<double, 3> pool{result.paste.mox, result.paste.aga, result.paste.lye};
   const Tolerances tolerances = tolerancesFor(pool);
   const Mix mix = bestMix(pool, available, tolerances);
-  double potions = 0;
-  PasteAmounts used;
   if (mix.subset != nullptr) {
     for (int i = 0; i < mix.subset->size; ++i) {
-      if (!(mix.counts[i] > tolerances.count())) continue;
-      const RewardRecipe& recipe = REWARD_RECIPES[mix.subset->recipes[i]];
-      result.recipeUsage.push_back({&recipe, mix.counts[i]});
-      result.deliveryXp += recipe.xp * mix.counts[i];
-      potions += mix.counts[i];
-      used.mox += recipe.cost.mox * mix.counts[i];
-      used.aga += recipe.cost.aga * mix.counts[i];
-      used.lye += recipe.cost.lye * mix.counts[i];
+      if (mix.counts[i] > tolerances.count())
+        result.recipeUsage.push_back({&REWARD_RECIPES[mix.subset->recipes[i]], mix.counts[i]});
     }
   }
+  fitToPool(result.recipeUsage, result.paste);
+  std::erase_if(result.recipeUsage, [&](const RecipeUse& use) { return !(use.count > tolerances.count()); });
+  double potions = 0;
+  for (const RecipeUse& use : result.recipeUsage) {
+    result.deliveryXp += use.recipe->xp * use.count;
+    potions += use.count;
+  }
+  const PasteAmounts used = pasteUsedBy(result.recipeUsage);
   result.speedupXp = SPEEDUP_XP_PER_POTION * potions;
   result.totalXp = result.refiningXp + result.deliveryXp + result.speedupXp;
   result.leftoverPaste = {result.paste.mox - used.mox, result.paste.aga - used.aga,

@@ -94,13 +94,12 @@ SystemTable buildTable() {
         System system{};
         for (int row = 0; row < size; ++row) {
           const int constraint = chosen[row];
+          system.constraint[row] = static_cast<std::uint8_t>(constraint);
           if (constraint < 3) {
-            system.rhsColour[row] = static_cast<std::int8_t>(constraint);
             for (int j = 0; j < size; ++j) {
               matrix[row][j] = REWARD_RECIPES[static_cast<std::size_t>(recipes[j])].cost[COLOURS[constraint]];
             }
           } else {
-            system.rhsColour[row] = -1;
             matrix[row][constraint - 3] = 1;
           }
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "item_id_map.h"
@@ -19,6 +20,7 @@ struct Row {
   double id;
   std::string_view name;
   double qty;
+  bool capped;  // the quantity read more than BANK_STACK_MAX
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -84,6 +86,26 @@ double decimalValue(std::string_view digits) {
   return std::ldexp(static_cast<double>(leading), static_cast<int>(32 * (top - 2)) + shift);
 }
 
+// The quantity of digits and commas, BANK_STACK_MAX at most; whether it was more.
+std::pair<double, bool> stackQuantity(std::string_view digits) {
+  constexpr auto MAX = static_cast<std::uint64_t>(BANK_STACK_MAX);
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    if (c == ',') continue;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > MAX) return {BANK_STACK_MAX, true};
+  }
+  return {static_cast<double>(value), false};
+}
+
+// Adds a row's quantity to its item's, keeping the sum a stack the game holds.
+bool addCapped(double& qty, double more) {
+  qty += more;
+  if (!(qty > BANK_STACK_MAX)) return false;
+  qty = BANK_STACK_MAX;
+  return true;
+}
+
 // The whole line must read: digits, white space, a name (as short as
 // possible, no line terminators), white space, digits and commas.
 bool readRow(std::string_view line, Row& row) {
@@ -112,8 +134,9 @@ bool readRow(std::string_view line, Row& row) {
   } else if (gapChars < 2) {
     return false;  // one gap only: the empty name needs two white-space characters
   }
-  row = {decimalValue(line.substr(0, idEnd)), name, decimalValue(qty)};
-  return std::isfinite(row.id) && std::isfinite(row.qty);
+  const auto [quantity, capped] = stackQuantity(qty);
+  row = {decimalValue(line.substr(0, idEnd)), name, quantity, capped};
+  return std::isfinite(row.id);
 }
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -196,14 +219,19 @@ ParseResult parseBank(std::string_view text) {
       continue;
     }
     const auto [destination, firstRow] = destinations.tryAdd(row.id, IGNORED);
+    bool capped = row.capped;
     if (!firstRow) {
       if (*destination >= 0) {
-        result.items[static_cast<std::size_t>(*destination)].qty += row.qty;
+        capped = addCapped(result.items[static_cast<std::size_t>(*destination)].qty, row.qty) || capped;
       } else if (*destination != IGNORED && (HERBISH - *destination) % 2 == 0) {
-        result.unrecognizedHerbish[static_cast<std::size_t>((HERBISH - *destination) / 2)].qty += row.qty;
+        const auto index = static_cast<std::size_t>((HERBISH - *destination) / 2);
+        capped = addCapped(result.unrecognizedHerbish[index].qty, row.qty) || capped;
       } else if (*destination != IGNORED) {
+        // A secondary's count may pass one stack: noted and unnoted ids share its name.
         result.secondaries[static_cast<std::size_t>((SECONDARY - *destination) / 2)].qty += row.qty;
       }
+      // Only what the figures read is told; an ignored row's quantity is not.
+      if (capped && *destination != IGNORED) ++result.cappedCount;
       continue;
     }
     // The id decides first: only an unknown id's name is tested (in place),
@@ -226,6 +254,7 @@ ParseResult parseBank(std::string_view text) {
         *destination = SECONDARY - 2 * static_cast<int>(index);
       }
     }
+    if (capped && *destination != IGNORED) ++result.cappedCount;
   }
   return result;
 }

@@ -267,4 +267,28 @@ for (const text of [
 ]) {
   assert.ok(printed.includes(text), `the CLI prints ${text}`);
 }
+// A quantity past the largest stack: the same capped pool and counts line as the CLI.
+const capped = "30005\tMox paste\t840\n30009\tLye paste\t9007199254740992\n";
+const cappedPage = herblore.computeBankPage(capped, {});
+assert.equal(cappedPage.result.parse.cappedCount, 1);
+assert.equal(cappedPage.result.mixology.paste.lye, 2147483647);
+assert.deepEqual(
+  cappedPage.result,
+  JSON.parse(execFileSync(cliPath, ["herblore", "bank-xp", "--json"], { input: capped, encoding: "utf8" })),
+);
+assert.ok(
+  execFileSync(cliPath, ["herblore", "bank-xp"], { input: capped, encoding: "utf8" }).includes(
+    cappedPage.texts.counts.capped,
+  ),
+);
+// A long bank crosses through the browser's encoder: the same parse as the
+// CLI's, names beyond ASCII included.
+const longBank =
+  EXAMPLE_BANK.repeat(40) + "12345\tGrimy h\u00e9rb \u2014 \ud83c\udf3f\t7\r\n" + EXAMPLE_BANK;
+assert.ok(longBank.length > 10000);
+assert.deepEqual(
+  herblore.compute(longBank, {}),
+  JSON.parse(execFileSync(cliPath, ["herblore", "bank-xp", "--json"], { input: longBank, encoding: "utf8" })),
+);
+assert.equal(herblore.parseBank(longBank).unrecognizedHerbish[0].name, "Grimy h\u00e9rb \u2014 \ud83c\udf3f");
 console.log("herblore bindings: ok");

@@ -291,5 +291,66 @@ TEST_F(SiteWindow, ExportsThroughTheSaveDialog) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// A stored paste that is not text used to break the Herblore settings
+// dialog for good; in the app's own storage it now reads as empty.
+TEST_F(SiteWindow, AStoredValueOfAnotherTypeLeavesTheSettingsDialogWorking) {
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/"));
+  ASSERT_EQ(evaluate(view(), R"(
+    for (const [key, text] of [["hc:paste", "5"], ["hc:compost", "null"], ["hc:enabled", '{"a":1}'],
+                               ["hc:overrides", '[[1,2,3]]'], ["hc:herblore", '"__proto__"']])
+      localStorage.setItem(key, text);
+    return true;)"),
+            true);
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/herblore/bank-xp"));
+  const char* settings =
+      "[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Settings')";
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return performance.getEntriesByName('quillmere:engine-warm').length > 0;") ==
+           true;
+  }));
+  e2e::clickElement(view(), settings);
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return !!document.querySelector('[role=dialog] textarea');") == true;
+  })) << evaluate(view(), "return document.body.innerText.slice(0, 300);");
+  EXPECT_EQ(evaluate(view(), "return document.querySelector('[role=dialog] textarea').value;"), "");
+  EXPECT_EQ(evaluate(view(), "return document.body.innerText.includes('Something went wrong');"), false);
+  EXPECT_EQ(evaluate(view(), "localStorage.clear(); return true;"), true);
+}
+
+// WebKit refuses a write to full storage with its own error; the page must
+// still tell it, once, as full storage, and keep the change on screen.
+TEST_F(SiteWindow, AChangeThatFullStorageRefusesIsToldOnce) {
+  ASSERT_TRUE(e2e::load(view(), "quillmere://localhost/woodcutting/logs-to-level"));
+  ASSERT_TRUE(waitFor([] {
+    return evaluate(view(), "return performance.getEntriesByName('quillmere:engine-warm').length > 0;") ==
+           true;
+  }));
+  // Fills storage to its last character, then changes the target level as typing would.
+  ASSERT_EQ(evaluate(view(), R"(
+    localStorage.clear();
+    const fits = (size) => { try { localStorage.setItem('filler', 'x'.repeat(size)); return true; } catch { return false; } };
+    let [low, high] = [0, 5 * 1024 * 1024];
+    while (low < high) { const middle = Math.ceil((low + high) / 2); if (fits(middle)) low = middle; else high = middle - 1; }
+    fits(low);
+    document.querySelectorAll('button').forEach((b) => { if (b.textContent.trim() === 'Settings') b.click(); });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const box = [...document.querySelectorAll('[role=dialog] input')].find((i) => i.getAttribute('aria-label') === 'Target level' || i.labels?.[0]?.textContent.trim() === 'Target level');
+    const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+    for (const level of ['80', '81']) {
+      setValue.call(box, level);
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return true;)"),
+            true);
+  const char* toasts =
+      "return [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent);";
+  ASSERT_TRUE(waitFor([&] { return evaluate(view(), toasts).size() == 1; }))
+      << evaluate(view(), toasts).dump();
+  EXPECT_NE(evaluate(view(), toasts)[0].get<std::string>().find("its storage is full"), std::string::npos);
+  EXPECT_EQ(evaluate(view(), "return localStorage.getItem('woodcutting:v1:target');"), nullptr);
+  EXPECT_EQ(evaluate(view(), "localStorage.clear(); return true;"), true);
+}
+
 }  // namespace
 }  // namespace quillmere::host

@@ -54,6 +54,9 @@ struct SecondaryCount {
 };
 using SecondaryCounts = std::vector<SecondaryCount>;
 
+// The largest stack the game holds; a bank row's quantity above it counts as it.
+inline constexpr double BANK_STACK_MAX = 2147483647;
+
 struct ParseResult {
   std::vector<BankItem> items;
   std::vector<HerbishItem> unrecognizedHerbish;
@@ -61,12 +64,14 @@ struct ParseResult {
   SecondaryCounts secondaries;
   int ignoredCount = 0;
   int skippedCount = 0;
+  // Rows whose quantity, or whose id's summed quantity, went past BANK_STACK_MAX.
+  int cappedCount = 0;
 
   static constexpr auto fields() {
     return fieldList(
         field("items", &ParseResult::items), field("unrecognizedHerbish", &ParseResult::unrecognizedHerbish),
         field("secondaries", &ParseResult::secondaries), field("ignoredCount", &ParseResult::ignoredCount),
-        field("skippedCount", &ParseResult::skippedCount));
+        field("skippedCount", &ParseResult::skippedCount), field("cappedCount", &ParseResult::cappedCount));
   }
 };
 
@@ -87,7 +92,8 @@ std::string_view matchSecondary(std::string_view name);
 // The bank's count of a secondary named as the potion table writes it; 0 when absent.
 double ownedCount(const SecondaryCounts& secondaries, std::string_view secondary);
 
-// Rows of "id name quantity"; everything else is skipped and counted.
+// Rows of "id name quantity"; everything else is skipped and counted. A
+// quantity, however long, counts as at most BANK_STACK_MAX.
 ParseResult parseBank(std::string_view text);
 
 }  // namespace quillmere::herblore

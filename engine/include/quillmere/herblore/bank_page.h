@@ -34,13 +34,15 @@ struct BankItemCounts {
   std::string herbItems;                         // "9 herb items"
   std::optional<std::string> pasteStacks;        // "2 paste stacks", only with paste
   std::string ignored;                           // "2 non-herb items ignored"
+  std::optional<std::string> capped;             // only when a quantity was past the largest stack
   std::optional<std::string> unrecognizedLine;   // "7 herb-like items not recognized:"
   std::optional<std::string> unrecognizedNames;  // the first six, then "…"
 
   static constexpr auto fields() {
     using R = BankItemCounts;
     return fieldList(field("herbItems", &R::herbItems), field("pasteStacks", &R::pasteStacks),
-                     field("ignored", &R::ignored), field("unrecognizedLine", &R::unrecognizedLine),
+                     field("ignored", &R::ignored), field("capped", &R::capped),
+                     field("unrecognizedLine", &R::unrecognizedLine),
                      field("unrecognizedNames", &R::unrecognizedNames));
   }
 };

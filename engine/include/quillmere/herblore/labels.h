@@ -51,6 +51,8 @@ inline constexpr std::string_view PER_HERB_BREAKDOWN_TITLE = "Per-herb breakdown
 std::string herbItemsBadge(double count);
 std::string pasteStacksBadge(double count);
 std::string ignoredItemsLabel(double count);
+// "3 quantities above the largest stack counted as 2,147,483,647"
+std::string cappedQuantitiesLabel(double count);
 
 // "7 herb-like items not recognized:" and the first six as "Name (#id)",
 // followed by "…" when there are more.

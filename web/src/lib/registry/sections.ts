@@ -21,11 +21,22 @@ export interface ToolEntry {
   icon: LineIcon;
 }
 
+/** What a section keeps in local storage, as the error view's reset removes it. */
+export interface SectionStorage {
+  /** Every storage key of the section's settings begins with one of these. */
+  keyPrefixes: readonly string[];
+  /** What those keys hold, as the reset's confirmation names it. */
+  holds: string;
+  /** The text the player brought rather than chose, offered as a file before it is removed. */
+  playerText?: { key: string; label: string; fileName: string };
+}
+
 export interface SectionEntry {
   id: "herblore" | "smithing" | "fletching" | "woodcutting";
   label: string;
   icon: LineIcon;
   tools: readonly ToolEntry[];
+  storage: SectionStorage;
 }
 
 export const SECTIONS: readonly SectionEntry[] = [
@@ -50,6 +61,12 @@ export const SECTIONS: readonly SectionEntry[] = [
         description: "Herb/seed drops and Herblore XP per hour from killing a monster.",
       },
     ],
+    storage: {
+      keyPrefixes: ["hc:"],
+      holds:
+        "your bank export, levels and farming setup, the potions you make and the ones you pinned, and the monster and kill rate of Monster XP",
+      playerText: { key: "hc:paste", label: "bank export", fileName: "quillmere-bank-export.tsv" },
+    },
   },
   {
     id: "smithing",
@@ -73,6 +90,11 @@ export const SECTIONS: readonly SectionEntry[] = [
           "Buy Ordan's ores and smelt them at the Blast Furnace, with ironman-honest XP/hour and cost.",
       },
     ],
+    storage: {
+      keyPrefixes: ["gf:v1:", "bf:v1:"],
+      holds:
+        "your levels and target, the Giants' Foundry assumptions, unlocks, owned bars and picked alloys, and the Blast Furnace assumptions and bar",
+    },
   },
   {
     id: "fletching",
@@ -88,6 +110,10 @@ export const SECTIONS: readonly SectionEntry[] = [
           "Vale Totems XP/hour per log, with banked logs or chopping them during the activity.",
       },
     ],
+    storage: {
+      keyPrefixes: ["fletching:v1:"],
+      holds: "your levels and target, and the Vale Totems assumptions",
+    },
   },
   {
     id: "woodcutting",
@@ -110,10 +136,19 @@ export const SECTIONS: readonly SectionEntry[] = [
         description: "How long to gather a set number of logs at your level, axe, and location.",
       },
     ],
+    storage: {
+      keyPrefixes: ["woodcutting:v1:"],
+      holds: "your levels and target, axe, modifiers and the number of logs to gather",
+    },
   },
 ];
 
 export const TOOLS: readonly ToolEntry[] = SECTIONS.flatMap((section) => section.tools);
+
+/** The section whose pages `path` is under ("/herblore/bank-xp": Herblore), if any. */
+export function findSection(path: string): SectionEntry | undefined {
+  return SECTIONS.find((section) => path.split("/")[1] === section.id);
+}
 
 /** The tool whose href is exactly `path`; callers strip trailing slashes first. */
 export function findTool(path: string): ToolEntry | undefined {

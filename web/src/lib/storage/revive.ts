@@ -21,3 +21,20 @@ export function reviveNullableXp(value: unknown): number | null {
   if (typeof value !== "number" || !Number.isFinite(value)) return null;
   return clampInteger(value, 0, engine.XP_INPUT_MAX, 0);
 }
+
+/**
+ * Whether a stored value has the type of `initial`: a text for a text, a
+ * finite number for a number, a flag for a flag; only `null` for `null`.
+ */
+export function ofTypeOf<T extends string | number | boolean | null>(
+  initial: T,
+): (value: unknown) => value is T {
+  if (initial === null) return (value): value is T => value === null;
+  const type = typeof initial;
+  return (value): value is T =>
+    typeof value === type && (type !== "number" || Number.isFinite(value));
+}
+
+export function isFiniteNumberOrNull(value: unknown): value is number | null {
+  return value === null || (typeof value === "number" && Number.isFinite(value));
+}

@@ -36,7 +36,11 @@ const SETTINGS: StoredSettings<Settings> = {
   },
 };
 
-const AS_WRITTEN = { any: storedAsWritten<unknown>("test:v1:any", 0) };
+const AS_WRITTEN = {
+  text: storedAsWritten("test:v1:text", ""),
+  count: storedAsWritten("test:v1:count", 0),
+  flag: storedAsWritten("test:v1:flag", true),
+};
 
 let root: Root | undefined;
 
@@ -101,16 +105,31 @@ describe("usePersistentSettings", () => {
     expect(storedEntries()).toEqual({ "test:v1:gate": "true" });
   });
 
-  it("reads a store without checks when its setting says so", () => {
-    localStorage.setItem("test:v1:any", '{"kept":[1,"x"]}');
-    const probe = {} as { value: unknown };
-    function Holder() {
-      probe.value = usePersistentSettings(AS_WRITTEN)[0].any;
-      return null;
-    }
-    root = createRoot(document.createElement("div"));
-    act(() => root!.render(<Holder />));
-    expect(probe.value).toEqual({ kept: [1, "x"] });
+  it("reads a setting as written when it is of its default's type, else as the default", () => {
+    const read = (entries: Record<string, string>) => {
+      localStorage.clear();
+      for (const [key, text] of Object.entries(entries)) localStorage.setItem(key, text);
+      const probe = {} as { value: unknown };
+      function Holder() {
+        probe.value = usePersistentSettings(AS_WRITTEN)[0];
+        return null;
+      }
+      root = createRoot(document.createElement("div"));
+      act(() => root!.render(<Holder />));
+      act(() => root!.unmount());
+      return probe.value;
+    };
+    expect(
+      read({ "test:v1:text": '"odd text"', "test:v1:count": "-7.5", "test:v1:flag": "false" }),
+    ).toEqual({ text: "odd text", count: -7.5, flag: false });
+    expect(read({ "test:v1:text": "5", "test:v1:count": '"7"', "test:v1:flag": "null" })).toEqual({
+      text: "",
+      count: 0,
+      flag: true,
+    });
+    expect(
+      read({ "test:v1:text": '{"kept":[1,"x"]}', "test:v1:count": "1e999", "test:v1:flag": "[]" }),
+    ).toEqual({ text: "", count: 0, flag: true });
   });
 });
 

@@ -9,7 +9,7 @@ import {
 } from "react";
 import { engine } from "~/lib/engine";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
-import { asBoolean, clampInteger, oneOf, reviveNullableXp } from "./revive";
+import { asBoolean, clampInteger, ofTypeOf, oneOf, reviveNullableXp } from "./revive";
 import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
 import { joinPage } from "./shared-setup";
 import { readStoredValue, writeStoredValue } from "./stored-value";
@@ -72,13 +72,18 @@ export function storedChoice<T extends string>(
   return { key, initial, revive: (stored) => oneOf(stored, allowed, initial), link: textLink };
 }
 
-/** Read back without checks, as written; in links in the form of its default's type unless given one. */
-export function storedAsWritten<T>(
+/**
+ * Read back as written when it is of the default's type (a finite number for
+ * a number), or when `accepts` says it fits; anything else reads as the
+ * default. In links in the form of its default's type unless given one.
+ */
+export function storedAsWritten<T extends string | number | boolean | null>(
   key: string,
   initial: T,
   link: LinkForm<T> | undefined = linkFormOf(initial),
+  accepts: (stored: unknown) => stored is T = ofTypeOf(initial),
 ): StoredSetting<T> {
-  return { key, initial, revive: (stored) => stored as T, link };
+  return { key, initial, revive: (stored) => (accepts(stored) ? stored : initial), link };
 }
 
 /** A setting that stays out of shared links: what a player pasted. */

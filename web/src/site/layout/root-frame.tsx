@@ -7,6 +7,7 @@ import { PageErrorBoundary } from "../fallback/page-error-boundary";
 import { ServiceWorkerRegister } from "../offline/service-worker-register";
 import { ThemeHotkey } from "../theme/theme-hotkey";
 import { ThemeProvider } from "../theme/theme-provider";
+import { StorageRefusalNotice } from "../toast/storage-refusal-notice";
 import { Toaster } from "../toast/toaster";
 import { YourDataDialog } from "../your-data/your-data-dialog";
 import { SidebarNav } from "./sidebar-nav";
@@ -60,6 +61,7 @@ export function RootFrame({ children, restorableSettings }: RootFrameProps) {
             onStoredDataChanged={() => setStoredGeneration((generation) => generation + 1)}
           />
           <Toaster />
+          <StorageRefusalNotice />
         </TooltipProvider>
       </ThemeProvider>
       <ServiceWorkerRegister />

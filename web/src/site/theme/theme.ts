@@ -1,3 +1,5 @@
+import { reportRefusedWrite } from "~/lib/storage/refused-writes";
+
 export type Theme = "light" | "dark";
 
 export const THEME_KEY = "theme";
@@ -15,8 +17,9 @@ export function readStoredTheme(): string {
 export function storeTheme(theme: string): void {
   try {
     window.localStorage.setItem(THEME_KEY, theme);
-  } catch {
+  } catch (error) {
     // The theme still applies for this run.
+    reportRefusedWrite(error);
   }
 }
 

@@ -27,3 +27,8 @@ export function notifyLoading(message: string): string | number {
 export function notifyError(message: string, id?: string | number): string | number {
   return toast.error(message, { id });
 }
+
+/** An error toast that stays until it is closed: for what the player must not miss. */
+export function notifyLastingError(message: string): string | number {
+  return toast.error(message, { duration: Infinity, closeButton: true });
+}

@@ -1,6 +1,7 @@
 import { FileUp, Trash2, TriangleAlert } from "~/lib/icons/line-icons";
 import {
   type ChangeEvent,
+  type ClipboardEvent,
   type DragEvent,
   useDeferredValue,
   useId,
@@ -15,6 +16,8 @@ import { cn } from "~/lib/cn";
 import { engine } from "~/lib/engine";
 import { useHerbloreSettings } from "./herblore-settings-provider";
 import { bankCountsOf } from "./bank-counts";
+import { BOX_TEXT_MAX, boxedBankText } from "./boxed-bank-text";
+import { bankTextRefusal } from "./bank-text-room";
 import { readBankFile } from "./read-bank-file";
 
 const PLACEHOLDER =
@@ -28,15 +31,18 @@ const ROW_FORMAT = (
 export function BankExportTab() {
   const { state, actions } = useHerbloreSettings();
   const instructionId = useId();
+  const shownPartId = useId();
   const fileInput = useRef<HTMLInputElement>(null);
   const box = useRef<HTMLTextAreaElement>(null);
   const [dragging, setDragging] = useState(false);
-  const [fileError, setFileError] = useState<string | null>(null);
+  const [intakeError, setIntakeError] = useState<string | null>(null);
   const blank = state.bankText.trim() === "";
+  const boxed = useMemo(() => boxedBankText(state.bankText), [state.bankText]);
 
   function clear() {
     const previous = state.bankText;
     actions.setBankText("");
+    setIntakeError(null);
     // The button goes with the text; focus would be left nowhere.
     box.current?.focus();
     toast("Bank input cleared", {
@@ -48,10 +54,32 @@ export function BankExportTab() {
     if (!file) return;
     const reading = await readBankFile(file);
     if ("error" in reading) {
-      setFileError(reading.error);
+      setIntakeError(reading.error);
     } else {
-      setFileError(null);
+      setIntakeError(null);
       actions.setBankText(reading.text);
+    }
+  }
+
+  // A paste the box would hold is left to the box; a longer one takes the
+  // place of the whole export and only its beginning is shown, and one that
+  // storage cannot keep is refused before the box or the engine sees it.
+  function onPaste(event: ClipboardEvent<HTMLTextAreaElement>) {
+    const pasted = event.clipboardData.getData("text/plain");
+    const box = event.currentTarget;
+    const whole = boxed.whole
+      ? box.value.slice(0, box.selectionStart) + pasted + box.value.slice(box.selectionEnd)
+      : pasted;
+    const refusal = bankTextRefusal(whole, "This paste");
+    if (refusal !== null) {
+      event.preventDefault();
+      setIntakeError(`${refusal} Nothing was changed.`);
+      return;
+    }
+    setIntakeError(null);
+    if (!boxed.whole || whole.length > BOX_TEXT_MAX) {
+      event.preventDefault();
+      actions.setBankText(whole);
     }
   }
 
@@ -92,15 +120,22 @@ export function BankExportTab() {
         <textarea
           ref={box}
           aria-label="Bank export"
-          aria-describedby={instructionId}
+          aria-describedby={boxed.whole ? instructionId : `${instructionId} ${shownPartId}`}
           spellCheck={false}
           placeholder={PLACEHOLDER}
-          value={state.bankText}
+          value={boxed.text}
+          readOnly={!boxed.whole}
           onChange={(event) => actions.setBankText(event.target.value)}
+          onPaste={onPaste}
           rows={8}
           className="block w-full resize-y rounded-md border border-input bg-transparent p-3 font-mono text-xs"
         />
       </div>
+      {!boxed.whole && (
+        <p id={shownPartId} className="text-xs text-muted-foreground">
+          {boxed.shownPart}
+        </p>
+      )}
       <div className="flex flex-wrap items-center gap-2 text-xs text-muted-foreground">
         <span>Or drop the .tsv or .txt file here, or</span>
         <Button size="sm" variant="outline" onClick={() => fileInput.current?.click()}>
@@ -116,9 +151,9 @@ export function BankExportTab() {
           onChange={onChoose}
         />
       </div>
-      {fileError && (
+      {intakeError && (
         <p role="alert" className="text-sm text-destructive">
-          {fileError}
+          {intakeError}
         </p>
       )}
       {blank ? (
@@ -150,6 +185,7 @@ function BankCounts() {
         <Badge>{counts.herbItems}</Badge>
         {counts.pasteStacks && <Badge>{counts.pasteStacks}</Badge>}
         <span className="text-xs text-muted-foreground">{counts.ignored}</span>
+        {counts.capped && <span className="text-xs text-muted-foreground">{counts.capped}</span>}
       </div>
       {counts.unrecognizedLine && (
         <div

@@ -1,6 +1,7 @@
 import type { CompostTier } from "quillmere-engine";
 import { engine, fromEngine } from "~/lib/engine";
 import {
+  isFiniteNumberOrNull,
   keptOutOfLinks,
   listLink,
   mapLink,
@@ -15,9 +16,9 @@ import {
 
 /**
  * The herblore settings, shared by both Herblore pages. Most values are read
- * back as written: the settings dialog keeps them in range, and the engine
- * reads any value it cannot use as its default. Levels are floored and
- * clamped like every other level box.
+ * back as written, when they are of their default's type: the settings
+ * dialog keeps them in range, and the engine reads any value it cannot use
+ * as its default. Levels are floored and clamped like every other level box.
  */
 export interface HerbloreSettingsState {
   bankText: string;
@@ -40,8 +41,8 @@ export interface MonsterStoredState {
   killsPerHour: number;
 }
 
-// The two collections are stored as arrays and rebuilt from them; anything
-// else under their keys throws, which leaves the default in place.
+// The two collections are stored as arrays and rebuilt from the ids (and
+// pairs of ids) they hold; anything else under their keys leaves the default.
 
 function storedIdSet(
   key: string,
@@ -50,13 +51,22 @@ function storedIdSet(
   return {
     key,
     initial,
-    revive(stored) {
-      if (!Array.isArray(stored)) throw new TypeError(`${key} holds no array`);
-      return new Set(stored as string[]);
-    },
+    revive: (stored) =>
+      Array.isArray(stored)
+        ? new Set(stored.filter((id): id is string => typeof id === "string"))
+        : initial,
     replace: (value) => [...value],
     link: listLink,
   };
+}
+
+function isIdPair(entry: unknown): entry is [string, string] {
+  return (
+    Array.isArray(entry) &&
+    entry.length === 2 &&
+    typeof entry[0] === "string" &&
+    typeof entry[1] === "string"
+  );
 }
 
 function storedPinMap(
@@ -66,11 +76,7 @@ function storedPinMap(
   return {
     key,
     initial,
-    revive(stored) {
-      if (!Array.isArray(stored) || !stored.every(Array.isArray))
-        throw new TypeError(`${key} holds no array of pairs`);
-      return new Map(stored as [string, string][]);
-    },
+    revive: (stored) => (Array.isArray(stored) ? new Map(stored.filter(isIdPair)) : initial),
     replace: (value) => [...value],
     link: mapLink,
   };
@@ -80,7 +86,8 @@ function storedPinMap(
 export const herbloreStoredSettings = fromEngine(() => {
   const DEFAULTS = engine.herblore.DEFAULT_SETTINGS;
   return {
-    // The player's own bank never goes into a shared link.
+    // The player's own bank never goes into a shared link; a paste that is
+    // not text reads as empty.
     bankText: keptOutOfLinks(storedAsWritten("hc:paste", DEFAULTS.bankText)),
     farmingLevel: storedLevel("hc:farming", DEFAULTS.farmingLevel),
     herbloreLevel: storedLevel("hc:herblore", DEFAULTS.herbloreLevel),
@@ -103,7 +110,12 @@ export const herbloreStoredSettings = fromEngine(() => {
 export const monsterStoredSettings = fromEngine(() => {
   const DEFAULTS = engine.herblore.DEFAULT_SETTINGS;
   return {
-    monsterId: storedAsWritten<number | null>("hc:monsterId", null, numberLink),
+    monsterId: storedAsWritten<number | null>(
+      "hc:monsterId",
+      null,
+      numberLink,
+      isFiniteNumberOrNull,
+    ),
     killsPerHour: storedInteger(
       "hc:kph",
       0,

@@ -1,7 +1,10 @@
-/** A bank export file larger than this is refused before it is read. */
-export const BANK_FILE_MAX_BYTES = 10 * 1024 * 1024;
+import { bankFileRefusal, bankTextRefusal, bankTextRoom } from "./bank-text-room";
 
 const TEXT_EXTENSIONS = [".tsv", ".txt"];
+
+// UTF-8 takes at most three bytes per UTF-16 code unit, so a file of more
+// than three times the room cannot fit, and is refused without being read.
+const MOST_BYTES_PER_CHARACTER = 3;
 
 export type BankFileReading = { text: string } | { error: string };
 
@@ -15,17 +18,17 @@ function looksLikeText(file: File): boolean {
 /**
  * Reads a dropped or chosen bank export as text. A file that is not text (by
  * its name and type, or by holding bytes that no text file has) or that is
- * larger than 10 MB gives a message instead.
+ * larger than the storage of this device can keep gives a message instead.
  */
 export async function readBankFile(file: File): Promise<BankFileReading> {
+  const what = `“${file.name}”`;
   const notText = {
-    error: `“${file.name}” is not a text file. Choose the .tsv or .txt file of your bank export.`,
+    error: `${what} is not a text file. Choose the .tsv or .txt file of your bank export.`,
   };
   if (!looksLikeText(file)) return notText;
-  if (file.size > BANK_FILE_MAX_BYTES) {
-    return {
-      error: `“${file.name}” is larger than ${BANK_FILE_MAX_BYTES / 1024 / 1024} MB, too large for a bank export.`,
-    };
+  const room = bankTextRoom();
+  if (file.size > MOST_BYTES_PER_CHARACTER * room) {
+    return { error: bankFileRefusal(what, file.size, room) };
   }
   let text: string;
   try {
@@ -33,5 +36,8 @@ export async function readBankFile(file: File): Promise<BankFileReading> {
   } catch {
     return notText;
   }
-  return text.includes("\0") ? notText : { text: text.replace(/^\uFEFF/, "") };
+  if (text.includes("\0")) return notText;
+  text = text.replace(/^\uFEFF/, "");
+  const tooLarge = bankTextRefusal(text, what);
+  return tooLarge === null ? { text } : { error: tooLarge };
 }
