@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "quillmere/core/json_writer.h"
-#include "utf8_text.h"
+#include "quillmere/core/utf8.h"
 
 namespace quillmere::cli {
 

@@ -32,8 +32,8 @@ TEST(StoredHerbloreSettings, ReadsEachKey) {
   EXPECT_FALSE(settings.magicSecateurs);
   // The pages hand every text of the set on; unknown ids simply match no potion.
   EXPECT_EQ(settings.enabledPotionIds, (PotionIdSet{"guam", "no-such-potion"}));
-  // A herb whose last pair holds no text keeps no pin, as a Map read pair by pair does.
-  EXPECT_EQ(settings.overrides, (PinMap{{"guam", "attack-potion"}}));
+  // What is not a pair of two texts is left out; a herb's last pair counts.
+  EXPECT_EQ(settings.overrides, (PinMap{{"guam", "attack-potion"}, {"marrentill", "a"}}));
   EXPECT_TRUE(settings.limitBySecondaries);
 
   const BankSettings bank = bankSettingsOf(settings);
@@ -55,8 +55,7 @@ TEST(StoredHerbloreSettings, AnEntryOfTheWrongKindIsTheDefault) {
       {"hc:compost", "\"manure\""},
       {"hc:secateurs", "null"},
       {"hc:enabled", R"({"guam": true})"},
-      // One item that is no pair spoils them all.
-      {"hc:overrides", R"([["guam", "attack-potion"], "marrentill"])"},
+      {"hc:overrides", R"({"guam": "attack-potion"})"},
   }));
   EXPECT_EQ(toJson(settings), toJson(HerbloreSettings{}));
   EXPECT_EQ(storedHerbloreSettings(storedEntries({{"hc:enabled", "[]"}})).enabledPotionIds, PotionIdSet{});

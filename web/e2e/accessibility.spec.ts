@@ -1,6 +1,6 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Page } from "@playwright/test";
-import { expect, open, test } from "./fixtures";
+import { animationsSettled, expect, open, test } from "./fixtures";
 
 // The widgets of the frame in their open states, checked with axe; it is
 // slow on a busy machine, hence the longer time limit.
@@ -9,15 +9,7 @@ test.describe.configure({ timeout: 90_000 });
 async function expectNoViolations(page: Page, what: string) {
   // A colour still in its transition (a button just chosen, a pointer just
   // gone) would be judged half-way.
-  await page.evaluate(() =>
-    Promise.all(
-      document
-        .getAnimations()
-        .filter((animation) => animation.effect?.getComputedTiming().endTime !== Infinity)
-        // One cut short by another rejects, and no longer shows.
-        .map((animation) => animation.finished.catch(() => undefined)),
-    ),
-  );
+  await animationsSettled(page);
   const results = await new AxeBuilder({ page }).analyze();
   expect(results.violations.map((v) => `${what}: ${v.id} ${v.nodes[0]?.target}`)).toEqual([]);
 }

@@ -1,4 +1,5 @@
 import type { Page } from "@playwright/test";
+import { PRERENDERED_PATHS } from "../src/app/prerendered-paths";
 import { animationsSettled, expect, open } from "./fixtures";
 
 /** Everything a pointer or the keyboard can act on, before visibility is checked. */
@@ -25,17 +26,7 @@ export interface Surface {
   root: string;
 }
 
-const PAGES = [
-  "/",
-  "/download",
-  "/herblore/bank-xp",
-  "/herblore/monster-xp",
-  "/smithing/giants-foundry",
-  "/smithing/blast-furnace",
-  "/fletching/vale-totems",
-  "/woodcutting/logs-to-level",
-  "/woodcutting/gather-time",
-];
+const PAGES = PRERENDERED_PATHS.filter((path) => path !== "/404");
 
 const OPEN_DIALOG = '[role="dialog"][data-state="open"]';
 const TOAST_AREA = 'section[aria-label="Notifications"]';

@@ -1,3 +1,4 @@
+import { PRERENDERED_PATHS } from "../src/app/prerendered-paths";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -11,15 +12,7 @@ import { expect, open, test } from "./fixtures";
 const FIXTURE = fileURLToPath(new URL("./settings-export.json", import.meta.url));
 const CLI = fileURLToPath(new URL("../../build/native/cli/quillmere-cli", import.meta.url));
 const fixture = JSON.parse(readFileSync(FIXTURE, "utf8")) as { entries: Record<string, string> };
-const TOOL_PAGES = [
-  "/herblore/bank-xp",
-  "/herblore/monster-xp",
-  "/smithing/giants-foundry",
-  "/smithing/blast-furnace",
-  "/fletching/vale-totems",
-  "/woodcutting/logs-to-level",
-  "/woodcutting/gather-time",
-];
+const TOOL_PAGES = PRERENDERED_PATHS.filter((path) => !["/", "/download", "/404"].includes(path));
 const FILE_NAME = /^quillmere-settings-\d{4}-\d\d-\d\d\.json$/;
 
 const folder = mkdtempSync(join(tmpdir(), "quillmere-e2e-settings-"));

@@ -257,7 +257,7 @@ journeys("widgets by keyboard and pointer", (page) => {
     }
     await page().press(Key.ESCAPE);
     await page().goneByRole("dialog", { name: "Woodcutting settings" });
-    expect(await hasFocus(page(), opener)).toBe(true);
+    await expect.poll(() => hasFocus(page(), opener)).toBe(true);
   });
 
   it("a dialog opened by pointer closes with its close button and gives the focus back", async () => {
@@ -268,7 +268,7 @@ journeys("widgets by keyboard and pointer", (page) => {
     expect(Math.min(size.width, size.height)).toBeGreaterThanOrEqual(24);
     await close.click();
     await page().goneByRole("dialog", { name: "Herblore settings" });
-    expect(await hasFocus(page(), opener)).toBe(true);
+    await expect.poll(() => hasFocus(page(), opener)).toBe(true);
   });
 
   it("a toast's Undo is reached by keyboard while the dialog it came from stays open", async () => {

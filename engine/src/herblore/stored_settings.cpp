@@ -21,26 +21,19 @@ PotionIdSet storedPotionIds(const JsonValue* stored) {
   return ids;
 }
 
-// An array of [herb, potion] pairs, read in order as a map whose last pair
-// for a herb counts; a herb whose last pair is not a text keeps no pin.
-// Anything but an array of arrays is no pins at all.
+// An array's [herb, potion] pairs of two texts, read in order, so a herb's
+// last pair counts; any other item is left out, as the pages read it.
+// Anything but an array is no pins at all.
 PinMap storedPins(const JsonValue* stored) {
-  const JsonValue::Array* pairs = stored ? stored->array() : nullptr;
+  const JsonValue::Array* items = stored ? stored->array() : nullptr;
   PinMap pins;
-  if (pairs == nullptr || !std::all_of(pairs->begin(), pairs->end(),
-                                       [](const JsonValue& pair) { return pair.array() != nullptr; })) {
-    return pins;
-  }
-  for (const JsonValue& pair : *pairs) {
-    const JsonValue::Array& parts = *pair.array();
-    const std::string* herbId = parts.empty() ? nullptr : parts[0].text();
-    if (herbId == nullptr) continue;
-    const std::string* potionId = parts.size() > 1 ? parts[1].text() : nullptr;
-    if (potionId) {
-      pins.insert_or_assign(*herbId, *potionId);
-    } else if (const auto pin = pins.find(*herbId); pin != pins.end()) {
-      pins.erase(pin);
-    }
+  if (items == nullptr) return pins;
+  for (const JsonValue& item : *items) {
+    const JsonValue::Array* pair = item.array();
+    if (pair == nullptr || pair->size() != 2) continue;
+    const std::string* herbId = (*pair)[0].text();
+    const std::string* potionId = (*pair)[1].text();
+    if (herbId != nullptr && potionId != nullptr) pins.insert_or_assign(*herbId, *potionId);
   }
   return pins;
 }

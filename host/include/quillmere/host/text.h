@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "quillmere/core/utf8.h"
+
 namespace quillmere::host {
 
-// Replaces every invalid UTF-8 sequence (maximal subpart) with U+FFFD.
-std::string repairUtf8(std::string_view bytes);
+// Every invalid UTF-8 sequence (maximal subpart) replaced with U+FFFD.
+using quillmere::repairUtf8;
 
 // Decodes %XX escapes (a "%" without two hex digits stays as it is), then
 // repairs the result as UTF-8.

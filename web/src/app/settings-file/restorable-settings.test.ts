@@ -40,7 +40,10 @@ describe("the settings an import may set", () => {
       settings.find((setting) => setting.key === key)!.revive(text);
     expect(revived("woodcutting:v1:level", "150.5")).toBe("99");
     expect(revived("gf:v1:unlocks", '["sote","x","members"]')).toBe('["members","sote"]');
-    expect(revived("hc:enabled", "5")).toBeNull();
+    // What is no list of potions reads as the default list; other members are left out.
+    const defaultPotions = [...herbloreStoredSettings().enabledPotionIds.initial];
+    expect(revived("hc:enabled", "5")).toBe(JSON.stringify(defaultPotions));
+    expect(revived("hc:enabled", '["prayer-potion",42]')).toBe('["prayer-potion"]');
     expect(revived("theme", "purple")).toBeNull();
     expect(revived("theme", "light")).toBe("light");
   });

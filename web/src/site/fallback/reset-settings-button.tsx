@@ -10,7 +10,7 @@ import {
 import { Download, Trash2 } from "~/lib/icons/line-icons";
 import type { SectionEntry } from "~/lib/registry/sections";
 import { readStoredValue, removeStoredValues } from "~/lib/storage/stored-value";
-import { saveTextFile } from "./save-text-file";
+import { saveTextFile } from "~/lib/save-text-file";
 
 function storedPlayerText(section: SectionEntry): string {
   const key = section.storage.playerText?.key;

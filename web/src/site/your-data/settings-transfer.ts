@@ -1,3 +1,4 @@
+import { saveTextFile } from "~/lib/save-text-file";
 import { type ImportPlan, planImport } from "~/lib/settings-file/import-plan";
 import type { RestorableSetting } from "~/lib/settings-file/restorable-setting";
 import {
@@ -21,17 +22,7 @@ export const LARGEST_SETTINGS_FILE = 32_000_000;
 export function exportSettings(now = new Date()): { fileName: string; count: number } {
   const entries = allStoredEntries();
   const fileName = settingsFileName(now);
-  const url = URL.createObjectURL(
-    new Blob([writeSettingsFile(entries, now)], { type: "application/json" }),
-  );
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = fileName;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  // The save may wait for the player to pick a folder.
-  window.setTimeout(() => URL.revokeObjectURL(url), 60_000);
+  saveTextFile(writeSettingsFile(entries, now), fileName, "application/json");
   return { fileName, count: entries.length };
 }
 

@@ -7,6 +7,7 @@ export function saveTextFile(text: string, fileName: string, type = "text/plain"
   document.body.appendChild(link);
   link.click();
   link.remove();
-  // The download has taken the blob by the next task.
-  window.setTimeout(() => URL.revokeObjectURL(url), 0);
+  // The desktop app's save dialog reads the blob only once the player has
+  // picked a folder.
+  window.setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }

@@ -1,8 +1,8 @@
-#include "utf8_text.h"
+#include "quillmere/core/utf8.h"
 
 #include <cstdint>
 
-namespace quillmere::cli {
+namespace quillmere {
 namespace {
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
@@ -62,4 +62,4 @@ std::string repairUtf8(std::string_view bytes) {
   return repaired;
 }
 
-}  // namespace quillmere::cli
+}  // namespace quillmere
