@@ -43,7 +43,7 @@ async function figureFrames(path, stored, rate = 1) {
   await page.waitForTimeout(500 * rate);
   const frames = await page.evaluate(() => window.__figureFrames);
   await context.close();
-  return frames;
+  return frames.filter((frame) => frame.shown);
 }
 
 // Three bands' best picks, as the "best net" button stores them.
