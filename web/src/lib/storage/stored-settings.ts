@@ -120,9 +120,9 @@ function withChanges<S>(settings: StoredSettings<S>, current: S, next: S): S {
  * A skill's settings record, each field under its own storage key with the
  * rules of `usePersistentState`: the first render shows the defaults, stored
  * entries are read and revived after mounting (a returning player's figure
- * areas hold a placeholder until the render that shows them), and a key is written only
- * when its field changes (a revived entry that differs from the default is
- * written back). `state` stays the same object until a field changes; the
+ * areas hold a placeholder until the render that shows them), and a key is
+ * written only when its field changes (a revived entry that differs from the
+ * default is written back). `state` stays the same object until a field changes; the
  * setters never change.
  *
  * Opened from a shared link whose setup differs from the stored one, the
