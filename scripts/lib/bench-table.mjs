@@ -262,6 +262,21 @@ function measureChromium() {
       `${fresh} fresh pages: ${runs}`,
     );
   }
+  const firstFigures = run(
+    "node",
+    ["scripts/first-figures-chromium-bench.mjs", String(fresh), site],
+    { cwd: join(root, "web") },
+  );
+  for (const [, page, rate, ms, runs] of firstFigures.matchAll(
+    /^(.+?), (\d+)× CPU: (\d+) ms \((.+)\)$/gm,
+  )) {
+    add(
+      `returning player: first frame showing their own figures, ${page}, ${rate}× CPU`,
+      `${ms} ms after navigation start`,
+      "no frame with other figures",
+      `${fresh} fresh pages: ${runs}`,
+    );
+  }
 }
 
 const MEASURES = {

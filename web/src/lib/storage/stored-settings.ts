@@ -11,6 +11,7 @@ import { engine } from "~/lib/engine";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, ofTypeOf, oneOf, reviveNullableXp } from "./revive";
 import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
+import { ownFiguresShown } from "./own-figures-pending";
 import { joinPage } from "./shared-setup";
 import { readStoredValue, writeStoredValue } from "./stored-value";
 
@@ -118,9 +119,10 @@ function withChanges<S>(settings: StoredSettings<S>, current: S, next: S): S {
 /**
  * A skill's settings record, each field under its own storage key with the
  * rules of `usePersistentState`: the first render shows the defaults, stored
- * entries are read and revived after mounting, and a key is written only
- * when its field changes (a revived entry that differs from the default is
- * written back). `state` stays the same object until a field changes; the
+ * entries are read and revived after mounting (a returning player's figure
+ * areas hold a placeholder until the render that shows them), and a key is
+ * written only when its field changes (a revived entry that differs from the
+ * default is written back). `state` stays the same object until a field changes; the
  * setters never change.
  *
  * Opened from a shared link whose setup differs from the stored one, the
@@ -142,6 +144,9 @@ export function usePersistentSettings<S extends object>(
   const lastSeen = useRef<S | null>(null);
   // True while a shared setup waits for the player's answer.
   const holding = useRef(false);
+  // Set with the stored entries, so the render that shows them follows even
+  // when they equal the defaults.
+  const [readBack, setReadBack] = useState(false);
 
   useEffect(() => {
     const stored = readStoredState(settings);
@@ -149,6 +154,7 @@ export function usePersistentSettings<S extends object>(
     const asks = shared !== null && !sameSettings(settings, shared, stored);
     holding.current = asks;
     setState((current) => withChanges(settings, current, asks ? shared : stored));
+    setReadBack(true);
 
     const held = {
       keep() {
@@ -186,6 +192,11 @@ export function usePersistentSettings<S extends object>(
       }
     }
   }, [settings, state]);
+
+  // Before the browser paints the figures computed from the stored entries.
+  useLayoutEffect(() => {
+    if (readBack) ownFiguresShown();
+  }, [readBack]);
 
   const setters = useMemo(() => {
     const byField = {} as { [F in keyof S]: Dispatch<SetStateAction<S[F]>> };

@@ -1,0 +1,143 @@
+import type { Browser, Page } from "@playwright/test";
+import { recordFigureFrames, seedStorage } from "../scripts/figure-frames.mjs";
+import { expect, test } from "./fixtures";
+
+// What a returning player sees while a tool page loads: every frame that
+// shows a figure area must show their figures, never the pre-rendered
+// defaults'. A first-time visitor sees the pre-rendered figures at once.
+
+interface FigureFrame {
+  at: number;
+  present: boolean;
+  shown: boolean;
+  busy: boolean;
+  text: string;
+}
+
+const BANK_XP = "/herblore/bank-xp";
+const GIANTS_FOUNDRY = "/smithing/giants-foundry";
+const ENGINE_WASM = /\/assets\/quillmere-engine-[\w-]+\.wasm$/;
+
+async function framesOf(page: Page, path: string, stored: Record<string, string>) {
+  const wasmRequests: string[] = [];
+  const preloadWarnings: string[] = [];
+  page.on("request", (request) => {
+    if (ENGINE_WASM.test(new URL(request.url()).pathname)) wasmRequests.push(request.url());
+  });
+  page.on("console", (message) => {
+    if (/preload/i.test(message.text())) preloadWarnings.push(message.text());
+  });
+  await page.addInitScript(seedStorage, stored);
+  await page.addInitScript(recordFigureFrames);
+  await page.goto(path);
+  await expect(page.locator("html")).not.toHaveAttribute("data-own-figures-pending");
+  await page.waitForLoadState("networkidle");
+  // Chromium warns of an unused preload a few seconds after the load event.
+  await page.waitForTimeout(3500);
+  const frames = await page.evaluate(
+    () => (window as unknown as { __figureFrames: FigureFrame[] }).__figureFrames,
+  );
+  const initiators = await page.evaluate(() =>
+    performance
+      .getEntriesByType("resource")
+      .filter((entry) => entry.name.endsWith(".wasm"))
+      .map((entry) => (entry as PerformanceResourceTiming).initiatorType),
+  );
+  return { frames, wasmRequests, preloadWarnings, initiators };
+}
+
+/** What the first figure card finally shows for a first-time visitor. */
+async function defaultCard(browser: Browser, path: string) {
+  const context = await browser.newContext({ baseURL: process.env.QUILLMERE_SITE_URL });
+  const { frames } = await framesOf(await context.newPage(), path, {});
+  await context.close();
+  return frames.at(-1)?.text;
+}
+
+/** Three bands' picks, as the Foundry's "best net" button stores them. */
+async function threeFoundryPicks(browser: Browser) {
+  const context = await browser.newContext({ baseURL: process.env.QUILLMERE_SITE_URL });
+  const page = await context.newPage();
+  await page.goto(GIANTS_FOUNDRY);
+  await page.getByRole("button", { name: /best/i }).click();
+  const picks = JSON.parse(
+    (await page.evaluate(() => localStorage.getItem("gf:v1:selections"))) ?? "{}",
+  ) as Record<string, string>;
+  await context.close();
+  return JSON.stringify(Object.fromEntries(Object.entries(picks).slice(0, 3)));
+}
+
+const RETURNING: [
+  name: string,
+  path: string,
+  stored: (browser: Browser) => Promise<Record<string, string>>,
+][] = [
+  [
+    "Bank XP with a stored bank",
+    BANK_XP,
+    async () => ({
+      "hc:paste": JSON.stringify("207\tGrimy ranarr weed\t87\n3000\tGrimy toadflax\t40"),
+    }),
+  ],
+  [
+    "Giants' Foundry with three bands picked",
+    GIANTS_FOUNDRY,
+    async (browser) => ({ "gf:v1:selections": await threeFoundryPicks(browser) }),
+  ],
+];
+
+for (const [name, path, stored] of RETURNING) {
+  test(`${name}: every frame that shows figures shows the player's`, async ({
+    page,
+    browser,
+    pageErrors,
+  }) => {
+    const entries = await stored(browser);
+    if (path === GIANTS_FOUNDRY)
+      expect(Object.keys(JSON.parse(entries["gf:v1:selections"]) as object)).toHaveLength(3);
+    const defaults = await defaultCard(browser, path);
+    const { frames, wasmRequests, preloadWarnings, initiators } = await framesOf(
+      page,
+      path,
+      entries,
+    );
+    const theirs = frames.at(-1)?.text;
+    expect(theirs).toBeTruthy();
+    expect(theirs).not.toBe(defaults);
+    const shown = frames.filter((frame) => frame.shown);
+    expect(shown.map((frame) => frame.text)).toEqual(shown.map(() => theirs));
+    // While hidden as a placeholder, the area is not read out as figures.
+    expect(frames.some((frame) => !frame.shown && frame.busy)).toBe(true);
+    expect(shown.every((frame) => !frame.busy)).toBe(true);
+    // The engine's WebAssembly comes from the page's preload, fetched once.
+    expect(wasmRequests).toHaveLength(1);
+    expect(initiators).toEqual(["link"]);
+    expect(preloadWarnings).toEqual([]);
+    expect(pageErrors).toEqual([]);
+  });
+}
+
+test.describe("a first-time visitor", () => {
+  for (const path of [BANK_XP, GIANTS_FOUNDRY]) {
+    test(`${path} shows the pre-rendered figures from its first frame, with no placeholder`, async ({
+      page,
+      browser,
+    }) => {
+      const scriptless = await browser.newContext({
+        baseURL: process.env.QUILLMERE_SITE_URL,
+        javaScriptEnabled: false,
+      });
+      const prerendered = await scriptless.newPage();
+      await prerendered.goto(path);
+      const card = prerendered.locator("[data-figures] > div:first-of-type > :first-child");
+      await expect(card).toBeVisible();
+      const prerenderedText = await card.textContent();
+      await scriptless.close();
+
+      const { frames } = await framesOf(page, path, {});
+      const withCard = frames.filter((frame) => frame.present);
+      expect(withCard[0]).toMatchObject({ shown: true, busy: false, text: prerenderedText });
+      expect(withCard.every((frame) => frame.shown && !frame.busy)).toBe(true);
+    });
+  }
+});
