@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { act } from "react";
 import { createRoot } from "react-dom/client";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { OWN_FIGURES_PENDING, ownFiguresPendingScript } from "./own-figures-pending";
 import { storedFlag, usePersistentSettings } from "./stored-settings";
 
@@ -37,6 +37,21 @@ describe("the pre-paint script", () => {
     const area = runInArea(prefixes);
     expect(document.documentElement.hasAttribute(OWN_FIGURES_PENDING)).toBe(marks);
     expect(area.getAttribute("aria-busy")).toBe(marks ? "true" : null);
+  });
+
+  it("shows the pre-rendered figures in the end where no page script ever clears the mark", () => {
+    vi.useFakeTimers();
+    try {
+      localStorage.setItem("hc:farming", "80");
+      const area = runInArea(["hc:"]);
+      vi.advanceTimersByTime(9_000);
+      expect(document.documentElement.hasAttribute(OWN_FIGURES_PENDING)).toBe(true);
+      vi.advanceTimersByTime(1_000);
+      expect(document.documentElement.hasAttribute(OWN_FIGURES_PENDING)).toBe(false);
+      expect(area.hasAttribute("aria-busy")).toBe(false);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
 

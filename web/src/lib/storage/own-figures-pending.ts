@@ -5,6 +5,10 @@
  */
 export const OWN_FIGURES_PENDING = "data-own-figures-pending";
 
+// Where the page's scripts never run (they failed to load, offline without a
+// cache), the pre-rendered figures are shown after this rather than nothing.
+const PLACEHOLDER_LIMIT_MS = 10_000;
+
 /**
  * An inline script for the first child of a figure area: when storage holds
  * a key with one of `keyPrefixes`, it marks the document and the area busy
@@ -14,7 +18,9 @@ export const OWN_FIGURES_PENDING = "data-own-figures-pending";
 export function ownFiguresPendingScript(keyPrefixes: readonly string[]): string {
   return `(function(){try{var s=localStorage,p=${JSON.stringify(keyPrefixes)};for(var i=0;i<s.length;i++){var k=s.key(i)||"";for(var j=0;j<p.length;j++)if(k.indexOf(p[j])===0){document.documentElement.setAttribute(${JSON.stringify(
     OWN_FIGURES_PENDING,
-  )},"");var a=document.currentScript&&document.currentScript.parentNode;if(a)a.setAttribute("aria-busy","true");return}}}catch(e){}})()`;
+  )},"");var a=document.currentScript&&document.currentScript.parentNode;if(a)a.setAttribute("aria-busy","true");setTimeout(function(){document.documentElement.removeAttribute(${JSON.stringify(
+    OWN_FIGURES_PENDING,
+  )});if(a)a.removeAttribute("aria-busy")},${PLACEHOLDER_LIMIT_MS});return}}}catch(e){}})()`;
 }
 
 /** Shows the figure areas again: the stored settings are on screen. */
