@@ -17,14 +17,13 @@ import { DataActions } from "./data-actions";
 import { ImportConfirmation } from "./import-confirmation";
 import { applyImport, exportSettings, type ImportReading, readImport } from "./settings-transfer";
 import { registerYourDataOpener } from "./your-data-opener";
+import { UNDO_TOAST_DURATION_MS } from "~/lib/toast-durations";
 
 type View =
   | { name: "overview"; problem?: string }
   | { name: "reading" }
   | { name: "review"; reading: Extract<ImportReading, { ok: true }> }
   | { name: "confirmClear"; count: number };
-
-const UNDO_TIME = 10_000;
 
 function refusalText(error: unknown, what: string): string {
   if (error instanceof StorageRefused) return `Nothing was ${what}: ${error.message}.`;
@@ -80,7 +79,7 @@ export function YourDataDialog({ restorableSettings, onStoredDataChanged }: Your
   function undoable(message: string, before: StoredSnapshot, undone: string) {
     notify({
       message,
-      duration: UNDO_TIME,
+      duration: UNDO_TOAST_DURATION_MS,
       action: {
         label: "Undo",
         onClick: () => {

@@ -19,6 +19,7 @@ import { bankCountsOf } from "./bank-counts";
 import { BOX_TEXT_MAX, boxedBankText } from "./boxed-bank-text";
 import { bankTextRefusal } from "./bank-text-room";
 import { readBankFile } from "./read-bank-file";
+import { UNDO_TOAST_DURATION_MS } from "~/lib/toast-durations";
 
 const PLACEHOLDER =
   "2434\tPrayer potion(4)\t96\n207\tGrimy ranarr weed\t12\n5295\tRanarr seed\t40\n…";
@@ -47,6 +48,7 @@ export function BankExportTab() {
     box.current?.focus();
     toast("Bank input cleared", {
       action: { label: "Undo", onClick: () => actions.setBankText(previous) },
+      duration: UNDO_TOAST_DURATION_MS,
     });
   }
 
