@@ -1,4 +1,5 @@
 import { defineConfig } from "@playwright/test";
+import { QUIET_CHROMIUM_FLAGS } from "./chromium-flags";
 
 // Debian's Chromium, never a downloaded browser.
 export default defineConfig({
@@ -16,15 +17,7 @@ export default defineConfig({
     headless: true,
     launchOptions: {
       executablePath: "/usr/bin/chromium",
-      args: [
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-      ],
+      args: ["--no-sandbox", ...QUIET_CHROMIUM_FLAGS],
     },
   },
 });

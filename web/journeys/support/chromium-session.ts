@@ -2,6 +2,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import type { BrowserLaunch } from "./browser-launch";
+import { QUIET_CHROMIUM_FLAGS } from "../../chromium-flags";
 
 export function chromiumLaunch(): BrowserLaunch {
   const profile = mkdtempSync(path.join(tmpdir(), "quillmere-journey-chromium-"));
@@ -16,12 +17,7 @@ export function chromiumLaunch(): BrowserLaunch {
           "--headless=new",
           // Chromium refuses to start its sandbox as root.
           ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-          "--disable-gpu",
-          "--disable-quic",
-          "--no-first-run",
-          "--disable-background-networking",
-          "--disable-component-update",
-          "--disable-sync",
+          ...QUIET_CHROMIUM_FLAGS,
           `--user-data-dir=${profile}`,
         ],
       },
