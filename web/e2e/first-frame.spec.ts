@@ -1,6 +1,7 @@
+import { readFileSync } from "node:fs";
 import type { Browser, Page } from "@playwright/test";
 import { recordFigureFrames, seedStorage } from "../scripts/figure-frames.mjs";
-import { expect, test } from "./fixtures";
+import { expect, open, test } from "./fixtures";
 
 // What a returning player sees while a tool page loads: every frame that
 // shows a figure area must show their figures, never the pre-rendered
@@ -113,6 +114,76 @@ for (const [name, path, stored] of RETURNING) {
     expect(wasmRequests).toHaveLength(1);
     expect(initiators).toEqual(["link"]);
     expect(preloadWarnings).toEqual([]);
+    expect(pageErrors).toEqual([]);
+  });
+}
+
+// Reached from another page of the site, a tool page has no pre-rendered
+// figures: its store is mounted in the browser and must open on the stored
+// settings.
+const BANK_EXPORT_2000 = readFileSync(
+  new URL("../../engine/bench/bank_export_2000.tsv", import.meta.url),
+  "utf8",
+);
+
+const BY_NAVIGATION: [
+  from: string,
+  to: { path: string; label: string },
+  stored: (browser: Browser) => Promise<Record<string, string>>,
+][] = [
+  [
+    "/",
+    { path: BANK_XP, label: "Bank XP" },
+    async () => ({ "hc:paste": JSON.stringify(BANK_EXPORT_2000) }),
+  ],
+  [
+    "/",
+    { path: GIANTS_FOUNDRY, label: "Giants' Foundry" },
+    async (browser) => ({ "gf:v1:selections": await threeFoundryPicks(browser) }),
+  ],
+  [
+    BANK_XP,
+    { path: GIANTS_FOUNDRY, label: "Giants' Foundry" },
+    async (browser) => ({ "gf:v1:selections": await threeFoundryPicks(browser) }),
+  ],
+];
+
+for (const [from, to, stored] of BY_NAVIGATION) {
+  test(`from ${from} to ${to.label} by the sidebar: every frame of the tool shows the player's figures`, async ({
+    page,
+    browser,
+    pageErrors,
+  }) => {
+    const entries = await stored(browser);
+    const defaults = await defaultCard(browser, to.path);
+    await page.addInitScript(seedStorage, entries);
+    await open(page, from);
+    const card = page.locator("[data-figures] > div:first-of-type > :first-child");
+    const before = from === "/" ? "" : await card.textContent();
+    await page.evaluate(recordFigureFrames);
+    await page
+      .getByRole("navigation", { name: "Tools" })
+      .getByRole("link", { name: to.label, exact: true })
+      .click();
+    await expect(page).toHaveURL(new RegExp(`${to.path}$`));
+    await expect
+      .poll(async () => ((await card.count()) ? await card.textContent() : before))
+      .not.toBe(before);
+    await page.waitForLoadState("networkidle");
+    const theirs = await card.textContent();
+    // A few frames more, in case anything changes after the figures show.
+    await page.evaluate(
+      () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(settled))),
+    );
+    const frames = await page.evaluate(
+      () => (window as unknown as { __figureFrames: FigureFrame[] }).__figureFrames,
+    );
+    // The page navigated from shows until the tool's first frame.
+    const left = frames.findIndex((frame) => frame.shown && frame.text !== before);
+    expect(left).toBeGreaterThanOrEqual(0);
+    const shown = frames.slice(left).filter((frame) => frame.shown);
+    expect(shown.map((frame) => frame.text)).toEqual(shown.map(() => theirs));
+    expect(theirs).not.toBe(defaults);
     expect(pageErrors).toEqual([]);
   });
 }

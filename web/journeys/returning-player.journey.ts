@@ -1,4 +1,6 @@
+import { readFileSync } from "node:fs";
 import { expect, it } from "vitest";
+import { recordFigureFrames } from "../scripts/figure-frames.mjs";
 import { journeys } from "./support/journey";
 import type { SitePage } from "./support/site-page";
 
@@ -29,6 +31,16 @@ const wasmInitiators = (page: SitePage): Promise<string[]> =>
       .map((entry) => (entry as PerformanceResourceTiming).initiatorType),
   );
 
+const BANK_EXPORT_2000 = readFileSync(
+  new URL("../../engine/bench/bank_export_2000.tsv", import.meta.url),
+  "utf8",
+);
+
+interface FigureFrame {
+  shown: boolean;
+  text: string;
+}
+
 const CASES = [
   {
     tool: "Bank XP",
@@ -36,6 +48,7 @@ const CASES = [
     // What the player's stored settings are, set on the page as they would be.
     storeTheirs: (page: SitePage) =>
       page.store({ "hc:paste": JSON.stringify("207\tGrimy ranarr weed\t87") }),
+    storeMore: (page: SitePage) => page.store({ "hc:paste": JSON.stringify(BANK_EXPORT_2000) }),
   },
   {
     tool: "Giants' Foundry",
@@ -47,6 +60,7 @@ const CASES = [
         "gf:v1:selections": JSON.stringify(Object.fromEntries(Object.entries(picks).slice(0, 3))),
       });
     },
+    storeMore: async () => {},
   },
 ];
 
@@ -69,6 +83,33 @@ journeys("returning player", (page, engine) => {
     const initiators = await wasmInitiators(page());
     expect(initiators[0]).toBe("link");
     if (engine === "chromium") expect(initiators).toEqual(["link"]);
+    expect(await page().pageErrors()).toEqual([]);
+  });
+});
+
+// Reached from the home page, the tool page is rendered in the browser: its
+// first frame already holds the player's figures.
+journeys("returning player by client-side navigation", (page) => {
+  it.each(CASES)("$tool shows only the stored settings' figures", async (tool) => {
+    await page().open(tool.href);
+    const defaults = await firstCard(page());
+    await tool.storeTheirs(page());
+    await tool.storeMore(page());
+
+    await page().open("/");
+    await page().driver.executeScript(recordFigureFrames);
+    const sidebar = await page().byRole("navigation", { name: "Tools" });
+    await (await page().byRole("link", { name: tool.tool, within: sidebar })).click();
+    await expect.poll(() => firstCard(page())).not.toBe("");
+    expect(await placeholderLeft(page())).toBe(false);
+    const theirs = await firstCard(page());
+    expect(theirs).not.toBe(defaults);
+    const frames: FigureFrame[] = await page().driver.executeScript(
+      () => (window as unknown as { __figureFrames: FigureFrame[] }).__figureFrames,
+    );
+    const shown = frames.filter((frame) => frame.shown);
+    expect(shown.length).toBeGreaterThan(0);
+    expect(shown.map((frame) => frame.text)).toEqual(shown.map(() => theirs));
     expect(await page().pageErrors()).toEqual([]);
   });
 });

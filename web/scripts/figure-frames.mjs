@@ -2,7 +2,8 @@
 // frame, notes what the page's first figure card shows whenever that
 // changes, with the time after navigation start. `shown` is false while the
 // card is hidden as a placeholder or not yet in the document (`present`
-// tells which); `busy` is the figure area's aria-busy.
+// tells which); `busy` is the figure area's aria-busy. Run on a page
+// already open, it follows a client-side navigation from there.
 export function recordFigureFrames() {
   const frames = [];
   window.__figureFrames = frames;

@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
 import { act } from "react";
 import { flushSync } from "react-dom";
-import { createRoot, type Root } from "react-dom/client";
+import { createRoot, hydrateRoot, type Root } from "react-dom/client";
+import { renderToString } from "react-dom/server";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { listLink } from "./link-forms";
 import { pageLinkParams, type SharedSetupAnswers, watchSharedSetup } from "./shared-setup";
@@ -44,17 +45,44 @@ const AS_WRITTEN = {
 
 let root: Root | undefined;
 
-function mountSettings() {
+/**
+ * How a store is mounted: "fresh" as a client-side navigation mounts it, or
+ * "hydrated" over its pre-rendered HTML as a page load does.
+ */
+type Mount = "fresh" | "hydrated";
+
+function mountSettings(how: Mount = "fresh") {
   const seen: { state: Settings; set: SettingSetters<Settings> }[] = [];
+  const hydrationErrors: unknown[] = [];
   function Probe() {
     const [state, set] = usePersistentSettings(SETTINGS);
     seen.push({ state, set });
-    return null;
+    return (
+      <p>
+        {state.level} {String(state.gate)} {[...state.enabled].join()}
+      </p>
+    );
   }
-  root = createRoot(document.createElement("div"));
-  act(() => root!.render(<Probe />));
+  const container = document.createElement("div");
+  if (how === "fresh") {
+    root = createRoot(container);
+    act(() => root!.render(<Probe />));
+  } else {
+    // Pre-rendered where nothing is stored.
+    const stored = storedEntries();
+    localStorage.clear();
+    container.innerHTML = renderToString(<Probe />);
+    for (const [key, text] of Object.entries(stored)) localStorage.setItem(key, text);
+    seen.length = 0;
+    act(() => {
+      root = hydrateRoot(container, <Probe />, {
+        onRecoverableError: (error) => hydrationErrors.push(error),
+      });
+    });
+  }
   return {
     seen,
+    hydrationErrors,
     get current() {
       return seen[seen.length - 1];
     },
@@ -69,19 +97,35 @@ beforeEach(() => localStorage.clear());
 afterEach(() => act(() => root?.unmount()));
 
 describe("usePersistentSettings", () => {
-  it("revives each key by its rule and writes back only what changed in reviving", () => {
-    localStorage.setItem("test:v1:level", "150");
-    localStorage.setItem("test:v1:gate", '"yes"');
-    localStorage.setItem("test:v1:enabled", '["ranarr","elixir"]');
-    const settings = mountSettings();
-    expect(settings.current.state.level).toBe(99);
-    expect(settings.current.state.gate).toBe(false);
-    expect([...settings.current.state.enabled]).toEqual(["ranarr"]);
-    expect(storedEntries()).toEqual({
-      "test:v1:level": "99",
-      "test:v1:gate": '"yes"',
-      "test:v1:enabled": '["ranarr"]',
-    });
+  it.each<Mount>(["fresh", "hydrated"])(
+    "%s: revives each key by its rule and writes back only what changed in reviving",
+    (how) => {
+      localStorage.setItem("test:v1:level", "150");
+      localStorage.setItem("test:v1:gate", '"yes"');
+      localStorage.setItem("test:v1:enabled", '["ranarr","elixir"]');
+      const settings = mountSettings(how);
+      expect(settings.current.state.level).toBe(99);
+      expect(settings.current.state.gate).toBe(false);
+      expect([...settings.current.state.enabled]).toEqual(["ranarr"]);
+      expect(storedEntries()).toEqual({
+        "test:v1:level": "99",
+        "test:v1:gate": '"yes"',
+        "test:v1:enabled": '["ranarr"]',
+      });
+    },
+  );
+
+  // A page reached by a client-side navigation has no pre-rendered HTML to
+  // match: its first frame can show the player's own figures.
+  it.each<[Mount, number[]]>([
+    ["fresh", [80]],
+    ["hydrated", [60, 80]],
+  ])("%s: the renders show the levels %j", (how, levels) => {
+    localStorage.setItem("test:v1:level", "80");
+    const settings = mountSettings(how);
+    expect(settings.seen.map(({ state }) => state.level)).toEqual(levels);
+    expect(settings.hydrationErrors).toEqual([]);
+    expect(storedEntries()).toEqual({ "test:v1:level": "80" });
   });
 
   it("writes nothing on mount, then exactly the key of the field that changes", () => {

@@ -8,6 +8,7 @@ import {
   useState,
 } from "react";
 import { engine } from "~/lib/engine";
+import { useHydrating } from "~/lib/use-hydrating";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, ofTypeOf, oneOf, reviveNullableXp } from "./revive";
 import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
@@ -107,6 +108,29 @@ function readStoredState<S>(settings: StoredSettings<S>): S {
   return state;
 }
 
+function defaultsOf<S>(settings: StoredSettings<S>): S {
+  const defaults = {} as S;
+  for (const field of fieldsOf(settings)) defaults[field] = settings[field].initial;
+  return defaults;
+}
+
+/** What a store opens on: the stored settings, and a shared link's setup where the address holds one. */
+interface Opening<S> {
+  stored: S;
+  shared: S | null;
+  /** The shared setup differs from the stored one: it is shown, and the player is asked. */
+  asks: boolean;
+}
+
+function readOpening<S>(settings: StoredSettings<S>): Opening<S> {
+  const stored = readStoredState(settings);
+  const shared = readLink(settings, stored, new URLSearchParams(window.location.search));
+  return { stored, shared, asks: shared !== null && !sameSettings(settings, shared, stored) };
+}
+
+const shownOnOpening = <S>({ stored, shared, asks }: Opening<S>): S =>
+  asks && shared !== null ? shared : stored;
+
 /** `current` with the fields of `next` that differ; `current` itself when none does. */
 function withChanges<S>(settings: StoredSettings<S>, current: S, next: S): S {
   let merged = current;
@@ -118,12 +142,16 @@ function withChanges<S>(settings: StoredSettings<S>, current: S, next: S): S {
 
 /**
  * A skill's settings record, each field under its own storage key with the
- * rules of `usePersistentState`: the first render shows the defaults, stored
- * entries are read and revived after mounting (a returning player's figure
- * areas hold a placeholder until the render that shows them), and a key is
- * written only when its field changes (a revived entry that differs from the
- * default is written back). `state` stays the same object until a field changes; the
- * setters never change.
+ * rules of `usePersistentState`, and a key is written only when its field
+ * changes (a revived entry that differs from the default is written back).
+ * `state` stays the same object until a field changes; the setters never
+ * change.
+ *
+ * On a pre-rendered page the first render shows the defaults, so that it
+ * hydrates, and the stored entries are read after mounting (a returning
+ * player's figure areas hold a placeholder until the render that shows
+ * them). A store mounted later, by a client-side navigation, reads them for
+ * its first render: no render of its page computes the defaults' figures.
  *
  * Opened from a shared link whose setup differs from the stored one, the
  * store shows the shared setup and writes nothing, edits included, until the
@@ -135,26 +163,30 @@ export function usePersistentSettings<S extends object>(
 ): [S, SettingSetters<S>] {
   // Only the first description counts, however the caller writes it.
   const [settings] = useState(storedSettings);
-  const [state, setState] = useState<S>(() => {
-    const initial = {} as S;
-    for (const field of fieldsOf(settings)) initial[field] = settings[field].initial;
-    return initial;
-  });
+  const hydrating = useHydrating();
+  // Read for the first render, or null where that render must be the defaults.
+  const [openedAtMount] = useState(() => (hydrating ? null : readOpening(settings)));
+  const [state, setState] = useState<S>(() =>
+    openedAtMount ? shownOnOpening(openedAtMount) : defaultsOf(settings),
+  );
   // What the last write pass saw; null until the first render is on screen.
-  const lastSeen = useRef<S | null>(null);
+  // Read at mount, the fields that revived to other than their defaults are
+  // written back by the first pass, as they are when read after mounting.
+  const lastSeen = useRef<S | null>(openedAtMount ? defaultsOf(settings) : null);
   // True while a shared setup waits for the player's answer.
-  const holding = useRef(false);
+  const holding = useRef(openedAtMount?.asks ?? false);
   // Set with the stored entries, so the render that shows them follows even
   // when they equal the defaults.
-  const [readBack, setReadBack] = useState(false);
+  const [readBack, setReadBack] = useState(openedAtMount !== null);
 
   useEffect(() => {
-    const stored = readStoredState(settings);
-    const shared = readLink(settings, stored, new URLSearchParams(window.location.search));
-    const asks = shared !== null && !sameSettings(settings, shared, stored);
-    holding.current = asks;
-    setState((current) => withChanges(settings, current, asks ? shared : stored));
-    setReadBack(true);
+    const opened = openedAtMount ?? readOpening(settings);
+    const { stored, shared, asks } = opened;
+    if (!openedAtMount) {
+      holding.current = asks;
+      setState((current) => withChanges(settings, current, shownOnOpening(opened)));
+      setReadBack(true);
+    }
 
     const held = {
       keep() {
@@ -177,7 +209,7 @@ export function usePersistentSettings<S extends object>(
     };
     const store = { linkParams: () => writeLink(settings, lastSeen.current ?? stored) };
     return joinPage(store, shared === null ? "none" : asks ? held : "settled");
-  }, [settings]);
+  }, [settings, openedAtMount]);
 
   // Written as the change is committed, not after the next frame: a reload
   // or a closed window right after a change must not lose it.
