@@ -7,7 +7,7 @@ const engineBuild = new URL("../build/wasm/engine/wasm/", import.meta.url);
 export const engineAlias = {
   "quillmere-engine": fileURLToPath(new URL("quillmere-engine.mjs", engineBuild)),
   // The build's folder, for the WebAssembly's address alone ("?url"), which
-  // tool pages preload.
+  // tool pages request from an inline script as they start.
   "quillmere-engine-build": fileURLToPath(engineBuild),
   "~": fileURLToPath(new URL("./src", import.meta.url)),
 };

@@ -110,9 +110,10 @@ for (const [name, path, stored] of RETURNING) {
     // While hidden as a placeholder, the area is not read out as figures.
     expect(frames.some((frame) => !frame.shown && frame.busy)).toBe(true);
     expect(shown.every((frame) => !frame.busy)).toBe(true);
-    // The engine's WebAssembly comes from the page's preload, fetched once.
+    // The engine's WebAssembly is requested once, by the page's script in
+    // its head, and the engine compiles that response.
     expect(wasmRequests).toHaveLength(1);
-    expect(initiators).toEqual(["link"]);
+    expect(initiators).toEqual(["fetch"]);
     expect(preloadWarnings).toEqual([]);
     expect(pageErrors).toEqual([]);
   });

@@ -6,7 +6,7 @@ import type { SitePage } from "./support/site-page";
 
 // A returning player's tool page shows the figures of their stored settings,
 // with no placeholder left, and the engine's WebAssembly came with the page,
-// from its preload.
+// from one request the page makes as it starts.
 
 const firstCard = (page: SitePage): Promise<string> =>
   page.driver.executeScript(
@@ -64,7 +64,7 @@ const CASES = [
   },
 ];
 
-journeys("returning player", (page, engine) => {
+journeys("returning player", (page) => {
   it.each(CASES)("$tool shows the stored settings' figures on opening", async (tool) => {
     await page().forgetEverything();
     await page().open(tool.href);
@@ -78,11 +78,8 @@ journeys("returning player", (page, engine) => {
     const theirs = await firstCard(page());
     expect(theirs).not.toBe("");
     expect(theirs).not.toBe(defaults);
-    // Fetched with the page, by its preload. WebKit's fetch() does not take
-    // over a preloaded response and lists a second entry of its own.
-    const initiators = await wasmInitiators(page());
-    expect(initiators[0]).toBe("link");
-    if (engine === "chromium") expect(initiators).toEqual(["link"]);
+    // Requested once, by the page's script in its head, in both engines.
+    expect(await wasmInitiators(page())).toEqual(["fetch"]);
     expect(await page().pageErrors()).toEqual([]);
   });
 });

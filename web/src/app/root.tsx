@@ -2,7 +2,15 @@ import "./app.css";
 import interFont from "../../generated/inter-text.woff2?url";
 import monoFont from "../../generated/jetbrains-mono-text.woff2?url";
 import type { ReactNode } from "react";
-import { Links, type LinksFunction, Meta, Outlet, Scripts, ScrollRestoration } from "react-router";
+import {
+  Links,
+  type LinksFunction,
+  Meta,
+  Outlet,
+  Scripts,
+  ScrollRestoration,
+  useMatches,
+} from "react-router";
 import { ErrorView } from "~/site/fallback/error-view";
 import { RootFrame } from "~/site/layout/root-frame";
 import { THEME_SCRIPT } from "~/site/theme/theme";
@@ -21,7 +29,23 @@ export const links: LinksFunction = () => [
   { rel: "preload", href: monoFont, as: "font", type: "font/woff2", crossOrigin: "anonymous" },
 ];
 
+/**
+ * What a route may put in its `handle`: an inline script for the head, run
+ * before the style sheets and modules load. Given as text, so the root's
+ * chunk holds none of the route's code.
+ */
+export interface HeadScriptHandle {
+  headScript: string;
+}
+
+const isHeadScriptHandle = (handle: unknown): handle is HeadScriptHandle =>
+  typeof (handle as Partial<HeadScriptHandle> | null)?.headScript === "string";
+
 export function Layout({ children }: { children: ReactNode }) {
+  const headScripts = useMatches()
+    .map((match) => match.handle)
+    .filter(isHeadScriptHandle)
+    .map((handle) => handle.headScript);
   return (
     // The pre-paint script sets the theme class before the page starts, which
     // the pre-rendered element cannot know.
@@ -29,6 +53,10 @@ export function Layout({ children }: { children: ReactNode }) {
       <head>
         <meta charSet="utf-8" />
         <meta name="viewport" content="width=device-width, initial-scale=1" />
+        {/* Ahead of the style sheets, which would hold them back. */}
+        {headScripts.map((script) => (
+          <script key={script} dangerouslySetInnerHTML={{ __html: script }} />
+        ))}
         <Meta />
         <Links />
       </head>

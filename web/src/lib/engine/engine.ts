@@ -1,8 +1,15 @@
 import createQuillmereEngine, { type QuillmereEngine } from "quillmere-engine";
-import { engineLoadOptions } from "./load-options";
+import { type EngineLoadOptions, engineLoadOptions } from "./load-options";
 
 let loaded: QuillmereEngine | undefined;
 let loading: Promise<QuillmereEngine> | undefined;
+
+/** A new engine instance made as `load` says; rejects where `load.failed` does. */
+export function createEngine({ options, failed }: EngineLoadOptions): Promise<QuillmereEngine> {
+  // The module takes the options object as its own and adds to it.
+  const created = createQuillmereEngine({ ...options });
+  return failed ? Promise.race([created, failed]) : created;
+}
 
 /**
  * Loads the engine once and settles when every call can be made. Pages that
@@ -12,7 +19,7 @@ let loading: Promise<QuillmereEngine> | undefined;
  * a later navigation may find the file cached.
  */
 export function loadEngine(): Promise<QuillmereEngine> {
-  loading ??= createQuillmereEngine(engineLoadOptions()).then(
+  loading ??= createEngine(engineLoadOptions()).then(
     (instance) => (loaded = instance),
     (error: unknown) => {
       loading = undefined;

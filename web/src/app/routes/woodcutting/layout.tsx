@@ -1,5 +1,6 @@
 import { Outlet } from "react-router";
-import { engineClientLoader, engineLoader, enginePreloadLinks } from "~/lib/engine";
+import type { HeadScriptHandle } from "~/app/root";
+import { engineClientLoader, engineFetchScript, engineLoader } from "~/lib/engine";
 import { SectionFrame } from "~/components/skill/section-frame";
 import { WoodcuttingHeader } from "~/tools/woodcutting/woodcutting-header";
 import { WoodcuttingSettingsProvider } from "~/tools/woodcutting/woodcutting-settings-provider";
@@ -7,7 +8,8 @@ import { WoodcuttingSettingsProvider } from "~/tools/woodcutting/woodcutting-set
 // Every page of the skill computes as it renders.
 export const loader = engineLoader;
 export const clientLoader = engineClientLoader;
-export const links = enginePreloadLinks;
+// The engine's WebAssembly is requested as the page starts.
+export const handle: HeadScriptHandle = { headScript: engineFetchScript() };
 
 export default function WoodcuttingLayout() {
   return (
