@@ -1,3 +1,5 @@
+import { jsonText } from "./json-text";
+
 /**
  * What local storage keeps per site, in the cost below: Chromium keeps
  * 5 Mi UTF-16 code units of keys and values, WebKit 5 MiB of bytes, where a
@@ -50,7 +52,7 @@ export function textFitsStorage(
   const room = storageRoomFor(key);
   // JSON adds two quotes and never shortens a text.
   if (text.length + 2 <= room) {
-    const cost = storageCost(JSON.stringify(text));
+    const cost = storageCost(jsonText(text));
     return { fits: cost <= room, room, cost };
   }
   const sample = text.slice(0, SAMPLE_LENGTH);

@@ -1,3 +1,4 @@
+import { jsonText } from "./json-text";
 import { reportRefusedWrite } from "./refused-writes";
 
 // The JSON texts that storage refused to keep, by key: read back from here
@@ -33,7 +34,7 @@ export function writeStoredValue<T>(
   value: T,
   replacer?: (value: T) => unknown,
 ): boolean {
-  const text = JSON.stringify(replacer ? replacer(value) : value);
+  const text = jsonText(replacer ? replacer(value) : value);
   try {
     window.localStorage.setItem(key, text);
     keptInMemory.delete(key);

@@ -3,6 +3,7 @@ import {
   type ChangeEvent,
   type ClipboardEvent,
   type DragEvent,
+  startTransition,
   useDeferredValue,
   useId,
   useMemo,
@@ -52,37 +53,47 @@ export function BankExportTab() {
     });
   }
 
+  // A long export is parsed, written and shown in a render of its own, after
+  // the frame of the paste or the drop: the parse and the storage write each
+  // take a frame or two, and the page answers between them.
+  function takeLongText(text: string) {
+    setIntakeError(null);
+    startTransition(() => actions.setBankText(text));
+  }
+
   async function takeFile(file: File | undefined) {
     if (!file) return;
     const reading = await readBankFile(file);
-    if ("error" in reading) {
-      setIntakeError(reading.error);
-    } else {
-      setIntakeError(null);
-      actions.setBankText(reading.text);
-    }
+    if ("error" in reading) setIntakeError(reading.error);
+    else takeLongText(reading.text);
   }
 
   // A paste the box would hold is left to the box; a longer one takes the
   // place of the whole export and only its beginning is shown, and one that
   // storage cannot keep is refused before the box or the engine sees it.
+  // Reading the pasted text is the browser's cost (about 5 ms per megabyte);
+  // a long paste is checked after that frame, so the page answers between.
   function onPaste(event: ClipboardEvent<HTMLTextAreaElement>) {
     const pasted = event.clipboardData.getData("text/plain");
     const box = event.currentTarget;
     const whole = boxed.whole
       ? box.value.slice(0, box.selectionStart) + pasted + box.value.slice(box.selectionEnd)
       : pasted;
-    const refusal = bankTextRefusal(whole, "This paste");
-    if (refusal !== null) {
-      event.preventDefault();
-      setIntakeError(`${refusal} Nothing was changed.`);
+    // True when storage can keep it; otherwise says why.
+    const fits = () => {
+      const refusal = bankTextRefusal(whole, "This paste");
+      if (refusal !== null) setIntakeError(`${refusal} Nothing was changed.`);
+      return refusal === null;
+    };
+    if (boxed.whole && whole.length <= BOX_TEXT_MAX) {
+      if (fits()) setIntakeError(null);
+      else event.preventDefault();
       return;
     }
-    setIntakeError(null);
-    if (!boxed.whole || whole.length > BOX_TEXT_MAX) {
-      event.preventDefault();
-      actions.setBankText(whole);
-    }
+    event.preventDefault();
+    setTimeout(() => {
+      if (fits()) takeLongText(whole);
+    });
   }
 
   function onDrop(event: DragEvent) {
