@@ -74,8 +74,9 @@ struct Omittable {
   std::optional<T> value;
 };
 
-constexpr Omittable<bool> onlyWhenTrue(bool value) {
-  return {value ? std::optional<bool>(true) : std::nullopt};
+// Its type says it can only be true: a member that is there is true.
+constexpr Omittable<std::true_type> onlyWhenTrue(bool value) {
+  return {value ? std::optional<std::true_type>(std::true_type()) : std::nullopt};
 }
 
 constexpr Omittable<std::string_view> onlyWhenSet(std::string_view text) {
