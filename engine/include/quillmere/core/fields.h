@@ -14,8 +14,8 @@
 //
 // Everything that turns records into other shapes walks that list: the JSON
 // writer (the CLI's --json and the pages' results), the JavaScript object
-// builder and the readers of the bindings. The names are the ones the pages'
-// declarations (`<skill>.d.ts`) use.
+// builder, the readers of the bindings, and the generator of the pages'
+// declarations (engine/wasm/declarations), so the names are the pages' names.
 
 #include <concepts>
 #include <optional>
