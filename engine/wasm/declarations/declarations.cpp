@@ -96,11 +96,11 @@ void Declarations::textUnion(std::string area, std::string name, std::vector<std
 }
 
 void Declarations::narrow(std::string record, std::string field, std::string unionName) {
-  textNarrowings_[{std::move(record), std::move(field)}] = {std::move(unionName)};
+  textNarrowings_[{std::move(record), std::move(field)}].unionName = std::move(unionName);
 }
 
 void Declarations::narrowKeys(std::string record, std::string field, std::string unionName) {
-  keyNarrowings_[{std::move(record), std::move(field)}] = {std::move(unionName)};
+  keyNarrowings_[{std::move(record), std::move(field)}].unionName = std::move(unionName);
 }
 
 std::size_t Declarations::add(Declaration declaration, std::string qualified) {
@@ -157,6 +157,16 @@ std::vector<std::string> Declarations::resolve() {
         problems_.push_back(field +
                             (keys ? ": no such Keyed field" : ": no such field, or it holds no text") +
                             " to narrow to " + said.unionName);
+      } else if (!said.enumKeys.empty()) {
+        for (const Declaration& declaration : declarations_) {
+          if (declaration.name != said.unionName) continue;
+          for (const std::string& value : declaration.values) {
+            if (std::find(said.enumKeys.begin(), said.enumKeys.end(), value) == said.enumKeys.end()) {
+              problems_.push_back(field + ": " + said.unionName + " holds \"" + value +
+                                  "\", which is no key of the field's enumeration");
+            }
+          }
+        }
       }
     }
   }

@@ -8,7 +8,8 @@
 //   bool                         boolean
 //   Omittable<std::true_type>    true, a member present only when true
 //   numbers                      number
-//   enumerations                 a union of their keys (`enumKey`)
+//   enumerations                 a union of their keys (`enumKey`), or of
+//                                some of them where the area says so
 //   texts                        string, or a union of a table's ids where
 //                                the area says so (`narrow`)
 //   std::optional<T>, T*         T | null; T when the field is omittedWhenEmpty
@@ -78,7 +79,8 @@ class Declarations {
   void textUnion(std::string area, std::string name, std::vector<std::string> values, std::string comment);
 
   // The texts of `record`.`field` (the field's own, or its list's or its
-  // optional's) are ids of the union `unionName`.
+  // optional's) are ids of the union `unionName`; or, where the field holds
+  // an enumeration, only the keys of it that the union lists.
   void narrow(std::string record, std::string field, std::string unionName);
   // The keys of the Keyed field `record`.`field` are ids of `unionName`.
   void narrowKeys(std::string record, std::string field, std::string unionName);
@@ -102,6 +104,8 @@ class Declarations {
   struct Said {
     std::string unionName;
     bool used = false;
+    // The keys of the enumeration narrowed, which the union may only choose among.
+    std::vector<std::string> enumKeys;
   };
   // What the area said of the field being declared.
   struct Narrowing {
@@ -200,8 +204,10 @@ std::string Declarations::declare(std::string typeParameters) {
     Member member;
     member.name = field.name;
     const Narrowing narrowing = narrowingOf(name, member.name);
-    if constexpr (json_detail::isOmittable<Value>) {
-      static_assert(!isEntryRecord<Record>, "an entry has every element");
+    if constexpr (isEntryRecord<Record>) {
+      // An entry is written element by element, an empty optional as null.
+      member.type = typeOf<Value>(narrowing);
+    } else if constexpr (json_detail::isOmittable<Value>) {
       member.optional = true;
       member.type = typeOf<typename decltype(Value::value)::value_type>(narrowing);
     } else if constexpr (Field::omitWhenEmpty) {
@@ -243,7 +249,11 @@ std::string Declarations::typeOf(const Narrowing& narrowing) {
   } else if constexpr (std::is_arithmetic_v<T>) {
     return "number";
   } else if constexpr (std::is_enum_v<T>) {
-    return enumeration<T>();
+    if (narrowing.texts == nullptr) return enumeration<T>();
+    narrowing.texts->used = true;
+    for (T value : enumerators<T>()) narrowing.texts->enumKeys.emplace_back(enumKey(value));
+    refer(narrowing.texts->unionName);
+    return narrowing.texts->unionName;
   } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
     if (narrowing.texts == nullptr) return "string";
     narrowing.texts->used = true;

@@ -1,6 +1,9 @@
 // Generated from the engine's field lists by engine/wasm/declarations; do not edit.
 // `cmake --build build/native --target declarations` writes it again.
 
+/** The kinds of a bank item: every ItemKind but "ignore". */
+export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye";
+
 /** quillmere::herblore::HerbloreSettings */
 export interface HerbloreSettingDefaults {
   readonly bankText: string;
@@ -129,9 +132,6 @@ export interface ItemClass {
   readonly kind: ItemKind;
   readonly herbId?: string;
 }
-
-/** The keys of quillmere::herblore::ItemKind. */
-export type ItemKind = "seed" | "grimy" | "clean" | "unf" | "mox" | "aga" | "lye" | "ignore";
 
 /** quillmere::herblore::HerbishItem */
 export interface HerbishItem {

@@ -1,5 +1,10 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../../herblore_data.h"
 #include "../area_registry.h"
+#include "quillmere/herblore/bank.h"
 #include "quillmere/herblore/bank_page.h"
 #include "quillmere/herblore/compute.h"
 #include "quillmere/herblore/drops.h"
@@ -17,6 +22,15 @@ using namespace herblore;
 void declareHerblore(Declarations& declarations) {
   // The pages name the settings record after its use: the defaults the store starts from.
   declarations.rename<HerbloreSettings>("HerbloreSettingDefaults");
+  // parseBank keeps no row of the "ignore" kind (it only counts them), so no
+  // bank item the pages receive is of it.
+  std::vector<std::string> keptKinds;
+  for (const ItemKind kind : enumerators<ItemKind>()) {
+    if (kind != ItemKind::Ignore) keptKinds.emplace_back(enumKey(kind));
+  }
+  declarations.textUnion("herblore", "ItemKind", std::move(keptKinds),
+                         "The kinds of a bank item: every ItemKind but \"ignore\".");
+  declarations.narrow("ItemClass", "kind", "ItemKind");
   declarations.narrow("HerbloreData", "COMPOST_TIERS", "CompostTier");
   declarations.narrowKeys("HerbloreData", "COMPOST_LABELS", "CompostTier");
   declarations.narrowKeys("HerbloreData", "COMPOST_LIVES", "CompostTier");

@@ -97,12 +97,13 @@ struct Narrowed {
   std::optional<std::string> maybePartId;
   Keyed<double> weightByPart;
   double weight = 0;
+  Colour colour = Colour::Red;
 
   static constexpr auto fields() {
     using N = Narrowed;
     return fieldList(field("partId", &N::partId), field("partIds", &N::partIds),
                      field("maybePartId", &N::maybePartId), field("weightByPart", &N::weightByPart),
-                     field("weight", &N::weight));
+                     field("weight", &N::weight), field("colour", &N::colour));
   }
 };
 
@@ -301,6 +302,8 @@ TEST(Declarations, NarrowingsTurnTextsAndKeysIntoTheirUnion) {
   declarations.narrow("Narrowed", "partIds", "PartId");
   declarations.narrow("Narrowed", "maybePartId", "PartId");
   declarations.narrowKeys("Narrowed", "weightByPart", "PartId");
+  declarations.textUnion("fixture", "Reds", {"red"}, "The red colours.");
+  declarations.narrow("Narrowed", "colour", "Reds");
   declarations.records<fixture::Narrowed>();
   ASSERT_TRUE(declarations.resolve().empty());
   const Declaration& record = declared(declarations, "Narrowed");
@@ -310,6 +313,7 @@ TEST(Declarations, NarrowingsTurnTextsAndKeysIntoTheirUnion) {
       {"maybePartId", "PartId | null"},
       {"weightByPart", "Readonly<Record<PartId, number>>"},
       {"weight", "number"},
+      {"colour", "Reds"},
   };
   for (const auto& [field, type] : expected) {
     const Member* member = memberOf(record, field);
@@ -345,6 +349,12 @@ TEST(Declarations, ResolveNamesWhatTheAreasSaidWrong) {
        "Narrowed.partIds: no such Keyed field to narrow to PartId"},
       {"a union nobody declares", [](Declarations& d) { d.narrow("Narrowed", "partId", "PartName"); },
        "Narrowed.partId: no union PartName is declared"},
+      {"an enumeration narrowed to a key it lacks",
+       [](Declarations& d) {
+         d.textUnion("fixture", "Hues", {"red", "blue"}, "");
+         d.narrow("Narrowed", "colour", "Hues");
+       },
+       "Narrowed.colour: Hues holds \"blue\", which is no key of the field's enumeration"},
   };
   for (const Case& c : cases) {
     Declarations declarations;
