@@ -1,11 +1,11 @@
 #include <emscripten/bind.h>
 
 #include <cmath>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "herblore_data.h"
 #include "js_area.h"
 #include "js_values.h"
 #include "quillmere/herblore/bank_page.h"
@@ -111,48 +111,6 @@ std::size_t indexFrom(const val& value, std::size_t fallback) {
   return number >= 1e9 ? static_cast<std::size_t>(1e9) : static_cast<std::size_t>(number);
 }
 
-// The built-in tables, looked up by id and by herb as the pages want them.
-struct HerbloreTables {
-  static Keyed<const Herb*> herbsById() {
-    Keyed<const Herb*> byId;
-    for (const Herb& herb : HERBS) byId.entries.emplace_back(herb.id, &herb);
-    return byId;
-  }
-  static Keyed<std::span<const Potion* const>> potionsByHerb() {
-    Keyed<std::span<const Potion* const>> byHerb;
-    for (const Herb& herb : HERBS) byHerb.entries.emplace_back(herb.id, herblore::potionsByHerb(herb.id));
-    return byHerb;
-  }
-  template <typename T>
-  static Keyed<T> byCompostTier(const std::array<T, COMPOST_TIERS.size()>& values) {
-    Keyed<T> byTier;
-    for (std::size_t i = 0; i < COMPOST_TIERS.size(); ++i)
-      byTier.entries.emplace_back(COMPOST_TIERS[i], values[i]);
-    return byTier;
-  }
-
-  static constexpr auto fields() {
-    using T = HerbloreTables;
-    return fieldList(
-        field<T>("HERBS", [](const T&) { return std::span(HERBS); }),
-        field<T>("HERB_BY_ID", [](const T&) { return herbsById(); }),
-        field<T>("POTIONS", [](const T&) { return std::span(POTIONS); }),
-        field<T>("POTIONS_BY_HERB", [](const T&) { return potionsByHerb(); }),
-        field<T>("REWARD_RECIPES", [](const T&) { return std::span(REWARD_RECIPES); }),
-        field<T>("SECONDARY_CATEGORIES", [](const T&) { return std::span(SECONDARY_CATEGORIES); }),
-        field<T>("COMPOST_TIERS", [](const T&) { return std::span(COMPOST_TIERS); }),
-        field<T>("COMPOST_LABELS", [](const T&) { return byCompostTier(COMPOST_LABELS); }),
-        field<T>("COMPOST_LIVES", [](const T&) { return byCompostTier(COMPOST_LIVES); }),
-        field<T>("MIXOLOGY_MIN_LEVEL", [](const T&) { return MIXOLOGY_MIN_LEVEL; }),
-        field<T>("PASTE_ITEM_IDS",
-                 [](const T&) {
-                   return PasteAmounts{PASTE_ITEM_ID_MOX, PASTE_ITEM_ID_AGA, PASTE_ITEM_ID_LYE};
-                 }),
-        field<T>("REFINING_XP_PER_HERB", [](const T&) { return REFINING_XP_PER_HERB; }),
-        field<T>("SPEEDUP_XP_PER_POTION", [](const T&) { return SPEEDUP_XP_PER_POTION; }));
-  }
-};
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(herblore) {
@@ -160,7 +118,7 @@ EMSCRIPTEN_BINDINGS(herblore) {
   area.constant("DEFAULT_SETTINGS", HerbloreSettings{});
   area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
   area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
-  area.function("herbloreData", [] { return js::toJs(HerbloreTables{}); });
+  area.function("herbloreData", [] { return js::toJs(HerbloreData{}); });
   area.function("herbloreMonsters", [] { return js::toJs(MONSTERS); });
   area.function("parseBank", [](const val& text) { return js::toJs(parseBank(js::textOr(text))); });
   area.function("chooseBestPotion", [](const val& herbId, const val& options) {

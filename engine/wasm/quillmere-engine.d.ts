@@ -1,5 +1,7 @@
-// Hand-written: this Emscripten cannot emit declarations for embind modules.
-// Each engine area declares its bindings in its own file and has its own
+// This Emscripten cannot emit declarations for embind modules. The records
+// the bindings hand out are generated from the engine's field lists into
+// records/<area>.d.ts (engine/wasm/declarations); each area declares its
+// bindings by hand in <area>.d.ts, in terms of those records, and has its own
 // member of the engine object; the core sits at the top.
 import type { CoreBindings } from "./core";
 import type { FletchingBindings } from "./fletching";

@@ -14,8 +14,8 @@
 //
 // Everything that turns records into other shapes walks that list: the JSON
 // writer (the CLI's --json and the pages' results), the JavaScript object
-// builder and the readers of the bindings. The names are the ones the pages'
-// declarations (`<skill>.d.ts`) use.
+// builder, the readers of the bindings, and the generator of the pages'
+// declarations (engine/wasm/declarations), so the names are the pages' names.
 
 #include <concepts>
 #include <optional>
@@ -74,8 +74,9 @@ struct Omittable {
   std::optional<T> value;
 };
 
-constexpr Omittable<bool> onlyWhenTrue(bool value) {
-  return {value ? std::optional<bool>(true) : std::nullopt};
+// Its type says it can only be true: a member that is there is true.
+constexpr Omittable<std::true_type> onlyWhenTrue(bool value) {
+  return {value ? std::optional<std::true_type>(std::true_type()) : std::nullopt};
 }
 
 constexpr Omittable<std::string_view> onlyWhenSet(std::string_view text) {

@@ -121,6 +121,8 @@ template <typename T>
 void writeJson(JsonWriter& out, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     out.boolean(value);
+  } else if constexpr (std::is_same_v<T, std::true_type>) {
+    out.boolean(true);
   } else if constexpr (std::is_arithmetic_v<T>) {
     out.number(static_cast<double>(value));
   } else if constexpr (std::is_enum_v<T>) {

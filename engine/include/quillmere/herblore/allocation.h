@@ -65,7 +65,7 @@ struct AllocationResult {
 };
 
 struct PotionXpEntry {
-  const Potion* potion = nullptr;
+  const Potion* potion = nullptr;  // always set
   bool chosen = false;
   double units = 0;
   double xp = 0;
@@ -77,9 +77,9 @@ struct PotionXpEntry {
 
   static constexpr auto fields() {
     return fieldList(
-        field("potion", &PotionXpEntry::potion), field("chosen", &PotionXpEntry::chosen),
-        field("units", &PotionXpEntry::units), field("xp", &PotionXpEntry::xp),
-        omittedWhenEmpty("secondaryOwned", &PotionXpEntry::secondaryOwned),
+        field<PotionXpEntry>("potion", [](const PotionXpEntry& r) -> const Potion& { return *r.potion; }),
+        field("chosen", &PotionXpEntry::chosen), field("units", &PotionXpEntry::units),
+        field("xp", &PotionXpEntry::xp), omittedWhenEmpty("secondaryOwned", &PotionXpEntry::secondaryOwned),
         field<PotionXpEntry>("shortText", [](const PotionXpEntry& r) { return onlyWhenSet(r.shortText); }));
   }
 };

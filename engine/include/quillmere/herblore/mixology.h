@@ -19,11 +19,13 @@ struct MixologyOptions {
 };
 
 struct RecipeUse {
-  const RewardRecipe* recipe = nullptr;
+  const RewardRecipe* recipe = nullptr;  // always set
   double count = 0;
 
   static constexpr auto fields() {
-    return fieldList(field("recipe", &RecipeUse::recipe), field("count", &RecipeUse::count));
+    return fieldList(
+        field<RecipeUse>("recipe", [](const RecipeUse& r) -> const RewardRecipe& { return *r.recipe; }),
+        field("count", &RecipeUse::count));
   }
 };
 

@@ -1,4 +1,4 @@
-import type { AllocationOptions, FarmingSetup, FarmRankEntry } from "quillmere-engine";
+import type { AllocationOptions, FarmingSetupInput, FarmRankEntry } from "quillmere-engine";
 import { engine } from "~/lib/engine";
 import { type PendingResult, ResultCache } from "./farm-ranking-cache";
 
@@ -9,7 +9,7 @@ const RANKING_CACHE_CAPACITY = 24;
 // Shared by every page of this script context; never stored.
 const rankings = new ResultCache<readonly FarmRankEntry[]>(RANKING_CACHE_CAPACITY);
 
-function keyOf(farming: FarmingSetup, bankSetup: AllocationOptions): string {
+function keyOf(farming: FarmingSetupInput, bankSetup: AllocationOptions): string {
   return engine.herblore.rankingCacheKey(farming, bankSetup);
 }
 
@@ -21,7 +21,7 @@ function keyOf(farming: FarmingSetup, bankSetup: AllocationOptions): string {
  * settings never shows a wait.
  */
 export function rankFarmableMonsters(
-  farming: FarmingSetup,
+  farming: FarmingSetupInput,
   bankSetup: AllocationOptions,
 ): FarmRanking {
   return rankings.get(keyOf(farming, bankSetup), () =>
@@ -30,6 +30,6 @@ export function rankFarmableMonsters(
 }
 
 /** Forgets these setups' ranking (one that failed), so that the next request ranks again. */
-export function forgetFarmRanking(farming: FarmingSetup, bankSetup: AllocationOptions): void {
+export function forgetFarmRanking(farming: FarmingSetupInput, bankSetup: AllocationOptions): void {
   rankings.forget(keyOf(farming, bankSetup));
 }

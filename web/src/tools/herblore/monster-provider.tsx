@@ -1,7 +1,7 @@
 import { createContext, type ReactNode, useCallback, useContext, useMemo, useState } from "react";
 import type {
   AllocationOptions,
-  FarmingSetup,
+  FarmingSetupInput,
   MonsterOption,
   MonsterXpResult,
 } from "quillmere-engine";
@@ -41,7 +41,7 @@ export function MonsterProvider({ children }: { children: ReactNode }) {
   const [attempt, setAttempt] = useState(0);
 
   const { farmingLevel, compost, magicSecateurs } = state;
-  const farming = useMemo<FarmingSetup>(
+  const farming = useMemo<FarmingSetupInput>(
     () => ({ farmingLevel, compost, magicSecateurs }),
     [farmingLevel, compost, magicSecateurs],
   );

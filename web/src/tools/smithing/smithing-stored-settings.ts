@@ -1,6 +1,8 @@
 import type {
   ByBand,
   ByMetal,
+  FoundryBandKey,
+  SmithingMetal,
   SmithingSettings,
   SmithingUnlockId,
   StrategySortId,
@@ -56,7 +58,7 @@ const storedOwnedBars: StoredSetting<ByMetal<number>> = {
   key: "gf:v1:ownedBars",
   initial: {},
   revive: (stored) => {
-    const owned: ByMetal<number> = {};
+    const owned: Partial<Record<SmithingMetal, number>> = {};
     if (!isPlainObject(stored)) return owned;
     for (const metal of engine.smithing.METALS) {
       const count = stored[metal];
@@ -72,7 +74,7 @@ const storedSelections: StoredSetting<ByBand<string>> = {
   key: "gf:v1:selections",
   initial: {},
   revive: (stored) => {
-    const selections: ByBand<string> = {};
+    const selections: Partial<Record<FoundryBandKey, string>> = {};
     if (!isPlainObject(stored)) return selections;
     for (const band of engine.smithing.BAND_KEYS) {
       const alloy = stored[band];

@@ -12,7 +12,7 @@ export function ChipRow({
   chipLabels,
 }: {
   axeChipLabel: string;
-  chipLabels: string[];
+  chipLabels: readonly string[];
 }) {
   return (
     <div className="flex flex-wrap items-center gap-2">
