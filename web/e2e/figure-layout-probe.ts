@@ -1,5 +1,8 @@
-/** Where every sideways-scrolling area of the page is put before the figures are looked at. */
-export type SidewaysPosition = "start" | "middle" | "end";
+/**
+ * Where every sideways-scrolling area of the page is put before the figures
+ * are looked at: its share of the way from the start (0) to the end (1).
+ */
+export type SidewaysPosition = number;
 
 /**
  * Runs in the page (self-contained, so that Playwright and WebDriver can both
@@ -12,6 +15,8 @@ export type SidewaysPosition = "start" | "middle" | "end";
  *   that scrolls sideways, or in one that cannot scroll towards it, takes no
  *   keyboard focus, or draws no scroll shade (`data-scroll-shade`) between it
  *   and what is shown;
+ * - a figure in a sideways-scrolling table wider than the room between the
+ *   table's held columns, so that no position shows it whole;
  * - two figures, shown, that overlap or come closer than 4 px.
  *
  * A figure is a table cell (column head, row head or figure) of the main area,
@@ -23,6 +28,10 @@ export type SidewaysPosition = "start" | "middle" | "end";
  */
 export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<string[]> {
   const MIN_GAP = 4;
+  // A table that overflows by a pixel or less does not scroll, and a column
+  // cut by no more does not need covering: that pixel, and another where the
+  // browser snaps a held column to whole pixels, take only a glyph's blank side.
+  const EDGE_INSET = 2.5;
   const faults: string[] = [];
   const settle = () =>
     new Promise<void>((resolve) =>
@@ -40,7 +49,7 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
   const areas = [...main.querySelectorAll("*")].filter(scrollsSideways);
   for (const area of areas) {
     const widest = area.scrollWidth - area.clientWidth;
-    area.scrollLeft = sideways === "start" ? 0 : sideways === "end" ? widest : widest / 2;
+    area.scrollLeft = Math.round(widest * sideways);
   }
   window.scrollTo({ left: 0, top: 0, behavior: "instant" });
   await settle();
@@ -116,9 +125,10 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
       const box = bringIntoView(cell, line);
       if (!box) continue;
       const y = box.top + box.height / 2;
-      const steps = Math.max(1, Math.ceil((box.width - 2) / 3));
+      const span = Math.max(0, box.width - 2 * EDGE_INSET);
+      const steps = Math.max(1, Math.ceil(span / 3));
       for (let step = 0; step <= steps; step += 1) {
-        if (shownAt(cell, box.left + 1 + ((box.width - 2) * step) / steps, y)) seen += 1;
+        if (shownAt(cell, box.left + EDGE_INSET + (span * step) / steps, y)) seen += 1;
         else {
           missed += 1;
           hiddenLine ??= box;
@@ -130,11 +140,45 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
     else faults.push(...hiddenWithoutCue(cell, hiddenLine!));
   }
 
+  /** The span of `row` that scrolls into view: between its cells held at either side. */
+  function shownSpan(area: Element, row: Element | null) {
+    const left0 = area.getBoundingClientRect().left + area.clientLeft;
+    let left = left0;
+    let right = left0 + area.clientWidth;
+    for (const held of row?.children ?? []) {
+      const style = getComputedStyle(held);
+      if (style.position !== "sticky") continue;
+      if (style.left !== "auto") left = Math.max(left, held.getBoundingClientRect().right);
+      else if (style.right !== "auto") right = Math.min(right, held.getBoundingClientRect().left);
+    }
+    return { left, right };
+  }
+
+  /**
+   * The side of `area`'s shown span that the text in `box` reaches past, or
+   * failing that its cell's content (a short figure in a column cut at one
+   * side is covered with the column); null for a cell inside the span.
+   */
+  function hiddenSide(area: Element, cell: Element, box: DOMRect): "before" | "after" | null {
+    const span = shownSpan(area, cell.closest("tr"));
+    const cellBox = cell.getBoundingClientRect();
+    const style = getComputedStyle(cell);
+    const content = {
+      left: cellBox.left + parseFloat(style.paddingLeft),
+      right: cellBox.right - parseFloat(style.paddingRight),
+    };
+    for (const { left, right } of [box, content]) {
+      if (left < span.left - 0.5) return "before";
+      if (right > span.right + 0.5) return "after";
+    }
+    return null;
+  }
+
   function hiddenWithoutCue(cell: Element, box: DOMRect): string[] {
     const area = areas.find((candidate) => candidate.contains(cell));
     if (!area) return [`${nameOf(cell)} is hidden, with nothing to scroll it into view`];
-    const bounds = area.getBoundingClientRect();
-    const side = box.left + box.width / 2 > bounds.left + bounds.width / 2 ? "after" : "before";
+    const side = hiddenSide(area, cell, box);
+    if (side === null) return [`${nameOf(cell)} is hidden, though its table shows where it lies`];
     const room =
       side === "after" ? area.scrollWidth - area.clientWidth - area.scrollLeft : area.scrollLeft;
     if (room <= 1)
@@ -153,6 +197,27 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
     });
     if (!cue) found.push(`${nameOf(cell)} is hidden with no scroll shade on its side (${side})`);
     return found;
+  }
+
+  // A figure wider than the room its row leaves between the held columns
+  // shows in full at no sideways position.
+  for (const area of areas) {
+    for (const row of area.querySelectorAll("tr")) {
+      const { left, right } = shownSpan(area, row);
+      const scrolling = [...row.children].filter(
+        (cell) => getComputedStyle(cell).position !== "sticky",
+      );
+      for (const cell of scrolling) {
+        const boxes = textBoxes(cell);
+        if (boxes.length === 0) continue;
+        const width =
+          Math.max(...boxes.map((box) => box.right)) - Math.min(...boxes.map((box) => box.left));
+        if (width > right - left + 1)
+          faults.push(
+            `${nameOf(cell)} is ${Math.round(width)} px wide, more than the ${Math.round(right - left)} px its table shows between held columns`,
+          );
+      }
+    }
   }
 
   // Spacing is measured as laid out, with the page at the top.

@@ -2,7 +2,8 @@ import { expect, open, test } from "./fixtures";
 import { FIGURE_LAYOUT_WIDTHS, FIGURE_PAGE_CASES, THEMES } from "./figure-layout-cases";
 import { figureLayoutFaults, type SidewaysPosition } from "./figure-layout-probe";
 
-const SIDEWAYS: readonly SidewaysPosition[] = ["start", "middle", "end"];
+// Each table at its start, half way and at its end.
+const SIDEWAYS: readonly SidewaysPosition[] = [0, 0.5, 1];
 
 for (const theme of THEMES) {
   for (const { path, settings, stored } of FIGURE_PAGE_CASES) {
@@ -26,7 +27,9 @@ for (const theme of THEMES) {
         await expect(page.locator("aside")).toBeVisible({ visible: width >= 768 });
         for (const sideways of SIDEWAYS) {
           const faults = await page.evaluate(figureLayoutFaults, sideways);
-          expect.soft(faults, `at ${width} px, tables scrolled to the ${sideways}`).toEqual([]);
+          expect
+            .soft(faults, `at ${width} px, tables scrolled ${sideways * 100}% of the way`)
+            .toEqual([]);
         }
       }
       expect(pageErrors).toEqual([]);
