@@ -63,11 +63,16 @@ function RankingPage({
                   selected && "bg-primary/10 font-medium ring-1 ring-primary/40",
                 )}
               >
-                <span className="w-7 shrink-0 text-right text-xs text-muted-foreground tabular-nums">
+                <span
+                  data-figure
+                  className="w-7 shrink-0 text-right text-xs text-muted-foreground tabular-nums"
+                >
                   {page.begin + position + 1}
                 </span>
                 <span className="min-w-0 flex-1 truncate">{entry.monsterName}</span>
-                <Badge className="tabular-nums">{entry.xpPerKillBadge}</Badge>
+                <Badge data-figure className="tabular-nums">
+                  {entry.xpPerKillBadge}
+                </Badge>
               </button>
             </li>
           );

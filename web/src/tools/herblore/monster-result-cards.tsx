@@ -72,7 +72,11 @@ function Tile({
         {icon}
         {label}
       </div>
-      <div data-tile-figure className={cn("mt-1 text-2xl font-semibold tabular-nums", valueClass)}>
+      <div
+        data-tile-figure
+        data-figure
+        className={cn("mt-1 text-2xl font-semibold tabular-nums", valueClass)}
+      >
         {value}
       </div>
       {hint && <div className="text-xs text-muted-foreground">{hint}</div>}
