@@ -51,7 +51,7 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
     const widest = area.scrollWidth - area.clientWidth;
     area.scrollLeft = Math.round(widest * sideways);
   }
-  window.scrollTo({ left: 0, top: 0, behavior: "instant" });
+  window.scrollTo(0, 0);
   await settle();
 
   const root = document.documentElement;
@@ -103,16 +103,23 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
       box !== undefined && box.top >= innerHeight * 0.15 && box.bottom <= innerHeight * 0.85;
     let box = textBoxes(cell)[line];
     if (inBand(box)) return box;
-    window.scrollBy({ left: 0, top: box!.top - innerHeight / 2, behavior: "instant" });
+    window.scrollBy(0, box!.top - innerHeight / 2);
     box = textBoxes(cell)[line];
     if (inBand(box)) return box;
     // A sticky column stays where it is: at the top of the page it sits where it was laid out.
-    window.scrollTo({ left: 0, top: 0, behavior: "instant" });
+    window.scrollTo(0, 0);
     return textBoxes(cell)[line];
   };
+  // An area whose scrollbar takes no room (WebKitGTK's overlay scrollbar)
+  // answers the hit test itself over a strip along its bottom, where the thin
+  // bar is drawn below the last line: that is no cover.
+  const overlayScrollbarOf = (element: Element, cell: Element) =>
+    areas.includes(element) &&
+    element.contains(cell) &&
+    (element as HTMLElement).offsetHeight === element.clientHeight;
   const shownAt = (cell: Element, x: number, y: number) => {
     const top = document.elementFromPoint(x, y);
-    return top !== null && (top === cell || cell.contains(top));
+    return top !== null && (top === cell || cell.contains(top) || overlayScrollbarOf(top, cell));
   };
 
   const shown = new Set<Element>();
@@ -221,7 +228,7 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
   }
 
   // Spacing is measured as laid out, with the page at the top.
-  window.scrollTo({ left: 0, top: 0, behavior: "instant" });
+  window.scrollTo(0, 0);
   const placed = [...shown].map((cell) => ({
     cell,
     boxes: textBoxes(cell).map((box) => ({
