@@ -133,7 +133,8 @@ function ScrollShades({ edges }: { edges: ScrollEdges }) {
  * not by the window's. Narrow, the folding columns give way to the row
  * header's sub-line; narrower still, the columns between the row header and
  * the answer scroll sideways under both, with a shade on the side that hides
- * figures, and the area takes keyboard focus to scroll.
+ * figures and a cover over a column cut there, and the area takes keyboard
+ * focus to scroll.
  */
 export function FigureTable<Row>({
   label,
