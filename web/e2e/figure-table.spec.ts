@@ -1,12 +1,33 @@
 import type { Locator, Page } from "@playwright/test";
 import { expect, open, test } from "./fixtures";
+import { figureLayoutFaults } from "./figure-layout-probe";
 
 /** True when all of `cell`'s text lies on screen, inside its scrolling area, and nothing covers it. */
 async function inView(cell: Locator) {
   return cell.evaluate((element) => {
-    const text = document.createRange();
-    text.selectNodeContents(element);
-    const box = text.getBoundingClientRect();
+    // The text alone: the row header also holds the (empty) covers and shades of the scroll edges.
+    const boxes = [];
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (!node.textContent?.trim()) continue;
+      const text = document.createRange();
+      text.selectNodeContents(node);
+      const rect = text.getBoundingClientRect();
+      if (rect.width > 0) boxes.push(rect);
+    }
+    // A cell with no text (a radio) is measured by what it holds.
+    if (boxes.length === 0) {
+      const contents = document.createRange();
+      contents.selectNodeContents(element);
+      boxes.push(contents.getBoundingClientRect());
+    }
+    const box = {
+      left: Math.min(...boxes.map((rect) => rect.left)),
+      right: Math.max(...boxes.map((rect) => rect.right)),
+      top: Math.min(...boxes.map((rect) => rect.top)),
+      height:
+        Math.max(...boxes.map((rect) => rect.bottom)) - Math.min(...boxes.map((rect) => rect.top)),
+    };
     const area = element.closest("[role=region]")!.getBoundingClientRect();
     const left = Math.max(area.left, 0);
     const right = Math.min(area.right, window.innerWidth);
@@ -27,12 +48,27 @@ function centre(target: Locator) {
   });
 }
 
+/**
+ * Scrolls the table sideways to `left`, and waits until the page has
+ * answered the scroll (the covers of cut columns follow it).
+ */
+function scrollSideways(area: Locator, left: number) {
+  return area.evaluate(
+    (element, to) =>
+      new Promise<void>((resolve) => {
+        element.scrollLeft = to;
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      }),
+    left,
+  );
+}
+
 /** True when some sideways position of the table shows all of `cell`'s text. */
 async function reachable(area: Locator, cell: Locator) {
   await centre(cell);
   const widest = await area.evaluate((element) => element.scrollWidth - element.clientWidth);
   for (let left = 0; left <= widest + 4; left += 4) {
-    await area.evaluate((element, to) => (element.scrollLeft = to), left);
+    await scrollSideways(area, left);
     if (await inView(cell)) return true;
   }
   return false;
@@ -60,7 +96,7 @@ async function expectEveryFigureReachable(
     row.locator("td").nth(header < rowHeaderIndex ? header : header - 1);
   const rows = region.locator("tbody tr");
   for (const scrollLeft of [0, 1e6]) {
-    await region.evaluate((element, left) => (element.scrollLeft = left), scrollLeft);
+    await scrollSideways(region, scrollLeft);
     for (let index = 0; index < (await rows.count()); index += 1) {
       const row = rows.nth(index);
       await centre(row);
@@ -180,8 +216,8 @@ test.describe("the figure tables", () => {
     await expect(region).toHaveAttribute("tabindex", "0");
     const shades = () =>
       region.evaluate((element) =>
-        [element.querySelector("tbody th"), element.querySelector("tbody td:last-child")].map(
-          (cell) => getComputedStyle(cell!, "::after").content !== "none",
+        ["before", "after"].map(
+          (side) => element.querySelector(`tbody tr [data-scroll-shade="${side}"]`) !== null,
         ),
       );
     expect(await shades()).toEqual([false, true]);
@@ -192,5 +228,18 @@ test.describe("the figure tables", () => {
     await page.setViewportSize({ width: 1280, height: 900 });
     await expect(region).not.toHaveAttribute("tabindex");
     expect(await shades()).toEqual([false, false]);
+  });
+
+  test("wherever a table is scrolled, a column cut by its edges is covered, never shown in part", async ({
+    page,
+  }) => {
+    await page.setViewportSize({ width: 360, height: 600 });
+    for (const path of ["/woodcutting/logs-to-level", "/smithing/blast-furnace"]) {
+      await open(page, path);
+      for (let step = 0; step <= 20; step += 1) {
+        const faults = await page.evaluate(figureLayoutFaults, step / 20);
+        expect.soft(faults, `${path} scrolled ${step * 5}% of the way`).toEqual([]);
+      }
+    }
   });
 });

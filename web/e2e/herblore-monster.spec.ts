@@ -188,3 +188,52 @@ test("a setting changed in the dialog reranks at the same page, and the Bank XP 
   await dialog.getByRole("tab", { name: "Levels & farming" }).click();
   await expect(dialog.getByRole("spinbutton", { name: "Farming level" })).toHaveValue("1");
 });
+
+// One column on phones and beside the sidebar: the result comes after the ranking.
+const PICK_CASES = [
+  { width: 360, motion: "reduce" },
+  { width: 768, motion: "no-preference" },
+] as const;
+
+test.describe("a pick where the result lies below the ranking", () => {
+  for (const { width, motion } of PICK_CASES) {
+    test(`at ${width} px (motion: ${motion}) brings the result into view and focuses its heading`, async ({
+      page,
+      pageErrors,
+    }) => {
+      await page.setViewportSize({ width, height: 800 });
+      await page.emulateMedia({ reducedMotion: motion });
+      await open(page, PAGE);
+      await ranking(page)
+        .getByRole("button", { name: /Nechryael/ })
+        .click();
+      const heading = page.getByRole("heading", { name: "Nechryael", level: 2 });
+      await expect(heading).toBeFocused();
+      await expect(heading).toBeInViewport();
+      await expect(tileFigure(page, "Herbs / hr")).toBeInViewport();
+
+      // From the select at the top, by keyboard: focus goes to the result, not back to the select.
+      await page.getByRole("combobox", { name: "Monster" }).focus();
+      await page.keyboard.press("Enter");
+      await page.getByPlaceholder("Search monsters…").fill("Turoth");
+      await page.keyboard.press("Enter");
+      const turoth = page.getByRole("heading", { name: "Turoth", level: 2 });
+      await expect(turoth).toBeFocused();
+      await expect(turoth).toBeInViewport();
+      // Shift+Tab leads back to the ranking, which comes just before the result.
+      await page.keyboard.press("Shift+Tab");
+      await expect(page.getByRole("button", { name: "Next page" })).toBeFocused();
+      expect(pageErrors).toEqual([]);
+    });
+  }
+
+  test("leaves the focus on the ranking where the result is already in view beside it", async ({
+    page,
+  }) => {
+    await open(page, PAGE);
+    const entry = ranking(page).getByRole("button", { name: /Nechryael/ });
+    await entry.click();
+    await expect(page.getByRole("heading", { name: "Nechryael", level: 2 })).toBeInViewport();
+    await expect(entry).toBeFocused();
+  });
+});

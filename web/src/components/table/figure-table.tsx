@@ -1,6 +1,6 @@
 import { createContext, type ReactNode, useContext, useRef } from "react";
 import { cn } from "~/lib/cn";
-import { useScrollEdges } from "./use-scroll-edges";
+import { HELD_ATTRIBUTE, type ScrollEdges, useScrollEdges } from "./use-scroll-edges";
 
 /**
  * Container widths below which a table folds its folding columns into the
@@ -89,17 +89,52 @@ const CELL = "border-b py-2 align-top";
 const SELECT_WIDTH = { cell: "w-8 min-w-8 max-w-8 pr-2", left: "left-8" };
 const NUMBER = "pl-3 text-right tabular-nums @md/figures:pl-4";
 const HELD = "sticky z-10 bg-card";
-const EDGE =
-  "after:pointer-events-none after:absolute after:inset-y-0 after:w-3 after:from-foreground/20 after:to-transparent";
-const EDGE_AFTER_ROW_HEADER = `${EDGE} after:left-full after:bg-linear-to-r`;
-const EDGE_BEFORE_ANSWER = `${EDGE} after:right-full after:bg-linear-to-l`;
+const HELD_ROW_HEADER = { [HELD_ATTRIBUTE]: "row-header" };
+const HELD_ANSWER = { [HELD_ATTRIBUTE]: "answer" };
+const HELD_SELECT = { [HELD_ATTRIBUTE]: "select" };
+
+// The row header carries both sides' shades, at the offsets that
+// use-scroll-edges writes on the area. A cover takes the row's own background
+// and takes clicks, so that what it hides is hidden to the pointer too; the
+// shade beside it lets them through to the figures it tints.
+const COVER = "absolute inset-y-0 bg-inherit";
+const SHADE = "pointer-events-none absolute inset-y-0 w-3 from-foreground/20 to-transparent";
+const COVER_BEFORE = `${COVER} left-full w-(--cover-before)`;
+// A shade never reaches past the far edge of the shown columns, nor over the row header.
+const SHADE_BEFORE = `${SHADE} left-[min(calc(100%+var(--cover-before)),calc(var(--after-edge)-0.75rem))] bg-linear-to-r`;
+const COVER_AFTER = `${COVER} left-[calc(var(--after-edge)-var(--cover-after))] w-(--cover-after)`;
+const SHADE_AFTER = `${SHADE} left-[max(100%,calc(var(--after-edge)-var(--cover-after)-0.75rem))] bg-linear-to-l`;
+
+/**
+ * On each side that hides columns: a cover over the column cut there, so no
+ * figure shows in part, and a shade that says more lies that way.
+ */
+function ScrollShades({ edges }: { edges: ScrollEdges }) {
+  return (
+    <>
+      {edges.before && (
+        <>
+          <span aria-hidden className={COVER_BEFORE} />
+          <span aria-hidden data-scroll-shade="before" className={SHADE_BEFORE} />
+        </>
+      )}
+      {edges.after && (
+        <>
+          <span aria-hidden className={COVER_AFTER} />
+          <span aria-hidden data-scroll-shade="after" className={SHADE_AFTER} />
+        </>
+      )}
+    </>
+  );
+}
 
 /**
  * The table frame of every tool: lays a table out by the width it is given,
  * not by the window's. Narrow, the folding columns give way to the row
  * header's sub-line; narrower still, the columns between the row header and
  * the answer scroll sideways under both, with a shade on the side that hides
- * figures, and the area takes keyboard focus to scroll.
+ * figures and a cover over a column cut there, and the area takes keyboard
+ * focus to scroll.
  */
 export function FigureTable<Row>({
   label,
@@ -119,19 +154,8 @@ export function FigureTable<Row>({
   const edges = useScrollEdges(area);
   const fold = FOLDS[foldBelow];
   const columnClass = (column: FigureColumn<Row>) =>
-    cn(
-      CELL,
-      NUMBER,
-      column.folds && fold.column,
-      column.answer && [HELD, "right-0", edges.after && EDGE_BEFORE_ANSWER],
-    );
-  const rowHeaderClass = cn(
-    CELL,
-    HELD,
-    select ? SELECT_WIDTH.left : "left-0",
-    "pr-3 text-left",
-    edges.before && EDGE_AFTER_ROW_HEADER,
-  );
+    cn(CELL, NUMBER, column.folds && fold.column, column.answer && [HELD, "right-0"]);
+  const rowHeaderClass = cn(CELL, HELD, select ? SELECT_WIDTH.left : "left-0", "pr-3 text-left");
   const selectClass = cn(CELL, HELD, "left-0", SELECT_WIDTH.cell);
 
   return (
@@ -148,18 +172,20 @@ export function FigureTable<Row>({
             <thead className="text-muted-foreground">
               <tr>
                 {select && (
-                  <th scope="col" className={selectClass}>
+                  <th scope="col" className={selectClass} {...HELD_SELECT}>
                     <span className="sr-only">{select.label}</span>
                   </th>
                 )}
-                <th scope="col" className={cn(rowHeaderClass, "font-medium")}>
+                <th scope="col" className={cn(rowHeaderClass, "font-medium")} {...HELD_ROW_HEADER}>
                   {rowHeader.header}
+                  <ScrollShades edges={edges} />
                 </th>
                 {columns.map((column) => (
                   <th
                     key={column.id}
                     scope="col"
                     className={cn(columnClass(column), "font-medium")}
+                    {...(column.answer && HELD_ANSWER)}
                   >
                     {column.header}
                   </th>
@@ -183,6 +209,7 @@ export function FigureTable<Row>({
                   {select && <td className={selectClass}>{select.cell(row)}</td>}
                   <th scope="row" className={cn(rowHeaderClass, "font-normal")}>
                     {rowHeader.cell(row)}
+                    <ScrollShades edges={edges} />
                   </th>
                   {columns.map((column) => (
                     <td

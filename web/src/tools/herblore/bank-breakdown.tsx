@@ -22,10 +22,10 @@ export function BankBreakdown() {
               <th scope="col" className="pb-2 text-left font-medium">
                 Potion
               </th>
-              <th scope="col" className="pb-2 text-right font-medium">
+              <th scope="col" className="pb-2 pl-4 text-right font-medium">
                 Units
               </th>
-              <th scope="col" className="pb-2 text-right font-medium">
+              <th scope="col" className="pb-2 pl-4 text-right font-medium">
                 XP
               </th>
             </tr>
@@ -42,8 +42,8 @@ export function BankBreakdown() {
                     </span>
                   )}
                 </th>
-                <td className="py-2 text-right tabular-nums">{row.units}</td>
-                <td className="py-2 text-right font-semibold text-primary tabular-nums">
+                <td className="py-2 pl-4 text-right tabular-nums">{row.units}</td>
+                <td className="py-2 pl-4 text-right font-semibold text-primary tabular-nums">
                   {row.xp}
                 </td>
               </tr>

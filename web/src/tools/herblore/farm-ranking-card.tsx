@@ -9,8 +9,11 @@ import { HerbloreCard } from "./herblore-card";
 import { useMonster } from "./monster-provider";
 import { useSettled } from "./use-settled";
 
-/** "Best to farm": the farmable monsters by XP per kill with the player's bank setup, ten a page. */
-export function FarmRankingCard() {
+/**
+ * "Best to farm": the farmable monsters by XP per kill with the player's bank
+ * setup, ten a page; `onPick` takes the monster of a pressed entry.
+ */
+export function FarmRankingCard({ onPick }: { onPick(monsterId: number): void }) {
   const { rankedPromise, retryRanking } = useMonster();
   const ranking = useSettled(rankedPromise);
   // Kept across setting changes; the page shown is clamped to the pages there are.
@@ -23,7 +26,12 @@ export function FarmRankingCard() {
       description="Farmable monsters by XP per kill with your Bank setup (bosses & superiors excluded). Actual XP/hr depends on your kill speed."
     >
       {ranking.status === "fulfilled" ? (
-        <RankingPage entries={ranking.value!} pageIndex={pageIndex} onPageChange={setPageIndex} />
+        <RankingPage
+          entries={ranking.value!}
+          pageIndex={pageIndex}
+          onPageChange={setPageIndex}
+          onPick={onPick}
+        />
       ) : ranking.status === "rejected" ? (
         <RankingFailed onRetry={retryRanking} />
       ) : (
@@ -37,12 +45,14 @@ function RankingPage({
   entries,
   pageIndex,
   onPageChange,
+  onPick,
 }: {
   entries: readonly FarmRankEntry[];
   pageIndex: number;
   onPageChange(pageIndex: number): void;
+  onPick(monsterId: number): void;
 }) {
-  const { monsterId, setMonsterId } = useMonster();
+  const { monsterId } = useMonster();
   const page = engine.herblore.farmRankingPage(entries.length, pageIndex);
   return (
     <>
@@ -56,18 +66,23 @@ function RankingPage({
               <button
                 type="button"
                 aria-current={selected ? "true" : undefined}
-                onClick={() => setMonsterId(entry.monsterId)}
+                onClick={() => onPick(entry.monsterId)}
                 className={cn(
                   "flex w-full items-center gap-3 rounded-md px-2 py-1.5 text-left text-sm transition-colors",
                   "hover:bg-accent focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none",
                   selected && "bg-primary/10 font-medium ring-1 ring-primary/40",
                 )}
               >
-                <span className="w-7 shrink-0 text-right text-xs text-muted-foreground tabular-nums">
+                <span
+                  data-figure
+                  className="w-7 shrink-0 text-right text-xs text-muted-foreground tabular-nums"
+                >
                   {page.begin + position + 1}
                 </span>
                 <span className="min-w-0 flex-1 truncate">{entry.monsterName}</span>
-                <Badge className="tabular-nums">{entry.xpPerKillBadge}</Badge>
+                <Badge data-figure className="tabular-nums">
+                  {entry.xpPerKillBadge}
+                </Badge>
               </button>
             </li>
           );

@@ -1,4 +1,4 @@
-import type { ComponentProps, ReactNode } from "react";
+import type { ComponentProps, ReactNode, Ref } from "react";
 import { cn } from "~/lib/cn";
 
 interface HerbloreCardProps extends Omit<ComponentProps<"section">, "title"> {
@@ -7,6 +7,8 @@ interface HerbloreCardProps extends Omit<ComponentProps<"section">, "title"> {
   description?: ReactNode;
   /** The card that answers the page, drawn raised in the primary colour. */
   highlighted?: boolean;
+  /** The title's heading; it can take focus from a script (never from Tab). */
+  headingRef?: Ref<HTMLHeadingElement>;
 }
 
 /** A card of the Herblore pages: an optional titled head, then its content. */
@@ -15,6 +17,7 @@ export function HerbloreCard({
   icon,
   description,
   highlighted,
+  headingRef,
   className,
   children,
   ...props
@@ -30,7 +33,11 @@ export function HerbloreCard({
     >
       {title && (
         <header className="mb-4 space-y-1">
-          <h2 className="flex items-center gap-2 font-semibold">
+          <h2
+            ref={headingRef}
+            tabIndex={headingRef ? -1 : undefined}
+            className="flex items-center gap-2 rounded-sm font-semibold focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
+          >
             {icon}
             {title}
           </h2>

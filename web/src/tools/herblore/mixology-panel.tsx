@@ -38,7 +38,9 @@ export function MixologyPanel() {
             className={cn("rounded-lg border px-3 py-2", PASTE_TILE_COLOURS[tile.colour])}
           >
             <p className="text-xs font-medium">{tile.label}</p>
-            <p className="text-lg font-semibold text-foreground tabular-nums">{tile.amount}</p>
+            <p className="text-lg font-semibold text-foreground tabular-nums" data-figure>
+              {tile.amount}
+            </p>
             <p className="text-[11px] text-muted-foreground">{tile.sources}</p>
           </div>
         ))}
@@ -56,7 +58,9 @@ export function MixologyPanel() {
           <XpLine label={engine.herblore.PROCESSING_BONUS_LABEL} value={lines.speedupXp} />
           <div className="flex justify-between border-t pt-1.5 font-semibold">
             <dt>Mixology XP</dt>
-            <dd className="text-lye tabular-nums">{lines.totalXp}</dd>
+            <dd className="text-lye tabular-nums" data-figure>
+              {lines.totalXp}
+            </dd>
           </div>
         </dl>
       )}
@@ -67,7 +71,9 @@ export function MixologyPanel() {
             {texts.recipeMix.map((recipe) => (
               <li key={recipe.name} className="flex justify-between">
                 <span>{recipe.name}</span>
-                <span className="tabular-nums">{recipe.count}</span>
+                <span className="tabular-nums" data-figure>
+                  {recipe.count}
+                </span>
               </li>
             ))}
           </ul>
@@ -81,7 +87,9 @@ function XpLine({ label, value }: { label: string; value: string }) {
   return (
     <div className="flex justify-between gap-3">
       <dt className="text-muted-foreground">{label}</dt>
-      <dd className="tabular-nums">{value}</dd>
+      <dd className="tabular-nums" data-figure>
+        {value}
+      </dd>
     </div>
   );
 }

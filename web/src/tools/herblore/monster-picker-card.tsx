@@ -5,8 +5,8 @@ import { HerbloreCard } from "./herblore-card";
 import { useMonster } from "./monster-provider";
 import { MonsterSelect } from "./monster-select";
 
-/** "Monster & kill rate": the monster select and the kills-per-hour box. */
-export function MonsterPickerCard() {
+/** "Monster & kill rate": the monster select (`onPick` takes its choice) and the kills-per-hour box. */
+export function MonsterPickerCard({ onPick }: { onPick(monsterId: number): void }) {
   const { killsPerHour, setKillsPerHour } = useMonster();
   return (
     <HerbloreCard
@@ -19,7 +19,7 @@ export function MonsterPickerCard() {
         <label htmlFor="monster-select" className="text-sm font-medium">
           Monster
         </label>
-        <MonsterSelect id="monster-select" />
+        <MonsterSelect id="monster-select" onPick={onPick} />
       </div>
       <div className="space-y-2">
         <label

@@ -40,7 +40,7 @@ function mount() {
     <HerbloreSettingsProvider>
       <MonsterProvider>
         <Probe />
-        <FarmRankingCard />
+        <FarmRankingCard onPick={(monsterId) => view.monster.setMonsterId(monsterId)} />
       </MonsterProvider>
     </HerbloreSettingsProvider>,
   );

@@ -1,16 +1,27 @@
 import { FlaskConical, Leaf, Sparkles, Sprout, TestTubes } from "~/lib/icons/line-icons";
 import type { MonsterXpTexts } from "quillmere-engine";
-import type { ReactNode } from "react";
+import type { ReactNode, Ref } from "react";
 import { cn } from "~/lib/cn";
 import { HerbloreCard } from "./herblore-card";
 import { MonsterHerbBreakdown } from "./monster-herb-breakdown";
 
 /** The selected monster's herbs and seeds per hour, and its Herblore XP valued three ways. */
-export function MonsterResultCards({ texts }: { texts: MonsterXpTexts }) {
+export function MonsterResultCards({
+  texts,
+  cardRef,
+  headingRef,
+}: {
+  texts: MonsterXpTexts;
+  /** The monster's card, and its heading, which takes focus when a pick brings it into view. */
+  cardRef?: Ref<HTMLElement>;
+  headingRef?: Ref<HTMLHeadingElement>;
+}) {
   return (
     <div className="space-y-6">
       <HerbloreCard
-        className="space-y-4"
+        ref={cardRef}
+        headingRef={headingRef}
+        className="scroll-mt-20 space-y-4"
         title={texts.title}
         description={texts.description}
         highlighted
@@ -72,7 +83,11 @@ function Tile({
         {icon}
         {label}
       </div>
-      <div data-tile-figure className={cn("mt-1 text-2xl font-semibold tabular-nums", valueClass)}>
+      <div
+        data-tile-figure
+        data-figure
+        className={cn("mt-1 text-2xl font-semibold tabular-nums", valueClass)}
+      >
         {value}
       </div>
       {hint && <div className="text-xs text-muted-foreground">{hint}</div>}

@@ -19,9 +19,12 @@ function matchName(_id: string, search: string, keywords?: string[]): number {
   return fuzzyScore(keywords?.[0] ?? "", search);
 }
 
-/** The searchable monster select: the button names the monster, the list filters as you type. */
-export function MonsterSelect({ id }: { id: string }) {
-  const { monster, setMonsterId } = useMonster();
+/**
+ * The searchable monster select: the button names the monster, the list
+ * filters as you type, and `onPick` takes the choice.
+ */
+export function MonsterSelect({ id, onPick }: { id: string; onPick(monsterId: number): void }) {
+  const { monster } = useMonster();
   const [open, setOpen] = useState(false);
   return (
     <Popover open={open} onOpenChange={setOpen}>
@@ -44,6 +47,11 @@ export function MonsterSelect({ id }: { id: string }) {
         className="w-(--radix-popover-trigger-width) p-0"
         align="start"
         aria-label="Monsters"
+        onCloseAutoFocus={(event) => {
+          // The pick may have sent focus to the result it brought into view.
+          if (document.activeElement && document.activeElement !== document.body)
+            event.preventDefault();
+        }}
       >
         <Command vimBindings={false} filter={matchName}>
           <CommandInput placeholder="Search monsters…" aria-label="Search monsters" />
@@ -55,7 +63,7 @@ export function MonsterSelect({ id }: { id: string }) {
                 value={String(option.id)}
                 keywords={[option.name]}
                 onSelect={() => {
-                  setMonsterId(option.id);
+                  onPick(option.id);
                   setOpen(false);
                 }}
               >

@@ -19,7 +19,7 @@ export function TotalSummary() {
             <Sparkles aria-hidden className="size-4" />
             Total banked Herblore XP
           </p>
-          <p className="mt-1 text-4xl font-bold tabular-nums" data-testid="grand-total">
+          <p className="mt-1 text-4xl font-bold tabular-nums" data-testid="grand-total" data-figure>
             {texts.grandTotal}
           </p>
           <p className="mt-1 text-xs text-muted-foreground">
@@ -45,7 +45,9 @@ export function TotalSummary() {
         <div className="mt-5 space-y-2" data-testid="goal">
           <div className="flex flex-wrap items-baseline justify-between gap-2 text-sm">
             <span className="font-medium">{goal.heading}</span>
-            <span className="font-semibold tabular-nums">{goal.remaining}</span>
+            <span className="font-semibold tabular-nums" data-figure>
+              {goal.remaining}
+            </span>
           </div>
           <div
             role="progressbar"
@@ -109,7 +111,9 @@ function SourceTile({
         {icon}
         {label}
       </p>
-      <p className="text-xl font-semibold tabular-nums">{value}</p>
+      <p className="text-xl font-semibold tabular-nums" data-figure>
+        {value}
+      </p>
       {hint && <p className="text-[11px] text-muted-foreground">{hint}</p>}
     </div>
   );

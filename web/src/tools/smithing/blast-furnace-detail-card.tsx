@@ -70,7 +70,9 @@ function OreList({ list }: { list: BlastFurnaceShoppingList }) {
               {line.label}
               {line.note && <span className="ml-1 text-xs text-muted-foreground">{line.note}</span>}
             </dt>
-            <dd className="tabular-nums">{line.amount}</dd>
+            <dd className="tabular-nums" data-figure>
+              {line.amount}
+            </dd>
           </div>
         ))}
       </dl>

@@ -105,8 +105,13 @@ function BarCell({ row }: { row: BlastFurnaceRow }) {
         <span className="mt-1 flex flex-wrap gap-1">
           {gauntletsBadge && <Badge variant="outline">{gauntletsBadge}</Badge>}
           {levelBadge && <Badge variant="outline">{levelBadge}</Badge>}
+          {/* The longest badge wraps: kept on one line it widens the held
+              column until a phone has no room left for the figures. */}
           {reselectionBadge && (
-            <Badge variant="outline" className="border-destructive text-destructive">
+            <Badge
+              variant="outline"
+              className="border-destructive whitespace-normal! text-destructive"
+            >
               {reselectionBadge}
             </Badge>
           )}

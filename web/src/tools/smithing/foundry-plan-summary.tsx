@@ -31,7 +31,7 @@ export function PlanSummary() {
             <Anvil aria-hidden className="size-5 text-primary" />
             {summary.heading}
           </h2>
-          <p className="text-3xl font-semibold tabular-nums" data-total-xp>
+          <p className="text-3xl font-semibold tabular-nums" data-total-xp data-figure>
             {summary.xp}
           </p>
           <p className="text-sm text-muted-foreground">{summary.xpLine}</p>
@@ -47,6 +47,7 @@ export function PlanSummary() {
                   {tile.label}
                 </dt>
                 <dd
+                  data-figure
                   className={cn(
                     "text-lg font-semibold tabular-nums",
                     net && (summary.netNegative ? "text-destructive" : "text-primary"),

@@ -59,6 +59,7 @@ export function ShoppingList() {
               >
                 <dt>{line.label}</dt>
                 <dd
+                  data-figure
                   className={cn(
                     "tabular-nums",
                     line.signedValue && (line.negative ? "text-destructive" : "text-primary"),
@@ -109,7 +110,9 @@ function ShopCard({ label, shop }: { label: string; shop: ShopBlock }) {
             </Badge>
           )}
         </div>
-        <span className="text-xs font-medium tabular-nums">{shop.visits}</span>
+        <span className="text-xs font-medium tabular-nums" data-figure>
+          {shop.visits}
+        </span>
       </div>
       {shop.bankLine && <p className="text-xs text-muted-foreground">{shop.bankLine}</p>}
       <FigureTable

@@ -16,7 +16,13 @@ export function ChipRow({
 }) {
   return (
     <div className="flex flex-wrap items-center gap-2">
-      <Button variant="outline" size="sm" onClick={() => openWoodcuttingSettings("woodcutting")}>
+      {/* Its label names the next axe too, longer than a phone is wide: it wraps. */}
+      <Button
+        variant="outline"
+        size="sm"
+        className="h-auto! min-h-8 shrink! py-1.5 text-left whitespace-normal!"
+        onClick={() => openWoodcuttingSettings("woodcutting")}
+      >
         <Axe aria-hidden />
         {axeChipLabel}
       </Button>
