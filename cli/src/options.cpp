@@ -66,6 +66,8 @@ void addBoolean(CLI::App& command, const std::string& name, std::optional<bool>&
   })->expected(0, 1);
 }
 
+std::string defaultNote(bool value) { return value ? "(default true)" : "(default false)"; }
+
 void addChoice(CLI::App& command, const std::string& name, std::optional<std::string>& into,
                const std::vector<std::string>& allowed, const std::string& help) {
   addSingle(command, name, joined(allowed, "|"), help, [&into, allowed](const std::string& text) {

@@ -27,6 +27,9 @@ void addNumber(CLI::App& command, const std::string& name, std::optional<double>
                const std::string& help);
 void addBoolean(CLI::App& command, const std::string& name, std::optional<bool>& into,
                 const std::string& help);
+// "(default true)": a boolean option's default as its help states it, read
+// from the settings record rather than written beside it.
+std::string defaultNote(bool value);
 void addChoice(CLI::App& command, const std::string& name, std::optional<std::string>& into,
                const std::vector<std::string>& allowed, const std::string& help);
 // May be given any number of times.

@@ -4,6 +4,7 @@
 
 #include "js_area.h"
 #include "quillmere/core/format.h"
+#include "quillmere/core/page_headings.h"
 #include "quillmere/core/xp.h"
 
 using namespace quillmere;
@@ -13,13 +14,12 @@ EMSCRIPTEN_BINDINGS(core) {
   core.constant("MIN_LEVEL", MIN_LEVEL);
   core.constant("MAX_LEVEL", MAX_LEVEL);
   core.constant("XP_INPUT_MAX", XP_INPUT_MAX);
+  core.constant("EM_DASH", EM_DASH);
+  core.constant("FAQ_HEADING", FAQ_HEADING);
 
   core.function("xpForLevel", [](double level) { return static_cast<double>(xpForLevel(level)); });
   core.function("levelForXp", &levelForXp);
   core.function("formatInteger", &formatInteger);
   core.function("formatNumber", [](double value, int digits) { return formatNumber(value, digits); });
   core.function("formatSignedGp", &formatSignedGp);
-  core.function("formatSignedNumber",
-                [](double value, int digits) { return formatSignedNumber(value, digits); });
-  core.function("formatDuration", &formatDuration);
 }

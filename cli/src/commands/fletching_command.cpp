@@ -160,7 +160,7 @@ void printValeTotemsChart(std::ostream& out, const ValeTotemsChart& chart) {
     for (const ValeTotemsSupplyModeOption& mode : VALE_TOTEMS_SUPPLY_MODE_OPTIONS) {
       const std::optional<double> rate =
           mode.id == SUPPLY_MODE_BANKED ? std::optional(rates.banked) : rates.selfSufficient;
-      cells.push_back(rate ? formatNumber(*rate, 1) : "\u2014");
+      cells.push_back(rate ? formatNumber(*rate, 1) : std::string(EM_DASH));
     }
     table.addRow(cells);
   }

@@ -81,12 +81,13 @@ std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std
   addNumber(command, "--herblore", options->herblore,
             "Herblore level, " + levels + " (default " + formatInteger(allocation.herbloreLevel) + ")");
   addBoolean(command, "--gate", options->gate,
-             "count only what your Herblore level can make now (default false)");
+             "count only what your Herblore level can make now " + defaultNote(allocation.gateByLevel));
   addChoice(command, "--compost", options->compost, {COMPOST_TIERS.begin(), COMPOST_TIERS.end()},
             "compost tier (default " + std::string(compostTierKey(farming.compost)) + ")");
-  addBoolean(command, "--secateurs", options->secateurs, "magic secateurs (default true)");
+  addBoolean(command, "--secateurs", options->secateurs, "magic secateurs " + defaultNote(farming.magicSecateurs));
   addBoolean(command, "--limit-by-secondaries", options->limitBySecondaries,
-             "make potions only as far as the secondaries in the bank go (default false)");
+             "make potions only as far as the secondaries in the bank go " +
+                 defaultNote(allocation.limitBySecondaries));
   addRepeated(command, "--disable", "POTION_ID", options->disabled, "do not make this potion; repeatable");
   addRepeated(command, "--pin", "HERB_ID=POTION_ID", options->pins,
               "make this potion of the herb; repeatable");

@@ -55,7 +55,7 @@ std::shared_ptr<WoodcuttingOptions> addWoodcuttingOptions(CLI::App& command, boo
                   withTarget ? std::optional(static_cast<int>(defaults.targetLevel)) : std::nullopt);
   addChoice(command, "--axe", options->axe, {WOODCUTTING_AXE_IDS.begin(), WOODCUTTING_AXE_IDS.end()},
             "the axe you own (default " + defaults.axe + "); the best one your level can wield is used");
-  addBoolean(command, "--in-guild", options->inGuild, "chop inside the Woodcutting Guild (default true)");
+  addBoolean(command, "--in-guild", options->inGuild, "chop inside the Woodcutting Guild " + defaultNote(defaults.inGuild));
   addBoolean(command, "--lumberjack-outfit", options->lumberjackOutfit,
              "wear the lumberjack or forestry outfit: " + std::string(LUMBERJACK_OUTFIT_HINT));
   addBoolean(command, "--felling-axe-rations", options->fellingAxeRations,
@@ -145,7 +145,7 @@ void printLogsToLevelChart(std::ostream& out, const LogsToLevelChart& chart) {
       const int index = level - series.fromLevel;
       cells.push_back(index >= 0 && index < static_cast<int>(series.xpPerHour.size())
                           ? formatNumber(series.xpPerHour[index], 1)
-                          : "\u2014");
+                          : std::string(EM_DASH));
     }
     table.addRow(cells);
   }

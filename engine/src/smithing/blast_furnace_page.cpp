@@ -158,7 +158,6 @@ ExplanatoryText blastFurnaceExplanatoryText() {
                            {blastFurnacePenaltyParagraph(), std::string(BLAST_FURNACE_COSTS_PARAGRAPH),
                             std::string(BLAST_FURNACE_PLAN_PARAGRAPH)},
                            {}});
-  text.faqHeading = std::string(FAQ_HEADING);
   text.faq.push_back({std::string(BLAST_FURNACE_FAQ_RATES_QUESTION),
                       {std::string(BLAST_FURNACE_FAQ_RATES_ANSWER), std::nullopt, ""}});
   text.faq.push_back(

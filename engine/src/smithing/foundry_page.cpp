@@ -118,7 +118,6 @@ ExplanatoryText foundryExplanatoryText() {
        {}});
   text.sections.push_back(
       {std::string(FOUNDRY_SCOPE_HEADING), {}, {FOUNDRY_SCOPE_BULLETS.begin(), FOUNDRY_SCOPE_BULLETS.end()}});
-  text.faqHeading = std::string(FAQ_HEADING);
   text.faq.push_back({std::string(FOUNDRY_FAQ_ORE_QUESTION),
                       {std::string(FOUNDRY_FAQ_ORE_ANSWER_BEFORE),
                        TextLink{std::string(BLAST_FURNACE_LINK_TEXT), std::string(BLAST_FURNACE_HREF)},

@@ -72,10 +72,7 @@ int main() {
     emit("formatSignedGp", {value}, jsonString(formatSignedGp(value)));
     for (int digits : {0, 1, 2}) {
       emit("formatNumber", {value, static_cast<double>(digits)}, jsonString(formatNumber(value, digits)));
-      emit("formatSignedNumber", {value, static_cast<double>(digits)},
-           jsonString(formatSignedNumber(value, digits)));
     }
-    emit("formatDuration", {std::fabs(value) * 7}, jsonString(formatDuration(std::fabs(value) * 7)));
   }
   return 0;
 }

@@ -17,11 +17,9 @@ const records = execFileSync(sweepPath, {
   .map((line) => JSON.parse(line));
 
 deepStrictEqual([...new Set(records.map((record) => record.fn))].sort(), [
-  "formatDuration",
   "formatInteger",
   "formatNumber",
   "formatSignedGp",
-  "formatSignedNumber",
   "levelForXp",
   "xpForLevel",
 ]);

@@ -40,8 +40,6 @@ inline constexpr std::array<std::string_view, 2> VALE_TOTEMS_RUN_MODEL_PARAGRAPH
     "banked-only, since those trees cannot be chopped in the valley.",
 };
 
-inline constexpr std::string_view VALE_TOTEMS_FAQ_HEADING = "Frequently asked questions";
-
 struct ValeTotemsQuestion {
   std::string_view question;
   std::string_view answer;

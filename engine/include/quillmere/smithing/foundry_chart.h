@@ -25,10 +25,14 @@ struct FoundryChartBand {
   double cumulativeMaterialGp = 0;
   double cumulativeNetGp = 0;
 
+  double hours() const { return playHours + shoppingHours; }
+
   static constexpr auto fields() {
     using B = FoundryChartBand;
     return fieldList(field("key", &B::key), field("range", &B::range), field("playHours", &B::playHours),
-                     field("shoppingHours", &B::shoppingHours), field("materialGp", &B::materialGp),
+                     field("shoppingHours", &B::shoppingHours),
+                     field<B>("hours", [](const B& band) { return band.hours(); }),
+                     field("materialGp", &B::materialGp),
                      field("commissionGp", &B::commissionGp), field("cumulativeHours", &B::cumulativeHours),
                      field("cumulativeMaterialGp", &B::cumulativeMaterialGp),
                      field("cumulativeNetGp", &B::cumulativeNetGp));

@@ -9,7 +9,6 @@ namespace quillmere::smithing {
 // Texts both Smithing pages show.
 
 inline constexpr std::string_view NEEDS_RESELECTION_BADGE_LABEL = "needs re-selection";
-inline constexpr std::string_view FAQ_HEADING = "Frequently asked questions";
 
 inline constexpr std::string_view SMITHING_DATA_SOURCE_LINE =
     "Shop stock, prices, and rates verified against the OSRS Wiki on 2026-07-22. Static data, no live "

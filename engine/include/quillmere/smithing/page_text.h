@@ -62,15 +62,13 @@ struct AboutSection {
 };
 
 // The explanatory section that ends a page: headed sections, then the
-// frequently asked questions.
+// frequently asked questions under the pages' shared FAQ_HEADING.
 struct ExplanatoryText {
   std::vector<AboutSection> sections;
-  std::string faqHeading;
   std::vector<FaqEntry> faq;
 
   static constexpr auto fields() {
-    return fieldList(field("sections", &ExplanatoryText::sections),
-                     field("faqHeading", &ExplanatoryText::faqHeading), field("faq", &ExplanatoryText::faq));
+    return fieldList(field("sections", &ExplanatoryText::sections), field("faq", &ExplanatoryText::faq));
   }
 };
 

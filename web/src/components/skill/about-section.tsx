@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { engine } from "~/lib/engine";
 
 export interface Question {
   question: string;
@@ -22,7 +23,7 @@ export function AboutSection({
       <h2 className="text-lg font-semibold">{heading}</h2>
       <p>{intro}</p>
       {children}
-      <h3 className="font-semibold">Frequently asked questions</h3>
+      <h3 className="font-semibold">{engine.FAQ_HEADING}</h3>
       <dl className="space-y-3">
         {questions.map(({ question, answer }) => (
           <div key={question}>

@@ -66,11 +66,3 @@ export function formatNumber(value: number, digits = 1): string {
 export function formatSignedGp(value: number): string {
   return engine.formatSignedGp(value);
 }
-
-export function formatSignedNumber(value: number, digits = 1): string {
-  return engine.formatSignedNumber(value, digits);
-}
-
-export function formatDuration(seconds: number): string {
-  return engine.formatDuration(seconds);
-}

@@ -18,7 +18,6 @@ import { engine, formatNumber, fromEngine } from "~/lib/engine";
 import { useFletchingSettings } from "./fletching-settings-provider";
 
 const TITLE = "Fletching XP per hour by log";
-const DASH = "\u2014";
 const supplyModes = fromEngine(() => engine.fletching.VALE_TOTEMS_SUPPLY_MODE_OPTIONS);
 const MODE_COLOURS: Record<ReturnType<typeof supplyModes>[number]["id"], ColourName> = {
   banked: "primary",
@@ -80,7 +79,7 @@ export function ValeTotemsXpChart() {
     header: mode.label,
     cell: (log) => {
       const rate = log.fletchingXpPerHour[mode.id];
-      return rate === null ? DASH : formatNumber(rate, 1);
+      return rate === null ? engine.EM_DASH : formatNumber(rate, 1);
     },
   }));
 

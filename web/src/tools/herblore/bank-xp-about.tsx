@@ -53,7 +53,7 @@ export function BankXpAbout() {
           works fully offline.
         </li>
       </ul>
-      <h3 className="font-semibold">Frequently asked questions</h3>
+      <h3 className="font-semibold">{engine.FAQ_HEADING}</h3>
       <dl className="space-y-3">
         <div>
           <dt className="font-semibold">How do I export my bank?</dt>

@@ -30,7 +30,7 @@ const COLUMNS: readonly FigureColumn<FoundryChartBand>[] = [
   {
     id: "hours",
     header: "Hours",
-    cell: (band) => formatNumber(band.playHours + band.shoppingHours, 1),
+    cell: (band) => formatNumber(band.hours, 1),
   },
   {
     id: "total-hours",

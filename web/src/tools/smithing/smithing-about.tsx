@@ -52,7 +52,7 @@ export function SmithingAbout({ text }: { text: ExplanatoryText }) {
           )}
         </div>
       ))}
-      <h3 className="font-semibold">{text.faqHeading}</h3>
+      <h3 className="font-semibold">{engine.FAQ_HEADING}</h3>
       <dl className="space-y-3">
         {text.faq.map(({ question, answer }) => (
           <div key={question}>

@@ -18,7 +18,6 @@ import { engine, formatNumber } from "~/lib/engine";
 import { useLogsToLevelPlan } from "./logs-to-level-plan-provider";
 
 const TITLE = "XP per hour by level";
-const DASH = "\u2014";
 
 // Six colours for the six guild trees, told apart by dashes where two are
 // alike (oak and redwood) or where a tree grows only outside the guild.
@@ -108,7 +107,7 @@ export function LogsToLevelXpChart() {
     header: series.treeName,
     cell: (level) => {
       const rate = ratesAt(chart, level)[index];
-      return rate === null ? DASH : formatNumber(rate, 1);
+      return rate === null ? engine.EM_DASH : formatNumber(rate, 1);
     },
   }));
 
