@@ -119,11 +119,29 @@ TEST(WoodcuttingRates, AxeResolutionWalksDownTheTable) {
       {0, "rune", "iron"},
       {99, "infernal", "dragon"},
       {40, "infernal", "adamant"},
-      {NAN, "crystal", "crystal"},  // an unreadable level counts as 75
-      {INFINITY, "dragon", "dragon"},
+      // An unreadable level counts as 60.
+      {NAN, "crystal", "rune"},
+      {INFINITY, "dragon", "rune"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resolveEffectiveWoodcuttingAxe(c.level, c.chosen), c.resolved) << c.level << " " << c.chosen;
+  }
+}
+
+// The axe and the chance of one calculation read an unreadable level as the
+// same level, so the chance is never that of an axe the level could not wield.
+TEST(WoodcuttingRates, AnUnreadableLevelIsOneLevelForTheAxeAndTheChance) {
+  for (const WoodcuttingAxe& chosen : WOODCUTTING_AXES) {
+    for (double unreadable : {NAN, INFINITY, -INFINITY}) {
+      SCOPED_TRACE(std::string(chosen.id) + " at " + std::to_string(unreadable));
+      const std::string_view axe = resolveEffectiveWoodcuttingAxe(unreadable, chosen.id);
+      EXPECT_EQ(axe, resolveEffectiveWoodcuttingAxe(WOODCUTTING_CURRENT_LEVEL_DEFAULT, chosen.id));
+      for (const WoodcuttingTree& tree : WOODCUTTING_TREES) {
+        EXPECT_EQ(woodcuttingSuccessChance(unreadable, axe, tree.id),
+                  woodcuttingSuccessChance(WOODCUTTING_CURRENT_LEVEL_DEFAULT, axe, tree.id))
+            << tree.id;
+      }
+    }
   }
 }
 

@@ -64,7 +64,7 @@ AllocationOptions allocationFrom(const val& options) {
   const val enabled = js::field(options, "enabledPotionIds");
   return {js::isObject(enabled) ? idsFrom(enabled) : defaultEnabledPotionIds(),
           pinsFrom(js::field(options, "overrides")), levels.herbloreLevel, levels.gateByLevel,
-          js::booleanOr(js::field(options, "limitBySecondaries"), false)};
+          js::booleanOr(js::field(options, "limitBySecondaries"), AllocationOptions{}.limitBySecondaries)};
 }
 
 std::vector<HerbChoice> choicesFrom(const val& collection) {

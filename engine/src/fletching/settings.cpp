@@ -49,7 +49,7 @@ bool isSelfSufficient(std::string_view supplyMode) {
 }
 
 int fletchingWoodcuttingLevel(const FletchingSettings& settings) {
-  return clampInteger(settings.woodcuttingLevel, 1, MAX_LEVEL, woodcutting::WOODCUTTING_LEVEL_DEFAULT);
+  return clampInteger(settings.woodcuttingLevel, 1, MAX_LEVEL, FLETCHING_WOODCUTTING_LEVEL_DEFAULT);
 }
 
 std::string_view effectiveFletchingAxeId(const FletchingSettings& settings) {

@@ -29,7 +29,7 @@ double yieldFactor(const WoodcuttingRateOptions& options) {
 }  // namespace
 
 std::string_view resolveEffectiveWoodcuttingAxe(double level, std::string_view axeId) {
-  const int clampedLevel = clampInteger(level, 1, MAX_LEVEL, WOODCUTTING_LEVEL_DEFAULT);
+  const int clampedLevel = clampInteger(level, 1, MAX_LEVEL, WOODCUTTING_CURRENT_LEVEL_DEFAULT);
   const std::size_t start = woodcuttingAxeIndex(axeId).value_or(*woodcuttingAxeIndex(AXE_DEFAULT));
   for (std::size_t i = start + 1; i-- > 0;) {
     if (WOODCUTTING_AXES[i].woodcuttingLevel <= clampedLevel) return WOODCUTTING_AXES[i].id;
@@ -38,7 +38,7 @@ std::string_view resolveEffectiveWoodcuttingAxe(double level, std::string_view a
 }
 
 double woodcuttingSuccessChance(double level, std::string_view axeId, std::string_view treeId) {
-  const double clampedLevel = clampInteger(level, 1, MAX_EFFECTIVE_LEVEL, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
+  const double clampedLevel = clampInteger(level, 1, MAX_EFFECTIVE_LEVEL, WOODCUTTING_CURRENT_LEVEL_DEFAULT);
   const std::size_t axe = *woodcuttingAxeIndex(knownAxeOrDefault(axeId));
   for (std::size_t tree = 0; tree < WOODCUTTING_TREES.size(); ++tree) {
     if (WOODCUTTING_TREES[tree].id != treeId) continue;
@@ -52,7 +52,7 @@ double woodcuttingSuccessChance(double level, std::string_view axeId, std::strin
 WoodcuttingTreeRates calculateWoodcuttingTreeRates(const WoodcuttingTree& tree,
                                                    const WoodcuttingRateOptions& options) {
   const int baseLevel =
-      clampInteger(options.woodcuttingLevel, 1, MAX_LEVEL, WOODCUTTING_TRAINING_LEVEL_DEFAULT);
+      clampInteger(options.woodcuttingLevel, 1, MAX_LEVEL, WOODCUTTING_CURRENT_LEVEL_DEFAULT);
   const int effectiveLevel = options.inGuild ? baseLevel + GUILD_INVISIBLE_LEVEL_BOOST : baseLevel;
   // The guild boost never unlocks an axe or a tree: both check the base level.
   const std::string_view axe = resolveEffectiveWoodcuttingAxe(baseLevel, knownAxeOrDefault(options.axe));

@@ -8,7 +8,7 @@ namespace quillmere::woodcutting {
 
 double currentWoodcuttingExperience(const WoodcuttingSettings& settings) {
   return levelOrXpExperience(settings.currentLevel, settings.currentXp, settings.xpMode,
-                             WOODCUTTING_TRAINING_LEVEL_DEFAULT);
+                             WOODCUTTING_CURRENT_LEVEL_DEFAULT);
 }
 
 int currentWoodcuttingLevel(const WoodcuttingSettings& settings) {

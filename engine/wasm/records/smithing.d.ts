@@ -313,7 +313,6 @@ export interface TotalLine {
 /** quillmere::smithing::ExplanatoryText */
 export interface ExplanatoryText {
   readonly sections: readonly AboutSection[];
-  readonly faqHeading: string;
   readonly faq: readonly FaqEntry[];
 }
 
@@ -354,6 +353,7 @@ export interface FoundryChartBand {
   readonly range: string;
   readonly playHours: number;
   readonly shoppingHours: number;
+  readonly hours: number;
   readonly materialGp: number;
   readonly commissionGp: number;
   readonly cumulativeHours: number;

@@ -114,9 +114,12 @@ inline constexpr std::string_view SUPPLY_MODE_BANKED = "banked";
 inline constexpr std::string_view SUPPLY_MODE_SELF_SUFFICIENT = "selfSufficient";
 inline constexpr std::array VALE_TOTEMS_SUPPLY_MODE_IDS = {SUPPLY_MODE_BANKED, SUPPLY_MODE_SELF_SUFFICIENT};
 
-// Defaults of the Fletching settings; the Woodcutting level and the axe
-// default to the Woodcutting engine's WOODCUTTING_LEVEL_DEFAULT and AXE_DEFAULT.
+// Defaults of the Fletching settings; the axe defaults to the Woodcutting
+// engine's AXE_DEFAULT.
 inline constexpr int FLETCHING_LEVEL_DEFAULT = 20;
+// The Woodcutting level of self-sufficient runs, where none was given or the
+// given one is unreadable.
+inline constexpr int FLETCHING_WOODCUTTING_LEVEL_DEFAULT = 75;
 inline constexpr int FLETCHING_TARGET_LEVEL_DEFAULT = 90;
 inline constexpr std::string_view SUPPLY_MODE_DEFAULT = SUPPLY_MODE_BANKED;
 inline constexpr bool LOG_BASKET_DEFAULT = true;

@@ -11,7 +11,7 @@ namespace quillmere::fletching {
 // A flag counts only when it is true; the level is the player's Woodcutting
 // level for the chop-during mode.
 struct ValeTotemRateOptions {
-  double woodcuttingLevel = woodcutting::WOODCUTTING_LEVEL_DEFAULT;
+  double woodcuttingLevel = FLETCHING_WOODCUTTING_LEVEL_DEFAULT;
   std::string axe{woodcutting::AXE_DEFAULT};
   bool logBasket = LOG_BASKET_DEFAULT;
   bool fletchingKnife = FLETCHING_KNIFE_DEFAULT;

@@ -19,7 +19,7 @@ struct FletchingSettings {
   bool xpMode = false;
   double targetLevel = FLETCHING_TARGET_LEVEL_DEFAULT;
   std::string supplyMode{SUPPLY_MODE_DEFAULT};
-  double woodcuttingLevel = woodcutting::WOODCUTTING_LEVEL_DEFAULT;
+  double woodcuttingLevel = FLETCHING_WOODCUTTING_LEVEL_DEFAULT;
   std::string axe{woodcutting::AXE_DEFAULT};
   bool logBasket = LOG_BASKET_DEFAULT;
   bool fletchingKnife = FLETCHING_KNIFE_DEFAULT;

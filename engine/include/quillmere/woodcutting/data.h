@@ -122,8 +122,9 @@ inline constexpr double LUMBERJACK_OUTFIT_XP_FACTOR = 1.025;
 inline constexpr int LUMBERJACK_OUTFIT_WOODCUTTING_LEVEL = 44;
 inline constexpr double FORESTERS_RATIONS_XP_FACTOR = 1.1;
 inline constexpr double FORESTERS_RATIONS_YIELD_FACTOR = 0.8;
-inline constexpr int WOODCUTTING_TRAINING_LEVEL_DEFAULT = 60;
-inline constexpr int WOODCUTTING_LEVEL_DEFAULT = 75;
+// The Woodcutting page's starting level, and the level an unreadable one
+// counts as in every Woodcutting calculation.
+inline constexpr int WOODCUTTING_CURRENT_LEVEL_DEFAULT = 60;
 inline constexpr int GATHER_QUANTITY_DEFAULT = 5000;
 inline constexpr int GATHER_QUANTITY_MIN = 1;
 inline constexpr int GATHER_QUANTITY_MAX = 1000000;

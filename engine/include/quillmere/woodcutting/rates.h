@@ -10,7 +10,7 @@ namespace quillmere::woodcutting {
 
 // A flag counts only when it is true; the level is the player's base level.
 struct WoodcuttingRateOptions {
-  double woodcuttingLevel = WOODCUTTING_TRAINING_LEVEL_DEFAULT;
+  double woodcuttingLevel = WOODCUTTING_CURRENT_LEVEL_DEFAULT;
   std::string axe{AXE_DEFAULT};
   bool inGuild = false;
   bool lumberjackOutfit = false;

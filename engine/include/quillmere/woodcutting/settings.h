@@ -12,7 +12,7 @@ namespace quillmere::woodcutting {
 
 // The shared state of both Woodcutting pages, as the settings store holds it.
 struct WoodcuttingSettings {
-  double currentLevel = WOODCUTTING_TRAINING_LEVEL_DEFAULT;
+  double currentLevel = WOODCUTTING_CURRENT_LEVEL_DEFAULT;
   std::optional<double> currentXp;  // null until the player types an exact XP
   bool xpMode = false;
   double targetLevel = 99;
