@@ -259,6 +259,7 @@ deepStrictEqual(
       range: "15 to 30",
       playHours: 0.1875,
       shoppingHours: 0.05,
+      hours: 0.2375,
       materialGp: 7618,
       commissionGp: 24480,
       cumulativeHours: 0.2375,
