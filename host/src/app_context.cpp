@@ -13,7 +13,8 @@ std::string SemanticVersion::text() const {
 
 AppContext makeAppContext(const AssetTable& assets) {
   AppContext context;
-  context.package = {"Quillmere", {0, 1, 5}};
+  context.package = {"Quillmere",
+                     {QUILLMERE_VERSION_MAJOR, QUILLMERE_VERSION_MINOR, QUILLMERE_VERSION_PATCH}};
   context.config.identifier = QUILLMERE_IDENTIFIER;
 
   WindowSettings main;

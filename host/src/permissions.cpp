@@ -1,6 +1,6 @@
 #include "quillmere/host/permissions.h"
 
-#include <array>
+#include <string>
 
 namespace quillmere::host {
 
@@ -41,14 +41,8 @@ bool matchesWindowPattern(std::string_view pattern, std::string_view label) {
 }
 
 PermissionTable defaultPermissionTable() {
-  static constexpr std::array GRANTED{
-      "plugin:app|name",         "plugin:app|version",     "plugin:app|identifier",
-      "plugin:app|bundle_type",  "plugin:resources|close", "plugin:updater|check",
-      "plugin:updater|download", "plugin:updater|install", "plugin:updater|download_and_install",
-      "plugin:process|restart",
-  };
   PermissionTable table;
-  for (const char* command : GRANTED) table.grant(command, {"main"});
+  for (std::string_view command : PAGE_COMMANDS) table.grant(std::string(command), {"main"});
   return table;
 }
 

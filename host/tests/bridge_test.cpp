@@ -29,7 +29,7 @@ class BridgeTest : public ::testing::Test {
   BridgeTest() : context(makeAppContext(fixtureAssets())) {
     ServiceSetup setup{commands, context.permissions, context, control, {}};
     makeProcessService()->setup(setup);
-    makeAppInfoService()->setup(setup);
+    makeResourceService()->setup(setup);
   }
 
   // Sends one relay message and waits for the answer.
@@ -58,12 +58,6 @@ class BridgeTest : public ::testing::Test {
   std::shared_ptr<ResourceTable> resources = std::make_shared<ResourceTable>();
 };
 
-TEST_F(BridgeTest, AnswersTheApplicationFamily) {
-  EXPECT_EQ(std::get<Json>(call("plugin:app|name")), "Quillmere");
-  EXPECT_EQ(std::get<Json>(call("plugin:app|version")), "0.1.5");
-  EXPECT_TRUE(std::get<Json>(call("plugin:app|identifier")).is_string());
-}
-
 TEST_F(BridgeTest, RefusesCommandsOutsideTheTableAndTheExitCommand) {
   EXPECT_EQ(errorOf(call("plugin:window|set_title", {{"value", "x"}})),
             "Command plugin:window|set_title not allowed by ACL");
@@ -77,11 +71,11 @@ TEST_F(BridgeTest, RefusesCommandsOutsideTheTableAndTheExitCommand) {
 TEST_F(BridgeTest, RefusesCallsFromFramesOutsideThePrivateScheme) {
   for (const char* url : {"https://example.org/", "data:text/html,x", "about:blank",
                           "quillmere://localhost.evil/", "quillmere://localhostx/", "quillmere://other/"}) {
-    EXPECT_EQ(errorOf(call("plugin:app|name", Json::object(), url)),
-              "Command plugin:app|name not allowed from a page outside the app")
+    EXPECT_EQ(errorOf(call("plugin:resources|close", {{"rid", 0}}, url)),
+              "Command plugin:resources|close not allowed from a page outside the app")
         << url;
   }
-  EXPECT_EQ(errorOf(call("plugin:app|name", Json::object(), "quillmere://localhost/herblore?a#b")),
+  EXPECT_EQ(errorOf(call("plugin:resources|close", {{"rid", 0}}, "quillmere://localhost/herblore?a#b")),
             "(no error)");
 }
 
@@ -134,7 +128,7 @@ TEST_F(BridgeTest, AnAnswerAfterItsPageHasGoneIsDropped) {
 
   // The page's answers that come in time still arrive.
   resources = std::make_shared<ResourceTable>();
-  EXPECT_EQ(std::get<Json>(call("plugin:app|name")), "Quillmere");
+  EXPECT_TRUE(std::get<Json>(call("plugin:resources|close", {{"rid", 0}})).is_null());
 }
 
 TEST(BridgeScripts, DefineTheGlobalsOnlyForThePrivateScheme) {

@@ -2,10 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "quillmere/host/command_registry.h"
 
 namespace quillmere::host {
 namespace {
+
+// The commands the pages' sources invoke by name; their unit tests and the
+// test bridge's answers aside.
+std::set<std::string> commandsThePagesInvoke() {
+  const std::regex call(R"re(\binvoke\s*(?:<[^>]*>)?\(\s*"([^"]+)")re");
+  std::set<std::string> commands;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMERE_WEB_SOURCES)) {
+    const std::string name = entry.path().filename().string();
+    const bool source = name.ends_with(".ts") || name.ends_with(".tsx");
+    if (!entry.is_regular_file() || !source || name.find(".test.") != std::string::npos) continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string body = text.str();
+    for (std::sregex_iterator match(body.begin(), body.end(), call), end; match != end; ++match)
+      commands.insert((*match)[1]);
+  }
+  return commands;
+}
 
 TEST(WindowPattern, MatchesGlobs) {
   EXPECT_TRUE(matchesWindowPattern("main", "main"));
@@ -19,16 +45,21 @@ TEST(WindowPattern, MatchesGlobs) {
 
 TEST(DefaultPermissions, GrantWindowMainExactlyTheCommandsThePagesUse) {
   const PermissionTable table = defaultPermissionTable();
-  for (const char* granted : {"plugin:app|name", "plugin:app|version", "plugin:resources|close",
-                              "plugin:updater|check", "plugin:updater|download", "plugin:updater|install",
-                              "plugin:updater|download_and_install", "plugin:process|restart"}) {
+  EXPECT_EQ(table.size(), PAGE_COMMANDS.size());
+  for (std::string_view granted : PAGE_COMMANDS) {
     EXPECT_TRUE(table.allows(granted, "main")) << granted;
     EXPECT_FALSE(table.allows(granted, "other")) << granted;
   }
-  for (const char* refused : {"plugin:process|exit", "plugin:window|set_title", "plugin:window|close",
-                              "plugin:window|set_size", "plugin:shell|open", "plugin:app|name "}) {
+  for (const char* refused :
+       {"plugin:process|exit", "plugin:window|set_title", "plugin:window|close", "plugin:window|set_size",
+        "plugin:shell|open", "plugin:app|name", "plugin:app|version", "plugin:updater|check "}) {
     EXPECT_FALSE(table.allows(refused, "main")) << refused;
   }
+}
+
+// A command granted and never called, or called and never granted, fails here.
+TEST(DefaultPermissions, AreTheCommandsThePagesInvoke) {
+  EXPECT_EQ(commandsThePagesInvoke(), std::set<std::string>(PAGE_COMMANDS.begin(), PAGE_COMMANDS.end()));
 }
 
 TEST(CommandRegistry, ChecksTheGrantBeforeLookingForTheCommand) {

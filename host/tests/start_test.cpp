@@ -196,7 +196,7 @@ TEST(ContextThread, RunsWithAnEightMebibyteStackAndReportsWhenItCannotStart) {
     return makeAppContext(fixtureAssets());
   });
   ASSERT_TRUE(built.context.has_value());
-  EXPECT_EQ(built.context->package.version.text(), "0.1.5");
+  EXPECT_EQ(built.context->package.version.text(), QUILLMERE_VERSION);
   EXPECT_GE(stack, CONTEXT_STACK_SIZE);
 
   const ContextBuild impossible =

@@ -84,7 +84,8 @@ std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std
              "count only what your Herblore level can make now " + defaultNote(allocation.gateByLevel));
   addChoice(command, "--compost", options->compost, {COMPOST_TIERS.begin(), COMPOST_TIERS.end()},
             "compost tier (default " + std::string(compostTierKey(farming.compost)) + ")");
-  addBoolean(command, "--secateurs", options->secateurs, "magic secateurs " + defaultNote(farming.magicSecateurs));
+  addBoolean(command, "--secateurs", options->secateurs,
+             "magic secateurs " + defaultNote(farming.magicSecateurs));
   addBoolean(command, "--limit-by-secondaries", options->limitBySecondaries,
              "make potions only as far as the secondaries in the bank go " +
                  defaultNote(allocation.limitBySecondaries));

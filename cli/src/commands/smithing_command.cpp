@@ -154,14 +154,16 @@ Run defineGiantsFoundry(CLI::App& command) {
                 " (default " + std::to_string(MOULD_SCORE_MIN) + ")");
   addNumber(command, "--mistakes", options->mistakes,
             "mistakes per sword, " + range(0, MISTAKES_MAX) + ", each costing " +
-                std::to_string(QUALITY_PER_MISTAKE) + " quality (default " + formatInteger(defaults.mistakes) + ")");
+                std::to_string(QUALITY_PER_MISTAKE) + " quality (default " +
+                formatInteger(defaults.mistakes) + ")");
   addBoolean(command, "--grog", options->grog,
              "drink Kovac's grog " + defaultNote(defaults.grog) + ": " + std::string(GROG_NOTE));
   addRepeated(command, "--unlock", "ID", options->unlocks,
               "an unlock you have, one of " + SmithingOptions::idList(UNLOCK_IDS) +
                   "; repeatable, and added to those of --settings");
-  addBoolean(command, "--tier-c", options->tierC,
-             "include tier-C shops " + defaultNote(defaults.includeTierC) + ": " + std::string(TIER_C_WARNING));
+  addBoolean(
+      command, "--tier-c", options->tierC,
+      "include tier-C shops " + defaultNote(defaults.includeTierC) + ": " + std::string(TIER_C_WARNING));
   addRepeated(command, "--owned", "METAL=N", options->owned,
               "bars you already have of a metal, 0 to " + formatInteger(OWNED_BARS_MAX) + "; repeatable");
   addRepeated(command, "--select", "BAND=ALLOY", options->selections,
@@ -187,12 +189,15 @@ Run defineBlastFurnace(CLI::App& command) {
   addNumber(command, "--penalty", options->penalty,
             "ironman penalty in percent, " + range(PENALTY_MIN, PENALTY_MAX) +
                 ", slowing buying and smelting (default " + std::to_string(DEFAULT_PENALTY) + ")");
-  addBoolean(command, "--coal-bag", options->coalBag,
-             "carry a coal bag " + defaultNote(defaults.blastFurnaceCoalBag) + ": " + std::string(COAL_BAG_NOTE));
+  addBoolean(
+      command, "--coal-bag", options->coalBag,
+      "carry a coal bag " + defaultNote(defaults.blastFurnaceCoalBag) + ": " + std::string(COAL_BAG_NOTE));
   addBoolean(command, "--gauntlets", options->gauntlets,
-             "wear goldsmith gauntlets " + defaultNote(defaults.blastFurnaceGauntlets) + ": " + std::string(GAUNTLETS_NOTE));
+             "wear goldsmith gauntlets " + defaultNote(defaults.blastFurnaceGauntlets) + ": " +
+                 std::string(GAUNTLETS_NOTE));
   addBoolean(command, "--charos", options->charos,
-             "wear a ring of charos (a) " + defaultNote(defaults.blastFurnaceCharos) + ": " + std::string(CHAROS_NOTE));
+             "wear a ring of charos (a) " + defaultNote(defaults.blastFurnaceCharos) + ": " +
+                 std::string(CHAROS_NOTE));
   addChoice(command, "--bar", options->bar, ids(BLAST_FURNACE_BARS, &BlastFurnaceBar::id),
             "the bar to plan, for its ore shopping list");
   addJsonFlag(command, options->json, "the page's plan");

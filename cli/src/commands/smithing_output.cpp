@@ -189,9 +189,9 @@ void printFoundryChart(std::ostream& out, const FoundryChart& chart) {
                    {"Total gp spent"},
                    {"Total net gp"}});
   for (const FoundryChartBand& band : chart.bands) {
-    table.addRow({band.range, formatNumber(band.hours(), 1),
-                  formatNumber(band.cumulativeHours, 1), formatInteger(band.materialGp),
-                  formatInteger(band.cumulativeMaterialGp), formatSignedGp(band.cumulativeNetGp)});
+    table.addRow({band.range, formatNumber(band.hours(), 1), formatNumber(band.cumulativeHours, 1),
+                  formatInteger(band.materialGp), formatInteger(band.cumulativeMaterialGp),
+                  formatSignedGp(band.cumulativeNetGp)});
   }
   out << "Hours and gp by band\n\n";
   table.print(out);

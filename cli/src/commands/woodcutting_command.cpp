@@ -55,7 +55,8 @@ std::shared_ptr<WoodcuttingOptions> addWoodcuttingOptions(CLI::App& command, boo
                   withTarget ? std::optional(static_cast<int>(defaults.targetLevel)) : std::nullopt);
   addChoice(command, "--axe", options->axe, {WOODCUTTING_AXE_IDS.begin(), WOODCUTTING_AXE_IDS.end()},
             "the axe you own (default " + defaults.axe + "); the best one your level can wield is used");
-  addBoolean(command, "--in-guild", options->inGuild, "chop inside the Woodcutting Guild " + defaultNote(defaults.inGuild));
+  addBoolean(command, "--in-guild", options->inGuild,
+             "chop inside the Woodcutting Guild " + defaultNote(defaults.inGuild));
   addBoolean(command, "--lumberjack-outfit", options->lumberjackOutfit,
              "wear the lumberjack or forestry outfit: " + std::string(LUMBERJACK_OUTFIT_HINT));
   addBoolean(command, "--felling-axe-rations", options->fellingAxeRations,

@@ -49,8 +49,7 @@ ValeTotemRunRates bankedRates(const ValeTotemLog& log, const RunShape& run, bool
 
 ValeTotemSelfSufficientRates selfSufficientRates(const ValeTotemLog& log, const RunShape& run,
                                                  const ValeTotemRateOptions& options) {
-  const int level =
-      clampInteger(options.woodcuttingLevel, 1, MAX_LEVEL, FLETCHING_WOODCUTTING_LEVEL_DEFAULT);
+  const int level = clampInteger(options.woodcuttingLevel, 1, MAX_LEVEL, FLETCHING_WOODCUTTING_LEVEL_DEFAULT);
   const std::string_view chosen =
       woodcutting::findWoodcuttingAxe(options.axe) ? std::string_view(options.axe) : woodcutting::AXE_DEFAULT;
   const std::string_view axe = woodcutting::resolveEffectiveWoodcuttingAxe(level, chosen);

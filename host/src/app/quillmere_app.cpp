@@ -6,7 +6,7 @@ ApplicationBuilder quillmereBuilder(UpdateServiceSettings updates) {
   ApplicationBuilder builder;
   builder.service(makeUpdateService(std::move(updates)))
       .service(makeProcessService())
-      .service(makeAppInfoService());
+      .service(makeResourceService());
   builder.onStart([](Application&) {});
   return builder;
 }

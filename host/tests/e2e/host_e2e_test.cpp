@@ -253,11 +253,13 @@ TEST_F(HostWindow, MissingScriptIsAnsweredWithTheHomePage) {
       "image/vnd.microsoft.icon");
 }
 
-TEST_F(HostWindow, BridgeAnswersNameAndVersion) {
+TEST_F(HostWindow, BridgeAnswersAGrantedCommand) {
   openHome();
   EXPECT_EQ(evaluate(view(), "return window.__QUILLMERE_HOST__;"), true);
-  EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|name');"), "Quillmere");
-  EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|version', {});"), "0.1.5");
+  EXPECT_EQ(
+      evaluate(view(),
+               "return (await window.__QUILLMERE__.invoke('plugin:resources|close', { rid: 0 })) === null;"),
+      true);
   // The raw handlers live only in the relay's world: a page cannot forge a
   // call's origin or report a click of its own.
   for (const char* handler : {"quillmereBridge", "quillmereLink"}) {
@@ -340,7 +342,10 @@ TEST_F(HostWindow, RefusesWindowSettersAndTheExitCommand) {
   EXPECT_EQ(refusal("plugin:window|set_title"), "Command plugin:window|set_title not allowed by ACL");
   EXPECT_EQ(refusal("plugin:process|exit"), "Command plugin:process|exit not allowed by ACL");
   EXPECT_STREQ(gtk_window_get_title(platform->window()), "Quillmere");
-  EXPECT_EQ(evaluate(view(), "return await window.__QUILLMERE__.invoke('plugin:app|name');"), "Quillmere");
+  EXPECT_EQ(
+      evaluate(view(),
+               "return (await window.__QUILLMERE__.invoke('plugin:resources|close', { rid: 0 })) === null;"),
+      true);
 }
 
 TEST_F(HostWindow, ChannelMessagesArriveInOrder) {
@@ -372,7 +377,7 @@ TEST_F(HostWindow, FrameFromAnotherOriginGetsNoBridge) {
                              forged: JSON.parse(event.detail) }, '*');
       });
       dispatchEvent(new CustomEvent('quillmere:call',
-        { detail: JSON.stringify({ id: 1, cmd: 'plugin:app|name', args: {} }) }));
+        { detail: JSON.stringify({ id: 1, cmd: 'plugin:resources|close', args: { rid: 0 } }) }));
     </` + `script>`;
     const report = new Promise((resolve, reject) => {
       addEventListener('message', (event) => resolve(event.data), { once: true });
@@ -387,7 +392,8 @@ TEST_F(HostWindow, FrameFromAnotherOriginGetsNoBridge) {
   EXPECT_EQ(answer["bridge"], "undefined");
   EXPECT_EQ(answer["flag"], "undefined");
   EXPECT_EQ(answer["forged"]["ok"], false);
-  EXPECT_EQ(answer["forged"]["value"], "Command plugin:app|name not allowed from a page outside the app");
+  EXPECT_EQ(answer["forged"]["value"],
+            "Command plugin:resources|close not allowed from a page outside the app");
 }
 
 // A real click on the element of that id, and the wait for the launcher.

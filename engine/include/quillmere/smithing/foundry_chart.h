@@ -32,8 +32,8 @@ struct FoundryChartBand {
     return fieldList(field("key", &B::key), field("range", &B::range), field("playHours", &B::playHours),
                      field("shoppingHours", &B::shoppingHours),
                      field<B>("hours", [](const B& band) { return band.hours(); }),
-                     field("materialGp", &B::materialGp),
-                     field("commissionGp", &B::commissionGp), field("cumulativeHours", &B::cumulativeHours),
+                     field("materialGp", &B::materialGp), field("commissionGp", &B::commissionGp),
+                     field("cumulativeHours", &B::cumulativeHours),
                      field("cumulativeMaterialGp", &B::cumulativeMaterialGp),
                      field("cumulativeNetGp", &B::cumulativeNetGp));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,9 +23,19 @@ class PermissionTable {
 
 bool matchesWindowPattern(std::string_view pattern, std::string_view label);
 
-// The grants of window "main": the application-information family and
-// resource closing of the platform default set, the four update commands and
-// the process restart (not its exit).
+// Exactly the commands the pages invoke: resource closing, the four update
+// commands and the process restart (not its exit). A test compares the list
+// with the pages' calls.
+inline constexpr std::array<std::string_view, 6> PAGE_COMMANDS{
+    "plugin:resources|close",
+    "plugin:updater|check",
+    "plugin:updater|download",
+    "plugin:updater|install",
+    "plugin:updater|download_and_install",
+    "plugin:process|restart",
+};
+
+// The grants of window "main": each of PAGE_COMMANDS.
 PermissionTable defaultPermissionTable();
 
 }  // namespace quillmere::host

@@ -43,9 +43,8 @@ class Service {
   virtual void setup(ServiceSetup& setup) = 0;
 };
 
-// The application family: name, version, identifier and the like, plus
-// "plugin:resources|close".
-std::unique_ptr<Service> makeAppInfoService();
+// "plugin:resources|close": a page lets go of a resource the host holds for it.
+std::unique_ptr<Service> makeResourceService();
 
 // "plugin:process|restart" and the (never granted) "plugin:process|exit".
 std::unique_ptr<Service> makeProcessService();

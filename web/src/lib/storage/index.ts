@@ -7,4 +7,3 @@ export * from "./shared-setup";
 export * from "./storage-room";
 export * from "./stored-settings";
 export { readStoredValue, removeStoredValues } from "./stored-value";
-export * from "./use-persistent-state";

@@ -141,9 +141,10 @@ function withChanges<S>(settings: StoredSettings<S>, current: S, next: S): S {
 }
 
 /**
- * A skill's settings record, each field under its own storage key with the
- * rules of `usePersistentState`, and a key is written only when its field
- * changes (a revived entry that differs from the default is written back).
+ * A skill's settings record, each field under its own storage key as JSON;
+ * a storage error of any kind leaves the field as it is, and a key is written
+ * only when its field changes (a revived entry that differs from the default
+ * is written back).
  * `state` stays the same object until a field changes; the setters never
  * change.
  *
