@@ -10,7 +10,7 @@ import {
 import { engine } from "~/lib/engine";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, ofTypeOf, oneOf, reviveNullableXp } from "./revive";
-import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
+import { namesSettings, readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
 import { ownFiguresShown } from "./own-figures-pending";
 import { joinPage } from "./shared-setup";
 import { readStoredValue, writeStoredValue } from "./stored-value";
@@ -150,7 +150,8 @@ export function usePersistentSettings<S extends object>(
 
   useEffect(() => {
     const stored = readStoredState(settings);
-    const shared = readLink(settings, stored, new URLSearchParams(window.location.search));
+    const query = new URLSearchParams(window.location.search);
+    const shared = readLink(settings, stored, query);
     const asks = shared !== null && !sameSettings(settings, shared, stored);
     holding.current = asks;
     setState((current) => withChanges(settings, current, asks ? shared : stored));
@@ -176,7 +177,10 @@ export function usePersistentSettings<S extends object>(
       },
     };
     const store = { linkParams: () => writeLink(settings, lastSeen.current ?? stored) };
-    return joinPage(store, shared === null ? "none" : asks ? held : "settled");
+    // A link that names this store but holds nothing it can use is taken out
+    // of the address bar like one equal to what is stored.
+    const settled = shared !== null || namesSettings(settings, query);
+    return joinPage(store, asks ? held : settled ? "settled" : "none");
   }, [settings]);
 
   // Written as the change is committed, not after the next frame: a reload
