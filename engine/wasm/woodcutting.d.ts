@@ -146,7 +146,7 @@ export interface GatherTimePlan {
   rows: GatherTimeRow[];
   currentLevel: number;
   gatherQuantity: number;
-  /** "Hours for 5,000" */
+  /** "Hours for 5,000 logs" */
   hoursColumnLabel: string;
   axeChipLabel: string;
   chipLabels: string[];

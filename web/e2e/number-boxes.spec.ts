@@ -213,7 +213,7 @@ const TYPED_EARLY: TypedEarlyCase[] = [
     shown: "5000",
     figure: {
       of: (page) => page.getByRole("columnheader", { name: /^Hours for/ }),
-      text: /^Hours for 5,000\b/,
+      text: /^Hours for 5,000 logs/,
     },
   },
 ];
