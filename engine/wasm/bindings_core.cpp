@@ -3,6 +3,7 @@
 #include <string>
 
 #include "js_area.h"
+#include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
 #include "quillmere/core/page_headings.h"
 #include "quillmere/core/xp.h"
@@ -13,9 +14,12 @@ EMSCRIPTEN_BINDINGS(core) {
   js::Area core("");
   core.constant("MIN_LEVEL", MIN_LEVEL);
   core.constant("MAX_LEVEL", MAX_LEVEL);
+  core.constant("XP_INPUT_MIN", XP_INPUT_MIN);
   core.constant("XP_INPUT_MAX", XP_INPUT_MAX);
   core.constant("EM_DASH", EM_DASH);
   core.constant("FAQ_HEADING", FAQ_HEADING);
+
+  core.function("clampInteger", &clampInteger);
 
   core.function("xpForLevel", [](double level) { return static_cast<double>(xpForLevel(level)); });
   core.function("levelForXp", &levelForXp);

@@ -179,7 +179,12 @@ test.describe("the figure tables", () => {
     await expect(page.locator("aside")).toBeVisible();
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
-    await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    await expectEveryFigureReachable(
+      page,
+      "Gather table",
+      "Hours for 5,000 logs",
+      GATHER_TIME_FOLDS,
+    );
     expect(pageErrors).toEqual([]);
   });
 
@@ -190,7 +195,12 @@ test.describe("the figure tables", () => {
     await open(page, "/woodcutting/logs-to-level");
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
-    await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    await expectEveryFigureReachable(
+      page,
+      "Gather table",
+      "Hours for 5,000 logs",
+      GATHER_TIME_FOLDS,
+    );
   });
 
   for (const [width, height] of [

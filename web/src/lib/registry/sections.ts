@@ -19,6 +19,11 @@ export interface ToolEntry {
   label: string;
   description: string;
   icon: LineIcon;
+  /**
+   * The words players search the tool by, beyond its label and its skill's
+   * name: what it is about, what it makes or uses, and their short forms.
+   */
+  keywords: readonly string[];
 }
 
 /** What a section keeps in local storage, as the error view's reset removes it. */
@@ -52,6 +57,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         icon: FlaskConical,
         description:
           "Estimate banked Herblore XP from a bank export: herbs, seeds, and Mastering Mixology.",
+        keywords: ["potion", "potions", "herbs", "seeds", "bank", "mixology", "paste"],
       },
       {
         slug: "monster-xp",
@@ -59,6 +65,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         label: "Monster XP",
         icon: Swords,
         description: "Herb/seed drops and Herblore XP per hour from killing a monster.",
+        keywords: ["monster", "drops", "kills", "herbs", "seeds", "slayer", "potion"],
       },
     ],
     storage: {
@@ -80,6 +87,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         icon: Hammer,
         description:
           "Plan exactly what to buy to reach your target Smithing level at Giants' Foundry.",
+        keywords: ["swords", "bars", "alloys", "foundry", "gf", "kovac"],
       },
       {
         slug: "blast-furnace",
@@ -88,6 +96,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         icon: Flame,
         description:
           "Buy Ordan's ores and smelt them at the Blast Furnace, with ironman-honest XP/hour and cost.",
+        keywords: ["bars", "ores", "smelt", "bf", "coal", "gold"],
       },
     ],
     storage: {
@@ -108,6 +117,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         icon: TreePine,
         description:
           "Vale Totems XP/hour per log, with banked logs or chopping them during the activity.",
+        keywords: ["logs", "bows", "totems"],
       },
     ],
     storage: {
@@ -127,6 +137,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         icon: TreeDeciduous,
         description:
           "How many logs and hours to your target Woodcutting level, in or out of the Woodcutting Guild.",
+        keywords: ["wc", "logs", "trees", "axe", "chop"],
       },
       {
         slug: "gather-time",
@@ -134,6 +145,7 @@ export const SECTIONS: readonly SectionEntry[] = [
         label: "Gather Time",
         icon: Timer,
         description: "How long to gather a set number of logs at your level, axe, and location.",
+        keywords: ["wc", "logs", "trees", "axe", "chop"],
       },
     ],
     storage: {
