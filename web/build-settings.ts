@@ -17,9 +17,16 @@ export const releaseSettings = env.QUILLMERE_RELEASE
   ? JSON.parse(env.QUILLMERE_RELEASE)
   : { version: null, releasedAt: null, windows: false, macos: false, linux: false };
 
-export const appVersion: string = JSON.parse(
-  readFileSync(new URL("./package.json", import.meta.url), "utf8"),
-).version;
+// The project's version is written once, in the top-level CMakeLists.txt,
+// which the native builds read too.
+function projectVersion(): string {
+  const cmake = readFileSync(new URL("../CMakeLists.txt", import.meta.url), "utf8");
+  const version = /^project\(quillmere VERSION (\d+\.\d+\.\d+)\b/m.exec(cmake)?.[1];
+  if (!version) throw new Error("CMakeLists.txt names no project version");
+  return version;
+}
+
+export const appVersion = projectVersion();
 
 const contentHash = (file: string) =>
   createHash("sha256")

@@ -1,3 +1,4 @@
+import { appVersion } from "../build-settings.ts";
 import { expect, open, test } from "./fixtures";
 
 test.use({ serviceWorkers: "allow" });
@@ -9,7 +10,7 @@ test("inside the desktop app no worker registers and the download page names the
     (window as unknown as Record<string, unknown>).__QUILLMERE_HOST__ = true;
   });
   await open(page, "/download");
-  await expect(page.getByText("You're running Quillmere 0.1.5")).toBeVisible();
+  await expect(page.getByText(`You're running Quillmere ${appVersion}`)).toBeVisible();
   await expect(page.getByTestId("detected-platform")).toHaveCount(0);
   await expect(page.getByText("Choose your platform")).toBeVisible();
   await expect(page.getByText("Coming soon", { exact: true })).toHaveCount(3);
