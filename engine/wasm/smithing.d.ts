@@ -467,9 +467,9 @@ export interface FoundryPagePlan {
  * objects: nothing to free.
  */
 /**
- * One planned band and the running totals to its end. Shopping counts the
- * band's own visits (each band shopped in its own phase), so the last running
- * hours can exceed the plan's total, which merges visits across bands.
+ * One planned band and the running totals to its end. Shopping is what the
+ * band adds to the visits of the bands before it, merged as the plan merges
+ * them, so the last running totals are the plan's.
  */
 export interface FoundryChartBand {
   key: string;
