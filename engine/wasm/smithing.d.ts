@@ -363,6 +363,8 @@ export interface StrategyRowView {
   commissionGp: string;
   netGp: string;
   netGpPerXp: string;
+  /** Net gp over the whole band: net gp per sword × the band's swords, signed. */
+  bandNetGp: string;
   /** Quality 0 or less. */
   degenerate: boolean;
   /** Net gp below 0. */
@@ -383,7 +385,7 @@ export interface StrategyBandView {
   /** In the chosen sort order. */
   rows: StrategyRowView[];
   pickPrompt: string | null;
-  /** The sourceable row with the highest net gp. */
+  /** The sourceable row that nets the most over the band (net per sword × swords). */
   bestNetAlloyId: string | null;
 }
 
