@@ -32,13 +32,18 @@ export interface FigureColumn<Row> {
    * line, so the column may leave when the table is narrow.
    */
   folds?: boolean;
+  /**
+   * A fixed width (a CSS length). Once columns have one, the row header
+   * takes the rest, so that tables of one kind line up.
+   */
+  width?: string;
 }
 
 interface FigureTableProps<Row> {
   /** The accessible name of the table and of its scrolling area. */
   label: string;
   /** The first column: names the row and stays at the left edge. */
-  rowHeader: { header: ReactNode; cell(row: Row): ReactNode };
+  rowHeader: { header: ReactNode; cell(row: Row): ReactNode; minWidth?: string };
   columns: readonly FigureColumn<Row>[];
   rows: readonly Row[];
   rowKey(row: Row): string;
@@ -86,7 +91,7 @@ export function UnfoldedOnly({ children }: { children: ReactNode }) {
 
 const CELL = "border-b py-2 align-top";
 // The select column's fixed width, by which the row header stands off the left edge.
-const SELECT_WIDTH = { cell: "w-8 min-w-8 max-w-8 pr-2", left: "left-8" };
+const SELECT_WIDTH = { cell: "w-8 min-w-8 max-w-8 pr-2", left: "left-8", rem: 2 };
 const NUMBER = "pl-3 text-right tabular-nums @md/figures:pl-4";
 const HELD = "sticky z-10 bg-card";
 const EDGE =
@@ -133,6 +138,15 @@ export function FigureTable<Row>({
     edges.before && EDGE_AFTER_ROW_HEADER,
   );
   const selectClass = cn(CELL, HELD, "left-0", SELECT_WIDTH.cell);
+  // With fixed widths the table is never narrower than they add up to, so the row header keeps its least.
+  const fixedWidths = columns.flatMap((column) => (column.width ? [column.width] : []));
+  const least = [
+    ...fixedWidths,
+    rowHeader.minWidth ?? "0px",
+    `${select ? SELECT_WIDTH.rem : 0}rem`,
+  ];
+  const tableWidth =
+    fixedWidths.length > 0 ? { width: `max(100%, ${least.join(" + ")})` } : undefined;
 
   return (
     <FoldClasses.Provider value={fold}>
@@ -144,7 +158,14 @@ export function FigureTable<Row>({
           tabIndex={edges.before || edges.after ? 0 : undefined}
           className="overflow-x-auto rounded-sm focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
         >
-          <table aria-label={label} className="w-full border-separate border-spacing-0 text-sm">
+          <table
+            aria-label={label}
+            className={cn(
+              "w-full border-separate border-spacing-0 text-sm",
+              tableWidth && "table-fixed",
+            )}
+            style={tableWidth}
+          >
             <thead className="text-muted-foreground">
               <tr>
                 {select && (
@@ -160,6 +181,7 @@ export function FigureTable<Row>({
                     key={column.id}
                     scope="col"
                     className={cn(columnClass(column), "font-medium")}
+                    style={column.width ? { width: column.width } : undefined}
                   >
                     {column.header}
                   </th>
