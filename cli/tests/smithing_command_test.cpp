@@ -90,6 +90,10 @@ TEST(SmithingCommand, GiantsFoundryPrintsTheWorkedBandAndItsShoppingList) {
       "Giants' Foundry plan \u00b7 level 15 \u2192 30",
       "12,240 XP \u00b7 Smithing XP from selected strategies \u00b7 10,952 XP needed",
       "Levels 15 to 30 \u00b7 Bronze + Iron 9:19",
+      "   Alloy               Quality  XP/sword  Swords  Hours  Mat gp  Gp back  Net gp  gp/XP  Band net",
+      // The band net: 3 swords at +6,170.
+      "*  Bronze + Iron 9:19       59     4,080       3    0.2   1,990    8,160  +6,170  +1.51   +18,510  "
+      "score 21",
       "Level 15 to 30 \u00b7 Bronze + Iron 9:19 \u00b7 3 swords",
       "Zeke's Superior Scimitars \u00b7 Al Kharid \u00b7 1 visit",
       "Horvik's Armour Shop \u00b7 Varrock \u00b7 4 visits",
