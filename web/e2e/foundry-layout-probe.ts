@@ -115,8 +115,9 @@ export function foundryLayoutProblems(): string[] {
         );
     });
     for (const row of table.querySelectorAll("tbody tr")) {
-      const label = row.querySelector("th span");
+      const [label, detail] = row.querySelectorAll("th > span");
       atMostLines(label, 2);
+      atMostLines(detail, 2);
       const figures = [...row.querySelectorAll("td")].filter(
         (cell) => shown(cell) && cell.textContent?.trim(),
       );

@@ -289,7 +289,8 @@ const WHOLE_JOURNEY = {
 };
 
 for (const theme of ["dark", "light"]) {
-  for (const width of [360, 390, 768, 1280]) {
+  // 1200 px is the desktop app's window as it first opens.
+  for (const width of [360, 390, 768, 1200, 1280]) {
     test(`Giants' Foundry at ${width} px in the ${theme} theme: every strategy and shopping figure reads whole`, async ({
       page,
       pageErrors,
@@ -425,7 +426,7 @@ test("settings survive a reload and are shared by both Smithing pages", async ({
   expect(pageErrors).toEqual([]);
 });
 
-test("narrow screens show each alloy as a card, every figure under its heading", async ({
+test("narrow screens show each alloy as a card, middling ones fold two columns into the sub-line", async ({
   page,
 }) => {
   await page.setViewportSize({ width: 390, height: 844 });
@@ -453,6 +454,16 @@ test("narrow screens show each alloy as a card, every figure under its heading",
   // A click anywhere on a card picks its alloy.
   await card.getByText("Gp back").click();
   await expect(card.getByRole("radio")).toBeChecked();
+
+  // In the desktop app's first window the table shows, XP/sword and hours in the sub-line.
+  await page.setViewportSize({ width: 1200, height: 844 });
+  const table = band(page, "1").getByRole("table");
+  await expect(table).toBeVisible();
+  await expect(table.getByRole("columnheader", { name: "XP/sword" })).toBeHidden();
+  await expect(table.getByRole("columnheader", { name: "Hours" })).toBeHidden();
+  await expect(alloy(page, "1", "bronze-iron-9-19")).toContainText(
+    "score 21 · 4,080 xp/sword · 0.2h play + 0.1h shop",
+  );
   await open(page, BLAST_FURNACE);
   await expect(bar(page, "iron").getByRole("rowheader")).toBeInViewport();
 });

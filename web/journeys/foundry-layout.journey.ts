@@ -41,7 +41,8 @@ journeys("Giants' Foundry layout", (page) => {
     await page().driver.switchTo().defaultContent();
   });
 
-  it.each([360, 390, 768, 1280])("at %i px every figure reads whole", async (width) => {
+  // 1200 px is the desktop app's window as it first opens.
+  it.each([360, 390, 768, 1200, 1280])("at %i px every figure reads whole", async (width) => {
     // Each journey starts on the site's robots.txt, with nothing stored.
     await openFramed(page(), width);
     await page().byHook("[data-shopping-aggregate]");

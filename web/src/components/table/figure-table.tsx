@@ -12,6 +12,7 @@ const FOLDS = {
   "32rem": { column: "@max-lg/figures:hidden", figures: "@lg/figures:hidden" },
   "36rem": { column: "@max-xl/figures:hidden", figures: "@xl/figures:hidden" },
   "42rem": { column: "@max-2xl/figures:hidden", figures: "@2xl/figures:hidden" },
+  "56rem": { column: "@max-[56rem]/figures:hidden", figures: "@min-[56rem]/figures:hidden" },
 } as const;
 
 export type FoldWidth = keyof typeof FOLDS;
@@ -34,7 +35,8 @@ export interface FigureColumn<Row> {
   folds?: boolean;
   /**
    * A fixed width (a CSS length). Once columns have one, the row header
-   * takes the rest, so that tables of one kind line up.
+   * takes the rest, never less than its `minWidth` beside the columns that
+   * do not fold, so that tables of one kind line up.
    */
   width?: string;
 }
@@ -138,10 +140,14 @@ export function FigureTable<Row>({
     edges.before && EDGE_AFTER_ROW_HEADER,
   );
   const selectClass = cn(CELL, HELD, "left-0", SELECT_WIDTH.cell);
-  // With fixed widths the table is never narrower than they add up to, so the row header keeps its least.
+  // With fixed widths the table is never narrower than the columns that stay
+  // add up to, so the row header keeps its least.
   const fixedWidths = columns.flatMap((column) => (column.width ? [column.width] : []));
+  const stayingWidths = columns.flatMap((column) =>
+    column.width && !column.folds ? [column.width] : [],
+  );
   const least = [
-    ...fixedWidths,
+    ...stayingWidths,
     rowHeader.minWidth ?? "0px",
     `${select ? SELECT_WIDTH.rem : 0}rem`,
   ];

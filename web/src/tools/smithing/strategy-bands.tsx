@@ -2,7 +2,7 @@ import { ChevronRight, ListChecks, Sparkles } from "~/lib/icons/line-icons";
 import type { StrategyBandView, StrategyRowView } from "quillmere-engine";
 import { useMemo, useState } from "react";
 import { ToolCard } from "~/components/skill/tool-card";
-import { FigureTable } from "~/components/table/figure-table";
+import { FigureTable, FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
 import { cn } from "~/lib/cn";
@@ -111,8 +111,10 @@ function BandSection({
       </summary>
       <div className="space-y-3 px-3 pb-3">
         {band.reselectionWarning && <Warning>{band.reselectionWarning}</Warning>}
+        {/* Below 56rem of space XP/sword and Hours fold into the alloy's sub-line;
+            below 46rem, where the rest would still squeeze the alloy, cards stand in. */}
         <div className="@container/strategy">
-          <div className="@max-[56rem]/strategy:hidden">
+          <div className="@max-[46rem]/strategy:hidden">
             <FigureTable
               label={label}
               select={{
@@ -143,10 +145,10 @@ function BandSection({
                 row.picked ? (row.row.supplyOk ? PICKED_ROW : STALE_PICKED_ROW) : undefined
               }
               onRowClick={pick}
-              foldBelow="28rem"
+              foldBelow="56rem"
             />
           </div>
-          <div className="@min-[56rem]/strategy:hidden">
+          <div className="@min-[46rem]/strategy:hidden">
             <StrategyRowCards label={label} band={band} columns={columns} pick={pick} />
           </div>
         </div>
@@ -156,7 +158,7 @@ function BandSection({
   );
 }
 
-/** The alloy's label, its score and the missing-unlock hint. */
+/** The alloy's label, its score, the folded figures and the missing-unlock hint. */
 function AlloyCell({ row }: { row: StrategyRowView }) {
   const dimmed = !row.row.supplyOk;
   return (
@@ -164,6 +166,7 @@ function AlloyCell({ row }: { row: StrategyRowView }) {
       <span className="block font-semibold">{row.label}</span>
       <span className={dimmed ? "block text-xs" : "block text-xs text-muted-foreground"}>
         {row.scoreLine}
+        <FoldedFigures>{row.narrowLine}</FoldedFigures>
       </span>
       {row.hintBadge && (
         <Badge variant="outline" className="mt-1 whitespace-normal!">

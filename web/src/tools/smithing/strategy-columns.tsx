@@ -40,9 +40,11 @@ export function strategyColumns(): readonly StrategyColumn[] {
     figure("quality", QUALITY, (row) => row.quality, {
       tone: (row) => (row.degenerate ? "font-semibold text-destructive" : undefined),
     }),
-    figure("xp-per-sword", XP_PER_SWORD, (row) => row.xpPerSword),
+    // XP/sword and Hours fold into the alloy's sub-line, which restates them.
+    figure("xp-per-sword", XP_PER_SWORD, (row) => row.xpPerSword, { folds: true }),
     figure("swords", SWORDS, (row) => row.swords),
     figure("hours", HOURS, (row) => row.hours, {
+      folds: true,
       cell: (row) => (
         <Tooltip content={row.hoursTooltip}>
           <span tabIndex={0} className="underline decoration-dotted underline-offset-4">
