@@ -1,4 +1,6 @@
 import type { QuillmereEngine } from "quillmere-engine";
+import { SKILLS } from "~/lib/registry/skills";
+import { boundCall } from "~/lib/registry/skill-lists";
 
 /** Set on `performance` once every warm-up call has run. */
 export const ENGINE_WARM_MARK = "quillmere:engine-warm";
@@ -9,37 +11,14 @@ export const ENGINE_WARM_MARK = "quillmere:engine-warm";
 // and chart of the page's area (the Foundry's chart comes with its plan)
 // while the browser has nothing else to do compiles that code before the
 // first interaction. Other areas are left alone: warming them would put long
-// tasks in the way of input for code this page may never reach. The results
-// are thrown away; every call is pure, so no figure changes.
+// tasks in the way of input for code this page may never reach. The calls
+// are each skill's `warmUp` (lib/registry/skills/). The results are thrown
+// away; every call is pure, so no figure changes.
 function warmUpCalls(engine: QuillmereEngine, area: string): (() => unknown)[] {
-  const { woodcutting, smithing, fletching, herblore } = engine;
-  const herbloreDefaults = herblore.DEFAULT_SETTINGS;
-  const byArea: Record<string, (() => unknown)[]> = {
-    herblore: [
-      () => herblore.rankFarmableMonsters(herbloreDefaults, herbloreDefaults),
-      () =>
-        herblore.monsterXpResult(
-          herblore.MONSTER_OPTIONS[0]?.id,
-          herblore.KILLS_PER_HOUR_DEFAULT,
-          herbloreDefaults,
-        ),
-      () => herblore.computeBankPage(herblore.EXAMPLE_BANK, herbloreDefaults),
-    ],
-    woodcutting: [
-      () => woodcutting.calculateLogsToLevelPlan(woodcutting.DEFAULT_SETTINGS),
-      () => woodcutting.calculateGatherTimePlan(woodcutting.DEFAULT_SETTINGS),
-      () => woodcutting.calculateLogsToLevelChart(woodcutting.DEFAULT_SETTINGS),
-    ],
-    smithing: [
-      () => smithing.calculateFoundryPagePlan(smithing.DEFAULT_SETTINGS),
-      () => smithing.calculateBlastFurnacePagePlan(smithing.DEFAULT_SETTINGS),
-    ],
-    fletching: [
-      () => fletching.calculateValeTotemsPlan(fletching.DEFAULT_SETTINGS),
-      () => fletching.calculateValeTotemsChart(fletching.DEFAULT_SETTINGS),
-    ],
-  };
-  return Object.hasOwn(byArea, area) ? byArea[area] : [];
+  const skill = SKILLS.find((description) => description.id === area);
+  const bindings: unknown = skill && (engine as unknown as Record<string, unknown>)[area];
+  if (!skill || typeof bindings !== "object" || bindings === null) return [];
+  return skill.warmUp.map((call) => boundCall(bindings, call));
 }
 
 type Idle = (run: (deadline: { timeRemaining(): number }) => void) => void;
