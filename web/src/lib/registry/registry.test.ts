@@ -1,17 +1,12 @@
 import { existsSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { engine } from "~/lib/engine";
+import { boundCall, valueAt } from "~/lib/engine/engine-call";
 import { currentPath } from "./current-path";
 import { readSkillDescriptions } from "./read-skill-descriptions.mjs";
 import { findTool, sectionsOf } from "./sections";
 import type { SkillDescription } from "./skill-description";
-import {
-  boundCall,
-  prerenderedPathsOf,
-  routeModulesOf,
-  toolAddressesOf,
-  valueAt,
-} from "./skill-lists";
+import { prerenderedPathsOf, routeModulesOf, toolAddressesOf } from "./skill-lists";
 import { SKILLS } from "./skills";
 
 const PAGE = {
