@@ -95,6 +95,21 @@ void addChartFlag(CLI::App& command, bool& into, const std::string& what) {
                    "print " + what + " instead: the figures the page charts, as its table lists them");
 }
 
+void addRefused(CLI::App& command, const std::string& name, const std::string& why) {
+  command
+      .add_option_function<std::vector<std::string>>(
+          name, [name, why](const std::vector<std::string>&) { throw CLI::ValidationError(name, why); })
+      ->expected(0, 1)
+      ->allow_extra_args(false)
+      ->group("");
+}
+
+void refuseGiven(const CLI::App& command, std::initializer_list<const char*> names, const std::string& why) {
+  for (const char* name : names) {
+    if (command.count(name) > 0) throw UsageError(std::string(name) + ": has no effect " + why);
+  }
+}
+
 double parseNumber(const std::string& text, const std::string& what) {
   const std::optional<double> number = readNumber(text);
   if (!number) throw UsageError(what + " takes a number, not '" + text + "'");

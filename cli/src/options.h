@@ -37,6 +37,15 @@ void addJsonFlag(CLI::App& command, bool& into, const std::string& what);
 // the plan; with --json, the chart's record.
 void addChartFlag(CLI::App& command, bool& into, const std::string& what);
 
+// An option of the tool's other subcommands that this one has no use for:
+// left out of its help, and refused with `why` when given, rather than taken
+// and ignored.
+void addRefused(CLI::App& command, const std::string& name, const std::string& why);
+
+// Refuses, with UsageError "NAME: has no effect WHY", the first of `names`
+// given on the command line: options this run would read and then ignore.
+void refuseGiven(const CLI::App& command, std::initializer_list<const char*> names, const std::string& why);
+
 // A finite number (positional arguments); UsageError naming `what` otherwise.
 double parseNumber(const std::string& text, const std::string& what);
 
@@ -57,13 +66,14 @@ struct LevelOptions {
   std::optional<double> target;
 
   // Sets the fields of a skill's settings that were given. An exact XP on
-  // the command line counts unless --xp-mode false says otherwise.
+  // the command line counts unless --xp-mode false says otherwise; like the
+  // page's store, the record keeps the level and the XP whichever counts.
   template <typename Settings>
   void applyTo(Settings& settings) const {
     if (level)
       settings.currentLevel =
           clampInteger(*level, MIN_LEVEL, MAX_LEVEL, static_cast<int>(settings.currentLevel));
-    if (xp) settings.currentXp = clampInteger(*xp, 0, XP_INPUT_MAX, 0);
+    if (xp) settings.currentXp = clampInteger(*xp, XP_INPUT_MIN, XP_INPUT_MAX, XP_INPUT_MIN);
     if (xpMode || xp) settings.xpMode = xpMode.value_or(true);
     if (target)
       settings.targetLevel =

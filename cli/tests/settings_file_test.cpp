@@ -37,19 +37,14 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
 }
 
 // The file's settings written out as options, tool by tool.
-const std::vector<std::string> HERBLORE = {"--farming",
-                                           "85",
-                                           "--herblore",
-                                           "77",
-                                           "--gate",
-                                           "--compost",
-                                           "supercompost",
-                                           "--secateurs=false",
-                                           "--limit-by-secondaries",
-                                           "--disable",
-                                           "ranging-potion",
-                                           "--pin",
-                                           "ranarr=prayer-potion"};
+const std::vector<std::string> HERBLORE = {"--farming",    "85",
+                                           "--herblore",   "77",
+                                           "--gate",       "--compost",
+                                           "supercompost", "--secateurs=false",
+                                           "--disable",    "ranging-potion",
+                                           "--pin",        "ranarr=prayer-potion"};
+// Only the bank's figures read the limit; the monster subcommands refuse it.
+const std::vector<std::string> HERBLORE_BANK = joined(HERBLORE, {"--limit-by-secondaries"});
 const struct {
   std::vector<std::string> command;
   std::vector<std::string> options;
@@ -89,11 +84,11 @@ TEST(SettingsFile, GivesTheFiguresOfTheSettingsItHolds) {
   // Bank XP takes the bank export of the file, unless a bank file is named.
   const CliRun fromFile = runCli({"herblore", "bank-xp", "--settings", EXPORT, "--json"});
   ASSERT_EQ(fromFile.status, 0) << fromFile.err;
-  EXPECT_EQ(fromFile.out, runCli(joined({"herblore", "bank-xp", bank, "--json"}, HERBLORE)).out);
+  EXPECT_EQ(fromFile.out, runCli(joined({"herblore", "bank-xp", bank, "--json"}, HERBLORE_BANK)).out);
   const CliRun namedBank =
       runCli({"herblore", "bank-xp", "-", "--settings", EXPORT, "--json"}, "5295\tRanarr seed\t1");
   EXPECT_EQ(namedBank.out,
-            runCli(joined({"herblore", "bank-xp", "--json"}, HERBLORE), "5295\tRanarr seed\t1").out);
+            runCli(joined({"herblore", "bank-xp", "--json"}, HERBLORE_BANK), "5295\tRanarr seed\t1").out);
 }
 
 TEST(SettingsFile, OptionsGivenBesideItWin) {

@@ -62,9 +62,24 @@ TEST(SmithingCommand, GiantsFoundryChartRunsTheTotalsBandByBand) {
       "Levels    Hours  Total hours  Gp spent  Total gp spent  Total net gp",
       // The first band alone is the one-band plan's totals (7,618 gp spent, +16,862 net).
       "15 to 30    0.2          0.2     7,618           7,618       +16,862",
-      "30 to 50    1.6          1.8   214,000         221,618       \u221217,858",
+      "30 to 50    1.5          1.8   214,000         221,618       \u221217,858",
   };
   for (const std::string& line : expected) EXPECT_TRUE(hasLine(run.out, line)) << line << "\n" << run.out;
+
+  // Horvik's visits of band "30" also clear band "1"'s lines there, so the
+  // running hours end at the plan's Hours tile, not above it.
+  const std::vector<std::string> plan = {
+      "smithing", "giants-foundry",     "--level", "15", "--target", "50", "--select", "1=bronze-iron-9-19",
+      "--select", "30=iron-steel-14-14"};
+  const CliRun summary = runCli(plan);
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  EXPECT_TRUE(hasLine(summary.out, "Hours           1.3  1.1 play + 0.2 shopping")) << summary.out;
+  std::vector<std::string> chartArguments = plan;
+  chartArguments.push_back("--chart");
+  const CliRun chart = runCli(chartArguments);
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  EXPECT_TRUE(hasLine(chart.out, "30 to 50    1.1          1.3   113,160         120,778       +84,602"))
+      << chart.out;
 }
 
 TEST(SmithingCommand, GiantsFoundryPrintsTheWorkedBandAndItsShoppingList) {
@@ -75,6 +90,10 @@ TEST(SmithingCommand, GiantsFoundryPrintsTheWorkedBandAndItsShoppingList) {
       "Giants' Foundry plan \u00b7 level 15 \u2192 30",
       "12,240 XP \u00b7 Smithing XP from selected strategies \u00b7 10,952 XP needed",
       "Levels 15 to 30 \u00b7 Bronze + Iron 9:19",
+      "   Alloy               Quality  XP/sword  Swords  Hours  Mat gp  Gp back  Net gp  gp/XP  Band net",
+      // The band net: 3 swords at +6,170.
+      "*  Bronze + Iron 9:19       59     4,080       3    0.2   1,990    8,160  +6,170  +1.51   +18,510  "
+      "score 21",
       "Level 15 to 30 \u00b7 Bronze + Iron 9:19 \u00b7 3 swords",
       "Zeke's Superior Scimitars \u00b7 Al Kharid \u00b7 1 visit",
       "Horvik's Armour Shop \u00b7 Varrock \u00b7 4 visits",

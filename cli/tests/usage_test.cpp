@@ -71,5 +71,44 @@ TEST(Usage, OptionErrorsNameTheOptionAndWhatItTakes) {
   }
 }
 
+// An option the run would take and then ignore is refused, by name, with
+// what makes it idle; the same command without it runs.
+TEST(Usage, OptionsARunWouldIgnoreAreRefused) {
+  const struct {
+    std::vector<std::string> command;
+    std::vector<std::string> refused;
+    std::string message;
+  } cases[] = {
+      {{"herblore", "monster", "Nechryael"},
+       {"--limit-by-secondaries"},
+       "herblore monster: --limit-by-secondaries: has no effect here"},
+      {{"herblore", "rank"},
+       {"--limit-by-secondaries=false"},
+       "herblore rank: --limit-by-secondaries: has no effect here"},
+      {{"woodcutting", "logs-to-level", "--chart"},
+       {"--target", "80"},
+       "--target: has no effect with --chart"},
+      {{"fletching", "vale-totems", "--chart"},
+       {"--supply-mode", "banked"},
+       "--supply-mode: has no effect with --chart"},
+      {{"fletching", "vale-totems", "--chart"}, {"--level", "60"}, "--level: has no effect with --chart"},
+      {{"smithing", "giants-foundry", "--chart"},
+       {"--sort", "xpPerHour"},
+       "--sort: has no effect with --chart"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.command;
+    arguments.insert(arguments.end(), c.refused.begin(), c.refused.end());
+    const CliRun run = runCli(arguments);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(runCli(c.command).status, 0) << c.message;
+  }
+  // A subcommand that refuses it does not offer it.
+  EXPECT_EQ(runCli({"herblore", "monster", "--help"}).out.find("--limit-by-secondaries"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quillmere::cli

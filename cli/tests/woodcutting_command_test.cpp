@@ -48,11 +48,25 @@ TEST(WoodcuttingCommand, DefaultsPrintThePageFigures) {
 
   const CliRun gather = runCli({"woodcutting", "gather-time"});
   ASSERT_EQ(gather.status, 0) << gather.err;
-  EXPECT_TRUE(hasLine(gather.out, "Tree      Logs/h  Kept logs/h  Hours for 5,000  XP gained  Level after"))
+  EXPECT_TRUE(
+      hasLine(gather.out, "Tree      Logs/h  Kept logs/h  Hours for 5,000 logs  XP gained  Level after"))
       << gather.out;
-  EXPECT_TRUE(hasLine(gather.out, "Oak        1,500        1,500              3.3    187,500           65"))
+  EXPECT_TRUE(
+      hasLine(gather.out, "Oak        1,500        1,500                   3.3    187,500           65"))
       << gather.out;
-  EXPECT_TRUE(hasLine(gather.out, "Yew        205.1        205.1             24.4    875,000           74"))
+  EXPECT_TRUE(
+      hasLine(gather.out, "Yew        205.1        205.1                  24.4    875,000           74"))
+      << gather.out;
+}
+
+// One kept log is one log, as the page's texts say.
+TEST(WoodcuttingCommand, CountsInTheSingularAtOne) {
+  const CliRun gather = runCli({"woodcutting", "gather-time", "--quantity", "1", "--felling-axe-rations"});
+  ASSERT_EQ(gather.status, 0) << gather.err;
+  EXPECT_TRUE(hasLine(gather.out, "Tree      Logs/h  Kept logs/h  Hours for 1 log  XP gained  Level after"))
+      << gather.out;
+  EXPECT_TRUE(hasLine(gather.out,
+                      "To keep 1 log you chop 2 times, using 2 rations; XP counts every successful chop."))
       << gather.out;
 }
 
@@ -72,7 +86,9 @@ TEST(WoodcuttingCommand, OptionsAreClampedLikeTheNumberBoxes) {
       {{"woodcutting", "logs-to-level", "--xp", "737627", "--xp-mode", "false"}, "currentLevel", 60},
       {{"woodcutting", "logs-to-level", "--xp", "5e9"}, "currentLevel", 99},
       {{"woodcutting", "logs-to-level", "--xp-mode"}, "currentLevel", 60},
-      {{"woodcutting", "gather-time", "--quantity", "2000000"}, "hoursColumnLabel", "Hours for 1,000,000"},
+      {{"woodcutting", "gather-time", "--quantity", "2000000"},
+       "hoursColumnLabel",
+       "Hours for 1,000,000 logs"},
       {{"woodcutting", "gather-time", "--quantity", "0"}, "gatherQuantity", 1},
       {{"woodcutting", "gather-time", "--felling-axe-rations", "--lumberjack-outfit", "--in-guild=false"},
        "chipLabels",

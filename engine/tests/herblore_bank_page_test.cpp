@@ -46,7 +46,7 @@ TEST(HerbloreBankPage, ExampleBankTextsMatchThePage) {
 
   EXPECT_EQ(texts.pasteTiles[1].label, "Aga");
   EXPECT_EQ(texts.pasteTiles[1].amount, "9,276");
-  EXPECT_EQ(texts.pasteTiles[2].sources, "0 herbs \u00b7 6,410 bank");
+  EXPECT_EQ(texts.pasteTiles[2].sources, "0 from herbs \u00b7 6,410 in bank");
   ASSERT_TRUE(texts.mixologyLines);
   EXPECT_EQ(texts.mixologyLines->refiningXp, "0");
   EXPECT_EQ(texts.mixologyLines->totalXp, "164,858");

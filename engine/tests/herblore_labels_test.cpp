@@ -8,24 +8,21 @@
 namespace quillmere::herblore {
 namespace {
 
-TEST(HerbloreLabels, CountsUseTheSingularForExactlyOne) {
+// The texts that count, at 0, 1 and 2, are in counted_texts_test.cpp.
+TEST(HerbloreLabels, FiguresNameWhatTheyAre) {
   const struct {
     std::string text;
     const char* expected;
   } cases[] = {
-      {herbItemsBadge(1), "1 herb item"},
-      {herbItemsBadge(9), "9 herb items"},
-      {pasteStacksBadge(1), "1 paste stack"},
       {ignoredItemsLabel(1234), "1,234 non-herb items ignored"},
-      {cappedQuantitiesLabel(1), "1 quantity above the largest stack counted as 2,147,483,647"},
-      {cappedQuantitiesLabel(3), "3 quantities above the largest stack counted as 2,147,483,647"},
-      {unrecognizedHerbishLine(1), "1 herb-like item not recognized:"},
       {farmableMonstersLine(225), "225 farmable monsters"},
       {xpPerKillBadge(228.6), "229 xp/kill"},
       {refiningLabel(12.25), "Refining \u00b7 12.3 leftover herbs"},
-      {pasteSourcesLine(1600, 9276), "1,600 herbs \u00b7 9,276 bank"},
+      // Paste from herbs and paste on hand, not herbs.
+      {pasteSourcesLine(1600, 9276), "1,600 from herbs \u00b7 9,276 in bank"},
       {recipeCountLabel(404.73), "\u00d7405"},
-      {bankSetupHint({57252.4, 0, 57252.4}), "57,252 potions + 0 mixology"},
+      // Herblore XP per hour from each, not potions.
+      {bankSetupHint({57252.4, 0, 57252.4}), "57,252 from potions + 0 from Mixology"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
 }

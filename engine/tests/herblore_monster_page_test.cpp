@@ -25,7 +25,7 @@ TEST(HerbloreMonsterPage, AberrantSpectreAt250KillsPrintsThePageFigures) {
   EXPECT_EQ(texts.allAsPotions, "57,252");
   EXPECT_EQ(texts.allAsMixology, "156,222");
   EXPECT_EQ(texts.bankSetup, "57,252");
-  EXPECT_EQ(texts.bankSetupHint, "57,252 potions + 0 mixology");
+  EXPECT_EQ(texts.bankSetupHint, "57,252 from potions + 0 from Mixology");
   ASSERT_EQ(texts.rows.size(), result.rows.size());
   const struct {
     const char* herb;
@@ -49,7 +49,7 @@ TEST(HerbloreMonsterPage, NoKillsGiveZeroFiguresAndNegativeOrOddRatesCountAsZero
     const MonsterXpResult result = monsterXpResult(spectre, kills, FarmingSetup{}, defaultBank());
     EXPECT_EQ(result.killsPerHour, 0);
     EXPECT_EQ(result.texts.herbsPerHour, "0");
-    EXPECT_EQ(result.texts.bankSetupHint, "0 potions + 0 mixology");
+    EXPECT_EQ(result.texts.bankSetupHint, "0 from potions + 0 from Mixology");
     EXPECT_EQ(result.texts.rows[0].seedsPerHour, "\u2014");
     EXPECT_EQ(result.configured.totalXpPerHour, 0);
   }

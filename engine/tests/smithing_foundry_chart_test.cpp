@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "quillmere/core/format.h"
 #include "quillmere/smithing/foundry_chart.h"
+#include "quillmere/smithing/foundry_page.h"
 #include "smithing_fixtures.h"
 
 namespace quillmere::smithing {
@@ -47,33 +51,96 @@ TEST(FoundryChart, RunningTotalsOverThePlannedBands) {
 
   // Band "30" with steel-pure after 101 owned steel bars: 18 swords of
   // quality 68 (4,980 XP, 9,960 gp back each) at 16 an hour; 122 steel
-  // chainbodies and 40 steel platebodies at Horvik's in 41 visits.
+  // chainbodies and 40 steel platebodies at Horvik's in 41 visits. Those
+  // visits also clear band "1"'s 4 at Horvik's: of its 41, the band adds 37.
   SmithingSettings settings = bronzeIronFrom15(50);
   settings.ownedBars.steel = 101;
   settings.selections.band30 = "steel-pure";
-  const double bandShopping = 41 * 30 / 3600.0;
   expectBands(calculateFoundryChart(settings),
               {BRONZE_IRON_BAND,
-               {"30", "30 to 50", 1.125, bandShopping, 171500, 179280, 0.2375 + 1.125 + bandShopping,
+               {"30", "30 to 50", 1.125, 37 * 30 / 3600.0, 171500, 179280, 0.1875 + 1.125 + 43 * 30 / 3600.0,
                 7618 + 171500, 24480 + 179280 - (7618 + 171500)}},
               "two bands");
-}
-
-TEST(FoundryChart, EndsOnThePlansGpAndCountsShoppingPerBand) {
-  SmithingSettings settings = bronzeIronFrom15(50);
-  settings.ownedBars.steel = 101;
-  settings.selections.band30 = "steel-pure";
-  const FoundryPlanResult plan = computeFoundryPlan(settings).result;
-  const FoundryChart chart = foundryChartOf(plan, 30);
-  EXPECT_DOUBLE_EQ(chart.bands.back().cumulativeMaterialGp, plan.totals.materialGp);
-  EXPECT_DOUBLE_EQ(chart.bands.back().cumulativeNetGp, plan.totals.netGp);
-  // Horvik's is visited in both bands: 4 + 41 visits in phases, 41 merged.
-  EXPECT_DOUBLE_EQ(plan.totals.shoppingVisits, 43);
-  EXPECT_DOUBLE_EQ(chart.bands.back().cumulativeHours, plan.totals.hours + 47 * 30 / 3600.0);
 
   // Slower visits stretch only the shopping.
   settings.secondsPerVisit = 120;
   EXPECT_DOUBLE_EQ(calculateFoundryChart(settings).bands[0].shoppingHours, 6 * 120 / 3600.0);
+}
+
+// Settings as a player might leave them: any levels and assumptions, and a
+// pick in most bands, some of which the unlocks cannot source.
+SmithingSettings randomSettings(std::mt19937_64& random) {
+  const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+  const auto integer = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  SmithingSettings settings;
+  settings.currentLevel = integer(1, 98);
+  settings.targetLevel = integer(static_cast<int>(settings.currentLevel), 99);
+  settings.mouldPreset = chance(0.5) ? "default" : chance(0.5) ? "all" : "custom";
+  settings.customMouldScore = integer(MOULD_SCORE_MIN, MOULD_SCORE_MAX);
+  settings.mistakes = integer(0, 2);
+  settings.grog = chance(0.3);
+  for (std::string_view unlock : UNLOCK_IDS) {
+    if (chance(0.5)) settings.unlocks.emplace_back(unlock);
+  }
+  settings.includeTierC = chance(0.3);
+  for (std::size_t metal = 0; metal < METALS.size(); ++metal) {
+    if (chance(0.2)) metalEntry(settings.ownedBars, metal) = integer(0, 3000);
+  }
+  for (std::size_t band = 0; band < BAND_KEYS.size(); ++band) {
+    if (chance(0.85))
+      bandEntry(settings.selections, band) = std::string(ALLOYS[integer(0, ALLOYS.size() - 1)].id);
+  }
+  settings.secondsPerVisit = integer(SECONDS_PER_VISIT_MIN, SECONDS_PER_VISIT_MAX);
+  return settings;
+}
+
+double ownVisitsOfEachBand(const FoundryPlanResult& plan) {
+  double visits = 0;
+  for (std::size_t band = 0; band < BAND_KEYS.size(); ++band) {
+    if (const auto& lines = bandEntry(plan.shoppingByBand, band)) visits += shopVisitTotal(*lines);
+  }
+  return visits;
+}
+
+TEST(FoundryChart, RunningTotalsEndAtThePlansTotalsOnRandomPlans) {
+  std::mt19937_64 random(30);
+  bool sawVisitsSharedAcrossBands = false;
+  for (int round = 0; round < 400; ++round) {
+    const SmithingSettings settings = randomSettings(random);
+    const FoundryPagePlan page = calculateFoundryPagePlan(settings);
+    const FoundryTotals& totals = page.result.totals;
+    const std::vector<FoundryChartBand>& bands = page.chart.bands;
+    SCOPED_TRACE(testing::Message() << "round " << round << ", levels " << settings.currentLevel << " to "
+                                    << settings.targetLevel);
+    if (bands.empty()) {
+      EXPECT_EQ(totals.totalHours, 0);
+      EXPECT_EQ(totals.materialGp, 0);
+      EXPECT_EQ(totals.commissionGp, 0);
+      continue;
+    }
+    double hours = 0;
+    double commissionGp = 0;
+    for (const FoundryChartBand& band : bands) {
+      EXPECT_GE(band.shoppingHours, 0) << band.key;
+      hours += band.playHours + band.shoppingHours;
+      commissionGp += band.commissionGp;
+      EXPECT_NEAR(band.cumulativeHours, hours, 1e-9) << band.key;
+    }
+    const FoundryChartBand& last = bands.back();
+    EXPECT_DOUBLE_EQ(last.cumulativeHours, totals.totalHours);
+    EXPECT_DOUBLE_EQ(last.cumulativeMaterialGp, totals.materialGp);
+    EXPECT_DOUBLE_EQ(last.cumulativeNetGp, totals.netGp);
+    EXPECT_DOUBLE_EQ(commissionGp, totals.commissionGp);
+    // The chart's last row and the summary's Hours tile print the same figure.
+    ASSERT_EQ(page.summary.tiles[1].label, "Hours");
+    EXPECT_EQ(formatNumber(last.cumulativeHours, 1), page.summary.tiles[1].value);
+    sawVisitsSharedAcrossBands =
+        sawVisitsSharedAcrossBands || ownVisitsOfEachBand(page.result) > totals.shoppingVisits;
+  }
+  // Without a plan whose bands share visits the property would hold trivially.
+  EXPECT_TRUE(sawVisitsSharedAcrossBands);
 }
 
 TEST(FoundryChart, LeavesOutBandsWithoutAUsablePick) {

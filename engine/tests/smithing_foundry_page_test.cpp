@@ -221,7 +221,7 @@ TEST(SmithingFoundryPage, DegenerateAssumptionsWarn) {
   EXPECT_FALSE(calculateFoundryPagePlan(settings).strategy->degenerateWarning);
 }
 
-TEST(SmithingFoundryPage, SortOrdersAndBestNet) {
+TEST(SmithingFoundryPage, SortOrders) {
   SmithingSettings settings;
   settings.currentLevel = 85;
   settings.targetLevel = 99;
@@ -241,18 +241,59 @@ TEST(SmithingFoundryPage, SortOrdersAndBestNet) {
               byCost[i].row.materialGp * byCost[i].row.swords);
   }
   EXPECT_EQ(byXp.front().row.alloy.id, "adamant-rune-14-14");  // 19,170 XP × 11 swords an hour
+}
 
-  // "Use best net for every band" takes the highest net among sourceable rows, first in table order on ties.
+// 85 to 99 is 13,034,431 − 3,258,594 = 9,775,837 XP. With no unlocks,
+// Bronze + Iron nets 8,160 − 1,990 = +6,170 a sword over ⌈9,775,837 / 4,080⌉
+// = 2,397 swords; Iron + Steel more a sword, 12,060 − 5,824 = +6,236, but
+// over only ⌈9,775,837 / 6,030⌉ = 1,622.
+TEST(SmithingFoundryPage, BestNetPicksTheMostOverTheBand) {
+  SmithingSettings settings;
+  settings.currentLevel = 85;
+  settings.targetLevel = 99;
   const StrategyBandView band = calculateFoundryPagePlan(settings).strategy->bands.at(0);
-  const StrategyRow* best = nullptr;
-  for (const Alloy& alloy : ALLOYS) {
+  const auto row = [&](std::string_view alloy) {
     for (const StrategyRowView& view : band.rows) {
-      if (view.row.alloy.id == alloy.id && view.row.supplyOk && (!best || view.row.netGp > best->netGp))
-        best = &view.row;
+      if (view.row.alloy.id == alloy) return view;
     }
+    ADD_FAILURE() << alloy << " not offered";
+    return StrategyRowView{};
+  };
+  EXPECT_EQ(row("bronze-iron-9-19").netGp, "+6,170");
+  EXPECT_EQ(row("bronze-iron-9-19").bandNetGp, "+14,789,490");
+  EXPECT_EQ(row("iron-steel-14-14").netGp, "+6,236");
+  EXPECT_EQ(row("iron-steel-14-14").bandNetGp, "+10,114,792");
+  EXPECT_EQ(band.bestNetAlloyId, "bronze-iron-9-19");
+}
+
+// 15 to 99, no unlocks: per band, Bronze + Iron nets +6,170 a sword over
+// ⌈band XP / 4,080⌉ swords: 3, 22, 156, 618 and 2,397 (levels 15, 30, 50, 70,
+// 85 at 2,411, 13,363, 101,333, 737,627 and 3,258,594 XP; 99 at 13,034,431).
+// Picked per sword, bands 30 on would take Iron + Steel instead.
+TEST(SmithingFoundryPage, BestNetForEveryBandOfAWholePlan) {
+  SmithingSettings settings;
+  settings.targetLevel = 99;
+  const FoundryPagePlan fresh = calculateFoundryPagePlan(settings);
+  ASSERT_EQ(fresh.strategy->bands.size(), BAND_KEYS.size());
+  const Strings bandNets = {"+18,510", "+135,740", "+962,520", "+3,813,060", "+14,789,490"};
+  SmithingSettings perSword = settings;
+  for (std::size_t i = 0; i < BAND_KEYS.size(); ++i) {
+    const StrategyBandView& band = fresh.strategy->bands[i];
+    EXPECT_EQ(band.bestNetAlloyId, "bronze-iron-9-19") << band.range;
+    for (const StrategyRowView& row : band.rows) {
+      if (row.row.alloy.id == "bronze-iron-9-19") EXPECT_EQ(row.bandNetGp, bandNets[i]) << band.range;
+    }
+    if (band.bestNetAlloyId) bandEntry(settings.selections, i) = *band.bestNetAlloyId;
+    bandEntry(perSword.selections, i) = i == 0 ? "bronze-iron-9-19" : "iron-steel-14-14";
   }
-  ASSERT_TRUE(best);
-  EXPECT_EQ(band.bestNetAlloyId, std::string(best->alloy.id));
+  // Chained from 2,411 XP: ⌈(13,034,431 − 2,411) / 4,080⌉ = 3,195 swords and
+  // 3,195 × 8,160 gp back; the items cost more than 3,195 × 1,990 where a
+  // cheap shop's stock runs short.
+  const FoundryTotals totals = calculateFoundryPagePlan(settings).result.totals;
+  EXPECT_EQ(totals.swords, 3195);
+  EXPECT_EQ(totals.commissionGp, 26071200);
+  EXPECT_GE(totals.materialGp, 3195 * 1990);
+  EXPECT_GT(totals.netGp, calculateFoundryPagePlan(perSword).result.totals.netGp + 7e6);
 }
 
 TEST(SmithingFoundryPage, LowLevelAndGrogTexts) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -136,6 +138,53 @@ TEST(SmithingSettings, SortRowsKeepsTiesInOrder) {
   EXPECT_EQ(order("xpPerHour"), (Strings{"bronze-iron-9-19", "iron-steel-14-14", "steel-mithril-14-14"}));
   EXPECT_EQ(order("totalCost"), (Strings{"steel-mithril-14-14", "bronze-iron-9-19", "iron-steel-14-14"}));
   EXPECT_EQ(order("anything"), order("totalCost"));
+}
+
+TEST(SmithingSettings, BestNetRowNetsMostOverTheBand) {
+  struct Row {
+    std::string_view alloy;
+    double netGp;
+    double swords;
+    bool supplyOk = true;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Row> rows;
+    std::optional<std::string_view> best;
+  };
+  const std::vector<Case> cases = {
+      // Per sword the second nets more, but the first's band needs more swords.
+      {"more swords of a smaller net",
+       {{"bronze-iron-9-19", 6170, 2397}, {"iron-steel-14-14", 6236, 1622}},
+       "bronze-iron-9-19"},
+      {"equal band totals: the first",
+       {{"steel-pure", 100, 30}, {"iron-steel-14-14", 300, 10}},
+       "steel-pure"},
+      {"a row without supply is passed over",
+       {{"adamant-rune-14-14", 9000, 100, false}, {"mithril-pure", -50, 100}},
+       "mithril-pure"},
+      {"every band total a loss: the smallest loss",
+       {{"steel-pure", -10, 100}, {"mithril-pure", -500, 1}},
+       "mithril-pure"},
+      {"nothing sourceable", {{"adamant-rune-14-14", 9000, 100, false}}, std::nullopt},
+      {"no rows", {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<StrategyRow> rows;
+    for (const Row& r : c.rows) {
+      StrategyRow& row = rows.emplace_back();
+      row.alloy = *findAlloy(r.alloy);
+      row.netGp = r.netGp;
+      row.swords = r.swords;
+      row.supplyOk = r.supplyOk;
+    }
+    const StrategyRow* best = bestNetRow(rows);
+    EXPECT_EQ(best ? std::optional<std::string_view>(best->alloy.id) : std::nullopt, c.best) << c.name;
+  }
+  StrategyRow row;
+  row.netGp = -6.5;
+  row.swords = 4;
+  EXPECT_DOUBLE_EQ(bandNetGp(row), -26);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(WoodcuttingGatherTime, DefaultsTable) {
   for (std::size_t i = 0; i < plan.rows.size(); ++i) {
     EXPECT_EQ(printedRow(plan.rows[i]), expected[i]) << plan.rows[i].tree.id;
   }
-  EXPECT_EQ(plan.hoursColumnLabel, "Hours for 5,000");
+  EXPECT_EQ(plan.hoursColumnLabel, "Hours for 5,000 logs");
   EXPECT_EQ(plan.rows[0].texts.metricsSubLine, "187,500 xp gained \u00b7 level 65 after");
   EXPECT_EQ(plan.rows[2].texts.metricsSubLine, "\u2014 xp gained \u00b7 level \u2014");
   EXPECT_EQ(plan.axeChipLabel, "Woodcutting 60 \u00b7 rune axe (dragon needs 61)");
@@ -58,6 +58,10 @@ TEST(WoodcuttingGatherTime, RationsKeepFourLogsInFiveChops) {
   EXPECT_DOUBLE_EQ(oak.gather.xpGained, 6250 * oak.rates.xpPerChop);
   EXPECT_EQ(plan.footnotes[4],
             "To keep 5,000 logs you chop 6,250 times, using 6,250 rations; XP counts every successful chop.");
+  // The case: one kept log.
+  settings.gatherQuantity = 1;
+  EXPECT_EQ(calculateGatherTimePlan(settings).footnotes[4],
+            "To keep 1 log you chop 2 times, using 2 rations; XP counts every successful chop.");
   EXPECT_EQ(plan.footnotes.size(), 7u);
   for (const std::string& line : plan.footnotes) EXPECT_NE(line, RATIONS_WRINKLE_LINE);
 }
@@ -68,10 +72,10 @@ TEST(WoodcuttingGatherTime, QuantityClampsAndNamesTheColumn) {
     int stored;
     const char* column;
   } cases[] = {
-      {2000000, 1000000, "Hours for 1,000,000"},
-      {0, 1, "Hours for 1"},
-      {12.9, 12, "Hours for 12"},
-      {NAN, 5000, "Hours for 5,000"},
+      {2000000, 1000000, "Hours for 1,000,000 logs"},
+      {0, 1, "Hours for 1 log"},
+      {12.9, 12, "Hours for 12 logs"},
+      {NAN, 5000, "Hours for 5,000 logs"},
   };
   for (const auto& c : cases) {
     WoodcuttingSettings settings;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "js_area.h"
+#include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
 #include "quillmere/core/xp.h"
 
@@ -12,7 +13,10 @@ EMSCRIPTEN_BINDINGS(core) {
   js::Area core("");
   core.constant("MIN_LEVEL", MIN_LEVEL);
   core.constant("MAX_LEVEL", MAX_LEVEL);
+  core.constant("XP_INPUT_MIN", XP_INPUT_MIN);
   core.constant("XP_INPUT_MAX", XP_INPUT_MAX);
+
+  core.function("clampInteger", &clampInteger);
 
   core.function("xpForLevel", [](double level) { return static_cast<double>(xpForLevel(level)); });
   core.function("levelForXp", &levelForXp);

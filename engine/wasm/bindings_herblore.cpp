@@ -117,6 +117,7 @@ EMSCRIPTEN_BINDINGS(herblore) {
   js::Area area("herblore");
   area.constant("DEFAULT_SETTINGS", HerbloreSettings{});
   area.constant("KILLS_PER_HOUR_DEFAULT", KILLS_PER_HOUR_DEFAULT);
+  area.constant("KILLS_PER_HOUR_MIN", KILLS_PER_HOUR_MIN);
   area.constant("KILLS_PER_HOUR_MAX", KILLS_PER_HOUR_MAX);
   area.function("herbloreData", [] { return js::toJs(HerbloreData{}); });
   area.function("herbloreMonsters", [] { return js::toJs(MONSTERS); });

@@ -41,9 +41,11 @@ EMSCRIPTEN_BINDINGS(smithing) {
   area.constant("SORT_OPTIONS", SORT_OPTIONS);
   area.constant("MOULD_SCORE_MIN", MOULD_SCORE_MIN);
   area.constant("MOULD_SCORE_MAX", MOULD_SCORE_MAX);
+  area.constant("MISTAKES_MIN", MISTAKES_MIN);
   area.constant("MISTAKES_MAX", MISTAKES_MAX);
   area.constant("SECONDS_PER_VISIT_MIN", SECONDS_PER_VISIT_MIN);
   area.constant("SECONDS_PER_VISIT_MAX", SECONDS_PER_VISIT_MAX);
+  area.constant("OWNED_BARS_MIN", OWNED_BARS_MIN);
   area.constant("OWNED_BARS_MAX", OWNED_BARS_MAX);
   area.constant("PENALTY_MIN", PENALTY_MIN);
   area.constant("PENALTY_MAX", PENALTY_MAX);

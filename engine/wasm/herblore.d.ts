@@ -62,6 +62,7 @@ export interface HerbloreBindings {
   readonly DEFAULT_SETTINGS: HerbloreSettingDefaults;
   /** The Monster XP page's kill rate: its default and the box's upper bound (the lower is 0). */
   readonly KILLS_PER_HOUR_DEFAULT: number;
+  readonly KILLS_PER_HOUR_MIN: number;
   readonly KILLS_PER_HOUR_MAX: number;
   herbloreData(): HerbloreData;
   /** MONSTERS, in table order. */

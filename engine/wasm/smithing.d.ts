@@ -52,9 +52,11 @@ export interface SmithingBindings {
   readonly SORT_OPTIONS: readonly IdLabelOf<StrategySortId>[];
   readonly MOULD_SCORE_MIN: number;
   readonly MOULD_SCORE_MAX: number;
+  readonly MISTAKES_MIN: number;
   readonly MISTAKES_MAX: number;
   readonly SECONDS_PER_VISIT_MIN: number;
   readonly SECONDS_PER_VISIT_MAX: number;
+  readonly OWNED_BARS_MIN: number;
   readonly OWNED_BARS_MAX: number;
   readonly PENALTY_MIN: number;
   readonly PENALTY_MAX: number;

@@ -180,6 +180,23 @@ for (const theme of ["dark", "light"] as const) {
       }
     });
 
+    test("Giants' Foundry at 360 px, its alloys as cards, has no accessibility violations", async ({
+      page,
+    }) => {
+      await page.setViewportSize({ width: 360, height: 800 });
+      // On to 99, where the rune cards are dimmed and one of them is a stale pick.
+      await page.addInitScript(() => {
+        window.localStorage.setItem("gf:v1:target", "99");
+        window.localStorage.setItem(
+          "gf:v1:selections",
+          '{"1":"bronze-iron-9-19","30":"steel-pure","85":"adamant-rune-14-14"}',
+        );
+      });
+      await open(page, "/smithing/giants-foundry");
+      await expect(page.locator('[data-alloy-card="adamant-rune-14-14"]')).toBeVisible();
+      await expectNoViolations(page, `${theme} Giants' Foundry at 360 px`);
+    });
+
     test("Blast Furnace has no accessibility violations", async ({ page }) => {
       await open(page, "/smithing/blast-furnace");
       await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));

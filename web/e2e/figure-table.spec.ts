@@ -123,20 +123,10 @@ async function expectEveryFigureReachable(
 
 const LOGS_TO_LEVEL_FOLDS = { "XP/log": "37.5 xp/log", "Logs/h": "1,500 logs/h" };
 const GATHER_TIME_FOLDS = { "XP gained": "187,500 xp gained", "Level after": "level 65 after" };
-const STRATEGY_FOLDS = { "XP/sword": "4,080 xp/sword", Hours: "0.2h play + 0.1h shop" };
-
-/** Both Smithing tables: the Blast Furnace rates and the first strategy band of Giants' Foundry. */
+/** The Blast Furnace rates; at these widths Giants' Foundry shows its alloys as cards, not a table. */
 async function expectSmithingTablesReachable(page: Page) {
   await open(page, "/smithing/blast-furnace");
   await expectEveryFigureReachable(page, "Rate table", "Total gp", {}, "data-bar");
-  await open(page, "/smithing/giants-foundry");
-  await expectEveryFigureReachable(
-    page,
-    "Strategy by level band: 15 to 30",
-    null,
-    STRATEGY_FOLDS,
-    "data-alloy",
-  );
 }
 
 // Chopping during the activity adds two columns, so both supply modes are checked.
@@ -179,7 +169,12 @@ test.describe("the figure tables", () => {
     await expect(page.locator("aside")).toBeVisible();
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
-    await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    await expectEveryFigureReachable(
+      page,
+      "Gather table",
+      "Hours for 5,000 logs",
+      GATHER_TIME_FOLDS,
+    );
     expect(pageErrors).toEqual([]);
   });
 
@@ -190,14 +185,19 @@ test.describe("the figure tables", () => {
     await open(page, "/woodcutting/logs-to-level");
     await expectEveryFigureReachable(page, "Rate table", "Hours", LOGS_TO_LEVEL_FOLDS);
     await open(page, "/woodcutting/gather-time");
-    await expectEveryFigureReachable(page, "Gather table", "Hours for 5,000", GATHER_TIME_FOLDS);
+    await expectEveryFigureReachable(
+      page,
+      "Gather table",
+      "Hours for 5,000 logs",
+      GATHER_TIME_FOLDS,
+    );
   });
 
   for (const [width, height] of [
     [768, 900],
     [360, 600],
   ]) {
-    test(`at ${width} px every figure of the Smithing tables is reachable`, async ({
+    test(`at ${width} px every figure of the Blast Furnace table is reachable`, async ({
       page,
       pageErrors,
     }) => {

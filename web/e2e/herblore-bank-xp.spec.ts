@@ -79,7 +79,7 @@ test("first start shows the empty page and stores nothing", async ({ page, pageE
   ).toBeVisible();
   await expect(page.getByText(/^No leftover herbs or bank paste yet\./)).toBeVisible();
   for (const colour of ["mox", "aga", "lye"]) {
-    await expect(page.getByTestId(`paste-${colour}`)).toContainText("0 herbs · 0 bank");
+    await expect(page.getByTestId(`paste-${colour}`)).toContainText("0 from herbs · 0 in bank");
   }
   const dialog = await openSettings(page);
   await expect(dialog.getByRole("tab", { name: "Bank export" })).toHaveAttribute(
@@ -115,7 +115,7 @@ test("the example bank gives the example figures; Clear and Undo bring the exact
   ]);
   await expect(breakdown).not.toContainText("→ Mixology");
   await expect(page.getByTestId("paste-aga")).toContainText("9,276");
-  await expect(page.getByTestId("paste-lye")).toContainText("0 herbs · 6,410 bank");
+  await expect(page.getByTestId("paste-lye")).toContainText("0 from herbs · 6,410 in bank");
   const mixology = card(page, "Mastering Mixology");
   await expect(mixology).toContainText("Refining · 0 leftover herbs");
   await expect(mixology.getByRole("listitem")).toHaveText([

@@ -91,7 +91,9 @@ test("Aberrant spectre at 250 kills an hour, found through the searchable select
   await expect(tile(page, "All as potions")).toContainText("57,252");
   await expect(tile(page, "All as Mixology")).toContainText("156,222");
   await expect(tile(page, "Your Bank setup")).toContainText("57,252");
-  await expect(tile(page, "Your Bank setup")).toContainText("57,252 potions + 0 mixology");
+  await expect(tile(page, "Your Bank setup")).toContainText(
+    "57,252 from potions + 0 from Mixology",
+  );
 
   const table = page.getByRole("table", { name: "Per-herb breakdown" });
   const herbs = await table.locator("tbody th").allInnerTexts();
@@ -114,7 +116,7 @@ test("the kill rate is clamped to 0..10000 and an emptied box counts as 0", asyn
   await box.fill("");
   await expect.poll(() => storedValue(page, "hc:kph")).toBe("0");
   await expect(tile(page, "Herbs / hr")).toContainText("0");
-  await expect(tile(page, "Your Bank setup")).toContainText("0 potions + 0 mixology");
+  await expect(tile(page, "Your Bank setup")).toContainText("0 from potions + 0 from Mixology");
   await expect(page.getByRole("heading", { name: "Aberrant spectre" })).toBeVisible();
 });
 
@@ -146,7 +148,9 @@ test("the monster, the kill rate and the shared Herblore settings survive a relo
   await page.getByRole("spinbutton", { name: "Kills per hour" }).fill("100");
   const mixology = await tileFigure(page, "All as Mixology").innerText();
   await expect(tileFigure(page, "Your Bank setup")).toHaveText(mixology);
-  await expect(tile(page, "Your Bank setup")).toContainText(`0 potions + ${mixology} mixology`);
+  await expect(tile(page, "Your Bank setup")).toContainText(
+    `0 from potions + ${mixology} from Mixology`,
+  );
 
   await page.reload();
   await expect(page.getByRole("combobox", { name: "Monster" })).toHaveText("Aberrant spectre");

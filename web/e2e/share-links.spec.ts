@@ -1,5 +1,6 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Browser, Page } from "@playwright/test";
+import { engineInNode } from "./engine-in-node";
 import { animationsSettled, expect, open, test } from "./fixtures";
 
 const TOOL = "/woodcutting/logs-to-level";
@@ -191,4 +192,51 @@ test("on Monster XP the link carries the Herblore settings and the page's own, n
     "hc:kph": "400",
   });
   await context.close();
+});
+
+test("a link of which nothing can be applied asks nothing and leaves the player's settings", async ({
+  browser,
+  baseURL,
+}) => {
+  const { context, page } = await freshPlayer(
+    browser,
+    baseURL!,
+    `${TOOL}?axe=infernal&level=abc&inGuild=maybe`,
+  );
+  await expect(chip(page, "50 · rune axe")).toBeVisible();
+  await expect.poll(() => new URL(page.url()).search).toBe("");
+  await expect(page.getByText(QUESTION)).toBeHidden();
+  expect(await storage(page)).toEqual(MINE);
+  await context.close();
+});
+
+test("a link that holds the stored settings, a set's members in another order, asks nothing", async ({
+  browser,
+  baseURL,
+}) => {
+  const BANK_XP = "/herblore/bank-xp";
+  const { herblore } = await engineInNode();
+  const enabled = [...herblore.DEFAULT_SETTINGS.enabledPotionIds].reverse().join(",");
+  const mine = { "hc:paste": JSON.stringify("Ranarr weed\t120") };
+  const { context, page } = await freshPlayer(
+    browser,
+    baseURL!,
+    `${BANK_XP}?enabled=${enabled}`,
+    mine,
+  );
+  await expect.poll(() => new URL(page.url()).search).toBe("");
+  await expect(page.getByText(QUESTION)).toBeHidden();
+  expect(await storage(page)).toEqual(mine);
+  await context.close();
+});
+
+test("Bank XP's Copy link says, where it confirms the copy, that the bank is not in the link", async ({
+  page,
+}) => {
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+  await open(page, "/herblore/bank-xp");
+  await page.getByRole("button", { name: "Copy link" }).click();
+  const confirmation = page.getByRole("region", { name: "Notifications" }).getByRole("listitem");
+  await expect(confirmation).toContainText("Link copied");
+  await expect(confirmation).toContainText("Your bank export is not in the link");
 });

@@ -1,5 +1,6 @@
 import type { Page } from "@playwright/test";
 import { expect, open, test } from "./fixtures";
+import { foundryLayoutProblems } from "./foundry-layout-probe";
 
 const DASH = "—";
 const BLAST_FURNACE = "/smithing/blast-furnace";
@@ -264,13 +265,14 @@ test("sorting, the best-net button and the aggregate of two picked bands", async
   await page.getByRole("button", { name: "XP/hour" }).click();
   await expect(firstRow("50")).toHaveAttribute("data-alloy", "steel-mithril-14-14");
 
+  // Per sword Iron + Steel nets more from level 30, but over a band's XP
+  // Bronze + Iron does: 22 swords × 6,170 against 15 × 6,236 for 30 to 50.
+  const bandNet = (id: string) => alloy(page, "30", id).locator("td").last();
+  await expect(bandNet("bronze-iron-9-19")).toHaveText("+135,740");
+  await expect(bandNet("iron-steel-14-14")).toHaveText("+93,540");
   await page.getByRole("button", { name: "Use best net for every band" }).click();
-  for (const [key, id] of [
-    ["1", "bronze-iron-9-19"],
-    ["30", "iron-steel-14-14"],
-    ["50", "iron-steel-14-14"],
-  ]) {
-    await expect(alloy(page, key, id).getByRole("radio")).toBeChecked();
+  for (const key of ["1", "30", "50"]) {
+    await expect(alloy(page, key, "bronze-iron-9-19").getByRole("radio")).toBeChecked();
   }
   await expect(page.locator("[data-shopping-aggregate]")).toContainText("All bands, aggregate");
   await expect(page.locator("[data-shopping-band]")).toHaveCount(3);
@@ -279,6 +281,36 @@ test("sorting, the best-net button and the aggregate of two picked bands", async
   await alloy(page, "50", "mithril-pure").locator("td").last().click();
   await expect(alloy(page, "50", "mithril-pure").getByRole("radio")).toBeChecked();
 });
+
+// Five bands with picks, one of them stale, and rune rows that cannot be sourced.
+const WHOLE_JOURNEY = {
+  "gf:v1:target": 99,
+  "gf:v1:selections": { 1: "bronze-iron-9-19", 30: "iron-steel-14-14", 85: "adamant-rune-14-14" },
+};
+
+for (const theme of ["dark", "light"]) {
+  // 1200 px is the desktop app's window as it first opens.
+  for (const width of [360, 390, 768, 1200, 1280]) {
+    test(`Giants' Foundry at ${width} px in the ${theme} theme: every strategy and shopping figure reads whole`, async ({
+      page,
+      pageErrors,
+    }) => {
+      await page.setViewportSize({ width, height: 900 });
+      await page.addInitScript((chosen) => localStorage.setItem("theme", chosen), theme);
+      await withStored(page, WHOLE_JOURNEY);
+      await open(page, GIANTS_FOUNDRY);
+      await expect(page.locator("html")).toHaveClass(new RegExp(`\\b${theme}\\b`));
+      await expect(page.locator("[data-shopping-aggregate]")).toBeVisible();
+      expect(await page.evaluate(foundryLayoutProblems)).toEqual([]);
+      // The cards stand in for the table, picks and all.
+      const pick = page.getByRole("radio", { name: "Use Bronze + Iron 9:19 for levels 30 to 50" });
+      await pick.check();
+      await expect(pick).toBeChecked();
+      await expect(band(page, "30").locator("summary")).toContainText("· Bronze + Iron 9:19");
+      expect(pageErrors).toEqual([]);
+    });
+  }
+}
 
 test("a stored rune pick without its unlocks needs re-selection and leaves its band out", async ({
   page,
@@ -394,11 +426,39 @@ test("settings survive a reload and are shared by both Smithing pages", async ({
   expect(pageErrors).toEqual([]);
 });
 
-test("narrow screens fold XP/sword and hours into the alloy's sub-line", async ({ page }) => {
+test("narrow screens show each alloy as a card, middling ones fold two columns into the sub-line", async ({
+  page,
+}) => {
   await page.setViewportSize({ width: 390, height: 844 });
   await withStored(page, { "gf:v1:target": 30 });
   await open(page, GIANTS_FOUNDRY);
-  const table = band(page, "1");
+  await expect(band(page, "1").getByRole("table")).toBeHidden();
+  const card = band(page, "1").locator('[data-alloy-card="bronze-iron-9-19"]');
+  await expect(card).toContainText("score 21 · 0.2h play + 0.1h shop");
+  const figures = await card
+    .locator("dl > div")
+    .evaluateAll((pairs) =>
+      pairs.map((pair) => [...pair.children].map((part) => part.textContent)),
+    );
+  expect(figures).toEqual([
+    ["Quality", "59"],
+    ["XP/sword", "4,080"],
+    ["Swords", "3"],
+    ["Hours", "0.2"],
+    ["Mat gp", "1,990"],
+    ["Gp back", "8,160"],
+    ["Net gp", "+6,170"],
+    ["gp/XP", "+1.51"],
+    ["Band net", "+18,510"],
+  ]);
+  // A click anywhere on a card picks its alloy.
+  await card.getByText("Gp back").click();
+  await expect(card.getByRole("radio")).toBeChecked();
+
+  // In the desktop app's first window the table shows, XP/sword and hours in the sub-line.
+  await page.setViewportSize({ width: 1200, height: 844 });
+  const table = band(page, "1").getByRole("table");
+  await expect(table).toBeVisible();
   await expect(table.getByRole("columnheader", { name: "XP/sword" })).toBeHidden();
   await expect(table.getByRole("columnheader", { name: "Hours" })).toBeHidden();
   await expect(alloy(page, "1", "bronze-iron-9-19")).toContainText(

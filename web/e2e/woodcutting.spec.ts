@@ -148,11 +148,11 @@ test("settings survive a reload and carry over to Gather Time", async ({ page, p
   await quantity.fill("2000000");
   await quantity.press("Enter");
   await expect(quantity).toHaveValue("1000000");
-  await expect(page.getByRole("columnheader", { name: "Hours for 1,000,000" })).toBeVisible();
+  await expect(page.getByRole("columnheader", { name: "Hours for 1,000,000 logs" })).toBeVisible();
   await page.getByRole("button", { name: "Outside the guild" }).click();
 
   await page.reload();
-  await expect(page.getByRole("columnheader", { name: "Hours for 1,000,000" })).toBeVisible();
+  await expect(page.getByRole("columnheader", { name: "Hours for 1,000,000 logs" })).toBeVisible();
   await expect(page.getByRole("button", { name: "Outside the guild" })).toHaveAttribute(
     "aria-pressed",
     "true",

@@ -173,8 +173,11 @@ void printValeTotemsChart(std::ostream& out, const ValeTotemsChart& chart) {
 Run defineValeTotems(CLI::App& command) {
   auto options = addValeTotemsOptions(command);
   addChartFlag(command, options->chart, "each log's Fletching XP per hour in both supply modes");
-  return [options](std::ostream& out) {
+  return [options, &command](std::ostream& out) {
     if (options->chart) {
+      refuseGiven(command, {"--level", "--xp", "--xp-mode", "--target"},
+                  "with --chart: each log's rate does not depend on your Fletching level");
+      refuseGiven(command, {"--supply-mode"}, "with --chart, which shows both supply modes");
       return writeRecord(out, options->json, calculateValeTotemsChart(options->settings()),
                          printValeTotemsChart);
     }

@@ -71,7 +71,12 @@ struct HerbloreOptions {
   }
 };
 
-std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std::string& what) {
+// Only the bank export's figures are limited by the secondaries in the bank:
+// a monster's drops are valued without one.
+enum class Secondaries { Limit, NotRead };
+
+std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std::string& what,
+                                                    Secondaries secondaries) {
   auto options = std::make_shared<HerbloreOptions>();
   const FarmingSetup farming;
   const AllocationOptions allocation;
@@ -85,8 +90,14 @@ std::shared_ptr<HerbloreOptions> addHerbloreOptions(CLI::App& command, const std
   addChoice(command, "--compost", options->compost, {COMPOST_TIERS.begin(), COMPOST_TIERS.end()},
             "compost tier (default " + std::string(compostTierKey(farming.compost)) + ")");
   addBoolean(command, "--secateurs", options->secateurs, "magic secateurs (default true)");
-  addBoolean(command, "--limit-by-secondaries", options->limitBySecondaries,
-             "make potions only as far as the secondaries in the bank go (default false)");
+  if (secondaries == Secondaries::Limit) {
+    addBoolean(command, "--limit-by-secondaries", options->limitBySecondaries,
+               "make potions only as far as the secondaries in the bank go (default false)");
+  } else {
+    addRefused(command, "--limit-by-secondaries",
+               "has no effect here: a monster's drops are valued without your bank, so no secondaries "
+               "limit them");
+  }
   addRepeated(command, "--disable", "POTION_ID", options->disabled, "do not make this potion; repeatable");
   addRepeated(command, "--pin", "HERB_ID=POTION_ID", options->pins,
               "make this potion of the herb; repeatable");
@@ -113,7 +124,7 @@ Run defineHerbloreBankXp(CLI::App& command) {
                       "the bank export: rows of id, name and quantity; - reads standard input, and so does "
                       "none, unless --settings holds a bank export")
           ->type_name("FILE");
-  auto options = addHerbloreOptions(command, "the whole result");
+  auto options = addHerbloreOptions(command, "the whole result", Secondaries::Limit);
   return [path, file, options](std::ostream& out) {
     const StoredEntries stored = options->entries();
     const BankSettings settings = options->settings(stored);
@@ -141,7 +152,7 @@ Run defineHerbloreMonster(CLI::App& command) {
   addNumber(command, "--kills-per-hour", *killsPerHour,
             "kills per hour, 0 to " + std::to_string(KILLS_PER_HOUR_MAX) + " (default " +
                 std::to_string(KILLS_PER_HOUR_DEFAULT) + ")");
-  auto options = addHerbloreOptions(command, "the monster's figures");
+  auto options = addHerbloreOptions(command, "the monster's figures", Secondaries::NotRead);
   return [nameOrId, killsPerHour, options](std::ostream& out) {
     const StoredEntries stored = options->entries();
     const BankSettings settings = options->settings(stored);
@@ -152,8 +163,9 @@ Run defineHerbloreMonster(CLI::App& command) {
       throw UsageError(options->settingsFile ? "needs a monster: no monster is picked in --settings"
                                              : "needs a monster, by name or id");
     }
-    const double kills = *killsPerHour ? std::clamp<double>(**killsPerHour, 0, KILLS_PER_HOUR_MAX)
-                                       : storedMonster.killsPerHour;
+    const double kills = *killsPerHour
+                             ? std::clamp<double>(**killsPerHour, KILLS_PER_HOUR_MIN, KILLS_PER_HOUR_MAX)
+                             : storedMonster.killsPerHour;
     report.result = monsterXpResult(*report.monster, kills, settings.farming, settings.allocation);
     if (options->json) {
       writeJsonLine(out, toJson(report));
@@ -167,7 +179,7 @@ Run defineHerbloreMonster(CLI::App& command) {
 Run defineHerbloreRank(CLI::App& command) {
   auto limit = std::make_shared<std::optional<double>>();
   addNumber(command, "--limit", *limit, "show only the best N monsters (at least 1)");
-  auto options = addHerbloreOptions(command, "the ranking");
+  auto options = addHerbloreOptions(command, "the ranking", Secondaries::NotRead);
   return [limit, options](std::ostream& out) {
     if (*limit && !(**limit >= 1)) throw UsageError("--limit: takes a number of at least 1");
     const BankSettings settings = options->settings(options->entries());

@@ -174,7 +174,9 @@ Run defineGiantsFoundry(CLI::App& command) {
                 std::to_string(SECONDS_PER_VISIT) + ")");
   addJsonFlag(command, options->json, "the page's plan");
   addChartFlag(command, options->chart, "the running hours and gp over the bands you picked");
-  return [options](std::ostream& out) {
+  return [options, &command](std::ostream& out) {
+    if (options->chart)
+      refuseGiven(command, {"--sort"}, "with --chart, which follows the bands, not the order of their rows");
     const FoundryPagePlan plan = calculateFoundryPagePlan(options->settings());
     if (options->chart) return writeRecord(out, options->json, plan.chart, printFoundryChart);
     return writeRecord(out, options->json, plan, printFoundryPlan);

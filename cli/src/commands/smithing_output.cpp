@@ -111,7 +111,7 @@ void printStrategyBand(const StrategyBandView& band, std::ostream& out) {
   TextTable table(std::move(columns));
   for (const StrategyRowView& row : band.rows) {
     table.addRow({row.picked ? "*" : "", row.label, row.quality, row.xpPerSword, row.swords, row.hours,
-                  row.materialGp, row.commissionGp, row.netGp, row.netGpPerXp,
+                  row.materialGp, row.commissionGp, row.netGp, row.netGpPerXp, row.bandNetGp,
                   joined({row.scoreLine, orEmpty(row.hintBadge)}, DOT)});
   }
   table.print(out);

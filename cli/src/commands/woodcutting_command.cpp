@@ -159,8 +159,9 @@ Run defineLogsToLevel(CLI::App& command) {
   auto options = addWoodcuttingOptions(command, true);
   addJsonFlag(command, options->json, "the plan");
   addChartFlag(command, options->chart, "each tree's XP per hour at every level");
-  return [options](std::ostream& out) {
+  return [options, &command](std::ostream& out) {
     if (options->chart) {
+      refuseGiven(command, {"--target"}, "with --chart, which charts every level up to 99");
       return writeRecord(out, options->json, calculateLogsToLevelChart(options->settings()),
                          printLogsToLevelChart);
     }

@@ -157,6 +157,22 @@ std::string formatNumber(double value, int digits) {
   return text;
 }
 
+namespace {
+
+std::string counted(const std::string& figure, std::string_view singular, std::string_view plural) {
+  return figure + " " + std::string(figure == "1" ? singular : plural);
+}
+
+}  // namespace
+
+std::string countLabel(double count, std::string_view singular, std::string_view plural) {
+  return counted(formatInteger(count), singular, plural);
+}
+
+std::string countLabel(double count, int digits, std::string_view singular, std::string_view plural) {
+  return counted(formatNumber(count, digits), singular, plural);
+}
+
 std::string formatSignedGp(double value) { return signedPrefix(value) + formatInteger(std::fabs(value)); }
 
 std::string formatSignedNumber(double value, int digits) {

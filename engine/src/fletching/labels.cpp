@@ -32,8 +32,8 @@ std::string formatSeconds(double value) { return formatNumber(value, 0) + " s"; 
 
 std::string runShapeChipLabel(bool logBasket) {
   const int totems = logBasket ? TOTEMS_PER_RUN_FULL : TOTEMS_PER_RUN_PARTIAL;
-  return std::string(logBasket ? "full run: " : "partial run: ") + std::to_string(totems) +
-         " totems \u00b7 " + std::to_string(totems * LOGS_PER_TOTEM) + " logs";
+  return std::string(logBasket ? "full run: " : "partial run: ") + countLabel(totems, "totem", "totems") +
+         " \u00b7 " + countLabel(totems * LOGS_PER_TOTEM, "log", "logs");
 }
 
 std::string knifeRunSecondsLabel(bool logBasket) {

@@ -9,10 +9,6 @@
 namespace quillmere::herblore {
 namespace {
 
-std::string counted(double count, std::string_view one, std::string_view many) {
-  return formatInteger(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string herbName(std::string_view herbId) {
   const Herb* herb = findHerb(herbId);
   return std::string(herb == nullptr ? herbId : herb->name);
@@ -41,21 +37,21 @@ std::string itemIdText(double id) {
 
 }  // namespace
 
-std::string herbItemsBadge(double count) { return counted(count, "herb item", "herb items"); }
+std::string herbItemsBadge(double count) { return countLabel(count, "herb item", "herb items"); }
 
-std::string pasteStacksBadge(double count) { return counted(count, "paste stack", "paste stacks"); }
+std::string pasteStacksBadge(double count) { return countLabel(count, "paste stack", "paste stacks"); }
 
 std::string ignoredItemsLabel(double count) {
-  return counted(count, "non-herb item ignored", "non-herb items ignored");
+  return countLabel(count, "non-herb item ignored", "non-herb items ignored");
 }
 
 std::string cappedQuantitiesLabel(double count) {
-  return counted(count, "quantity", "quantities") + " above the largest stack counted as " +
+  return countLabel(count, "quantity", "quantities") + " above the largest stack counted as " +
          formatInteger(BANK_STACK_MAX);
 }
 
 std::string unrecognizedHerbishLine(double count) {
-  return counted(count, "herb-like item not recognized:", "herb-like items not recognized:");
+  return countLabel(count, "herb-like item not recognized:", "herb-like items not recognized:");
 }
 
 std::string unrecognizedHerbishNames(const std::vector<HerbishItem>& items) {
@@ -65,15 +61,16 @@ std::string unrecognizedHerbishNames(const std::vector<HerbishItem>& items) {
 
 std::string leftoverHerbsLine(const HerbUnits& leftover) {
   const std::string names = firstOf(leftover, 4, [](const HerbUnit& unit) { return herbName(unit.herbId); });
-  return counted(static_cast<double>(leftover.size()), "herb", "herbs") + " \u2192 Mixology (" + names + ")";
+  return countLabel(static_cast<double>(leftover.size()), "herb", "herbs") + " \u2192 Mixology (" + names +
+         ")";
 }
 
 std::string refiningLabel(double leftoverHerbUnits) {
-  return "Refining \u00b7 " + formatNumber(leftoverHerbUnits) + " leftover herbs";
+  return "Refining \u00b7 " + countLabel(leftoverHerbUnits, 1, "leftover herb", "leftover herbs");
 }
 
 std::string pasteSourcesLine(double fromHerbs, double onHand) {
-  return formatInteger(fromHerbs) + " herbs \u00b7 " + formatInteger(onHand) + " bank";
+  return formatInteger(fromHerbs) + " from herbs \u00b7 " + formatInteger(onHand) + " in bank";
 }
 
 std::string recipeCountLabel(double count) { return "\u00d7" + formatInteger(count); }
@@ -81,14 +78,14 @@ std::string recipeCountLabel(double count) { return "\u00d7" + formatInteger(cou
 std::string secondaryOwnedLabel(double count) { return formatInteger(count) + " in bank"; }
 
 std::string bankSetupHint(const BankSetupXp& configured) {
-  return formatInteger(configured.potionXpPerHour) + " potions + " +
-         formatInteger(configured.mixologyXpPerHour) + " mixology";
+  return formatInteger(configured.potionXpPerHour) + " from potions + " +
+         formatInteger(configured.mixologyXpPerHour) + " from Mixology";
 }
 
 std::string xpPerKillBadge(double xpPerKill) { return formatInteger(xpPerKill) + " xp/kill"; }
 
 std::string farmableMonstersLine(double count) {
-  return counted(count, "farmable monster", "farmable monsters");
+  return countLabel(count, "farmable monster", "farmable monsters");
 }
 
 std::string monsterResultDescription(double killsPerHour) {

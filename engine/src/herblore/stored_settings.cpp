@@ -69,7 +69,7 @@ StoredMonsterSettings storedMonsterSettings(const StoredEntries& entries) {
   if (number && *number >= 0 && *number <= 1e9 && *number == std::floor(*number))
     settings.monster = findMonsterById(static_cast<int>(*number));
   settings.killsPerHour =
-      reviveInteger(entries.find("hc:kph"), 0, KILLS_PER_HOUR_MAX, KILLS_PER_HOUR_DEFAULT);
+      reviveInteger(entries.find("hc:kph"), KILLS_PER_HOUR_MIN, KILLS_PER_HOUR_MAX, KILLS_PER_HOUR_DEFAULT);
   return settings;
 }
 

@@ -24,9 +24,4 @@ std::string alloyLabel(const Alloy& alloy) {
          std::to_string(alloy.barsB);
 }
 
-std::string countLabel(double count, std::string_view singular, std::string_view plural) {
-  const std::string figure = formatInteger(count);
-  return figure + " " + std::string(figure == "1" ? singular : plural);
-}
-
 }  // namespace quillmere::smithing

@@ -1,5 +1,6 @@
 #include "quillmere/smithing/foundry_chart.h"
 
+#include "allocation.h"
 #include "foundry_page_parts.h"
 #include "quillmere/core/numbers.h"
 
@@ -7,7 +8,11 @@ namespace quillmere::smithing {
 
 FoundryChart foundryChartOf(const FoundryPlanResult& result, double secondsPerVisit) {
   FoundryChart chart;
-  double hours = 0;
+  // The bands' lines merged so far, as the plan merges them all: a visit
+  // clears a shop's lines of every band at once.
+  detail::ItemCounts merged{};
+  double playHours = 0;
+  double shoppingHours = 0;
   double materialGp = 0;
   double commissionGp = 0;
   for (const FoundryBand& band : result.bands) {
@@ -20,13 +25,21 @@ FoundryChart foundryChartOf(const FoundryPlanResult& result, double secondsPerVi
     entry.commissionGp = pick.swords * pick.commissionGp;
     const auto index = bandIndex(band.key);
     if (const auto& lines = index ? bandEntry(result.shoppingByBand, *index) : std::nullopt) {
-      entry.shoppingHours = shopVisitTotal(*lines) * secondsPerVisit / 3600;
-      for (const ShoppingLine& line : *lines) entry.materialGp += line.gp;
+      for (const ShoppingLine& line : *lines) {
+        entry.materialGp += line.gp;
+        materialGp += line.gp;
+        if (const FoundryItem* item = findFoundryItem(line.itemId)) {
+          merged[static_cast<std::size_t>(item - FOUNDRY_ITEMS.data())] += line.count;
+        }
+      }
     }
-    hours += entry.playHours + entry.shoppingHours;
-    materialGp += entry.materialGp;
+    // Summed in the plan's order, so that the last band lands exactly on its totals.
+    playHours += entry.playHours;
     commissionGp += entry.commissionGp;
-    entry.cumulativeHours = finiteOrZero(hours);
+    const double mergedShoppingHours = detail::visitTotal(merged) * secondsPerVisit / 3600;
+    entry.shoppingHours = finiteOrZero(mergedShoppingHours - shoppingHours);
+    shoppingHours = mergedShoppingHours;
+    entry.cumulativeHours = finiteOrZero(playHours + shoppingHours);
     entry.cumulativeMaterialGp = finiteOrZero(materialGp);
     entry.cumulativeNetGp = finiteOrZero(commissionGp - materialGp);
   }

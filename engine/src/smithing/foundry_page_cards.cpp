@@ -27,19 +27,11 @@ StrategyRowView rowView(const StrategyRow& row, const FoundryBand& band,
   view.commissionGp = formatInteger(row.commissionGp);
   view.netGp = formatSignedGp(row.netGp);
   view.netGpPerXp = formatSignedNumber(row.netGp / row.xpPerSword, 2);
+  view.bandNetGp = formatSignedGp(bandNetGp(row));
   view.degenerate = row.quality <= 0;
   view.negative = row.netGp < 0;
   view.picked = pick == row.alloy.id;
   return view;
-}
-
-std::optional<std::string> bestNetAlloyId(const std::vector<StrategyRow>& rows) {
-  const StrategyRow* best = nullptr;
-  for (const StrategyRow& row : rows) {
-    if (row.supplyOk && (best == nullptr || row.netGp > best->netGp)) best = &row;
-  }
-  if (best == nullptr) return std::nullopt;
-  return std::string(best->alloy.id);
 }
 
 StrategyBandView bandView(const FoundryBand& band, const std::vector<StrategyRow>& rows,
@@ -69,7 +61,7 @@ StrategyBandView bandView(const FoundryBand& band, const std::vector<StrategyRow
     view.rows.push_back(rowView(row, band, picked != rows.end() ? pick : std::nullopt));
   }
   if (!usablePick) view.pickPrompt = "Pick a strategy for " + view.range + " to build your shopping list.";
-  view.bestNetAlloyId = bestNetAlloyId(rows);
+  if (const StrategyRow* best = bestNetRow(rows)) view.bestNetAlloyId = std::string(best->alloy.id);
   return view;
 }
 

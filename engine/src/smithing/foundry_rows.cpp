@@ -29,6 +29,16 @@ double strategyXpPerHour(const StrategyRow& row) {
   return row.xpPerSword * swordsPerHourForScore(row.alloy.score);
 }
 
+double bandNetGp(const StrategyRow& row) { return row.netGp * row.swords; }
+
+const StrategyRow* bestNetRow(const std::vector<StrategyRow>& rows) {
+  const StrategyRow* best = nullptr;
+  for (const StrategyRow& row : rows) {
+    if (row.supplyOk && (best == nullptr || bandNetGp(row) > bandNetGp(*best))) best = &row;
+  }
+  return best;
+}
+
 std::vector<StrategyRow> sortRows(const std::vector<StrategyRow>& rows, std::string_view sortId) {
   std::vector<StrategyRow> sorted = rows;
   if (sortId == "netGp") {

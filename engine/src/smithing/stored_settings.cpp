@@ -38,7 +38,8 @@ ByMetal<double> storedOwnedBars(const JsonValue* stored) {
   for (std::size_t i = 0; i < METALS.size(); ++i) {
     const JsonValue* entry = stored->member(METALS[i]);
     const double* count = entry ? entry->number() : nullptr;
-    if (count && std::isfinite(*count)) metalEntry(owned, i) = clampInteger(*count, 0, OWNED_BARS_MAX, 0);
+    if (count && std::isfinite(*count))
+      metalEntry(owned, i) = clampInteger(*count, OWNED_BARS_MIN, OWNED_BARS_MAX, OWNED_BARS_MIN);
   }
   return owned;
 }
@@ -75,7 +76,7 @@ SmithingSettings storedSmithingSettings(const StoredEntries& entries) {
       reviveChoice(entries.find("gf:v1:mouldPreset"), MOULD_PRESET_IDS, defaults.mouldPreset);
   settings.customMouldScore =
       integer("gf:v1:mouldCustom", MOULD_SCORE_MIN, MOULD_SCORE_MAX, defaults.customMouldScore);
-  settings.mistakes = integer("gf:v1:mistakes", 0, MISTAKES_MAX, defaults.mistakes);
+  settings.mistakes = integer("gf:v1:mistakes", MISTAKES_MIN, MISTAKES_MAX, defaults.mistakes);
   settings.grog = flag("gf:v1:grog", defaults.grog);
   settings.unlocks = storedUnlocks(entries.find("gf:v1:unlocks"));
   settings.includeTierC = flag("gf:v1:tierC", defaults.includeTierC);

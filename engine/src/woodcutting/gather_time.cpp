@@ -62,9 +62,10 @@ std::string gatherRowMetricsSubLineLabel(const GatherTimeRowCells& cells) {
 
 std::string rationsGatherLine(double quantity) {
   const int kept = clampInteger(quantity, GATHER_QUANTITY_MIN, GATHER_QUANTITY_MAX, GATHER_QUANTITY_DEFAULT);
-  const std::string chops = formatNumber(std::ceil(kept / FORESTERS_RATIONS_YIELD_FACTOR), 0);
-  return "To keep " + formatNumber(kept, 0) + " logs you chop " + chops + " times, using " + chops +
-         " rations; XP counts every successful chop.";
+  const double chops = std::ceil(kept / FORESTERS_RATIONS_YIELD_FACTOR);
+  return "To keep " + countLabel(kept, 0, "log", "logs") + " you chop " +
+         countLabel(chops, 0, "time", "times") + ", using " + countLabel(chops, 0, "ration", "rations") +
+         "; XP counts every successful chop.";
 }
 
 GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings) {
@@ -74,7 +75,7 @@ GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings) {
   GatherTimePlan plan;
   plan.currentLevel = currentWoodcuttingLevel(settings);
   plan.gatherQuantity = woodcuttingGatherQuantity(settings);
-  plan.hoursColumnLabel = "Hours for " + formatNumber(plan.gatherQuantity, 0);
+  plan.hoursColumnLabel = "Hours for " + countLabel(plan.gatherQuantity, 0, "log", "logs");
   plan.rows.reserve(WOODCUTTING_TREES.size());
   for (const WoodcuttingTree& tree : WOODCUTTING_TREES) {
     GatherTimeRow& row = plan.rows.emplace_back();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmere/core/clamp.h"
 #include "quillmere/core/format.h"
 #include "quillmere/core/xp.h"
 
@@ -76,6 +77,19 @@ int main() {
            jsonString(formatSignedNumber(value, digits)));
     }
     emit("formatDuration", {std::fabs(value) * 7}, jsonString(formatDuration(std::fabs(value) * 7)));
+  }
+
+  // The bounds of a level, a kill rate and a seconds-per-visit box.
+  const int bounds[][3] = {{MIN_LEVEL, MAX_LEVEL, 60}, {0, 10000, 250}, {10, 120, 30}};
+  std::vector<double> typed = {NAN,  INFINITY, -INFINITY, -0.0, -5,        0,  0.99,
+                               9.99, 12.7,     99.5,      120,  1e4 + 0.5, 1e9};
+  for (int i = 0; i < 50; ++i) typed.push_back(random.next(-2e4, 2e4));
+  for (const auto& [min, max, fallback] : bounds) {
+    for (double value : typed) {
+      emit("clampInteger",
+           {value, static_cast<double>(min), static_cast<double>(max), static_cast<double>(fallback)},
+           jsonNumber(clampInteger(value, min, max, fallback)));
+    }
   }
   return 0;
 }

@@ -17,6 +17,7 @@ const records = execFileSync(sweepPath, {
   .map((line) => JSON.parse(line));
 
 deepStrictEqual([...new Set(records.map((record) => record.fn))].sort(), [
+  "clampInteger",
   "formatDuration",
   "formatInteger",
   "formatNumber",

@@ -39,7 +39,7 @@ const std::vector<ToolPage>& toolPages() {
       {"Monster XP",
        R"(document.querySelector('ol[aria-label="Farmable monsters by XP per kill"] li [data-variant]'))",
        R"(^\d[\d,]* xp/kill$)"},
-      {"Giants' Foundry", R"(cell('tr[data-alloy="bronze-iron-9-19"]', 'XP/sword'))", NUMBER},
+      {"Giants' Foundry", R"(cell('tr[data-alloy="bronze-iron-9-19"]', 'Swords'))", NUMBER},
       {"Blast Furnace", R"(cell('tr[data-bar="gold"]', 'XP/h'))", NUMBER},
       {"Vale Totems", R"(cell('tr[data-log="oak"]', 'Fletching XP/h'))", NUMBER},
       {"Logs to Level", R"(cell('tr[data-tree="oak"]', 'XP/h'))", NUMBER},

@@ -11,6 +11,7 @@ const CANDIDATES = {
   navigation: "nav, [role=navigation]",
   listbox: "select, [role=listbox]",
   option: "option, [role=option]",
+  radio: "input[type=radio], [role=radio]",
   region: "section, [role=region]",
   slider: "input[type=range], [role=slider]",
   spinbutton: "input[type=number], [role=spinbutton]",

@@ -21,6 +21,13 @@ std::string formatNumber(double value, int digits = 1);
 std::string formatSignedGp(double value);
 std::string formatSignedNumber(double value, int digits = 1);
 
+// "3 logs", "1 log", "0 logs": a count with formatInteger and what it counts,
+// in the singular exactly when the printed figure is 1.
+std::string countLabel(double count, std::string_view singular, std::string_view plural);
+
+// The same with the count in formatNumber to `digits` decimals: "0.5 herbs".
+std::string countLabel(double count, int digits, std::string_view singular, std::string_view plural);
+
 // "59s", "1m 1s", "25h 1m": seconds are dropped from one hour on.
 std::string formatDuration(double seconds);
 

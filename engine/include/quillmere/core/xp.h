@@ -8,7 +8,8 @@ namespace quillmere {
 inline constexpr int MIN_LEVEL = 1;
 inline constexpr int MAX_LEVEL = 99;
 
-// The highest experience any input or stored value may hold.
+// The lowest and highest experience any input or stored value may hold.
+inline constexpr int XP_INPUT_MIN = 0;
 inline constexpr int XP_INPUT_MAX = 200000000;
 
 // Entry L is the experience at which level L is reached; entry 0 exists only

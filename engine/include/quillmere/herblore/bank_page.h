@@ -70,7 +70,7 @@ struct PasteTile {
   PasteColour colour = PasteColour::Mox;
   std::string label;    // "Mox"
   std::string amount;   // the pool, "9,276"
-  std::string sources;  // "0 herbs · 9,276 bank"
+  std::string sources;  // "0 from herbs · 9,276 in bank"
 
   static constexpr auto fields() {
     using R = PasteTile;

@@ -131,6 +131,7 @@ inline constexpr double SPEEDUP_XP_PER_POTION = 14;
 
 // The Monster XP page's kill rate: its default and the top of its box.
 inline constexpr int KILLS_PER_HOUR_DEFAULT = 250;
+inline constexpr int KILLS_PER_HOUR_MIN = 0;
 inline constexpr int KILLS_PER_HOUR_MAX = 10000;
 
 std::string_view pasteColourKey(PasteColour colour);  // "mox", "aga", "lye"

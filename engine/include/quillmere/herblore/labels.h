@@ -63,16 +63,17 @@ std::string unrecognizedHerbishNames(const std::vector<HerbishItem>& items);
 // the first four leftover herbs, in the order the bank first names them.
 std::string leftoverHerbsLine(const HerbUnits& leftover);
 
-// "Refining · 12.5 leftover herbs"
+// "Refining · 12.5 leftover herbs", "Refining · 1 leftover herb"
 std::string refiningLabel(double leftoverHerbUnits);
-// "0 herbs · 9,276 bank", under a paste tile.
+// "0 from herbs · 9,276 in bank", under a paste tile: the paste ground from
+// leftover herbs and the paste on hand.
 std::string pasteSourcesLine(double fromHerbs, double onHand);
 // "×405"
 std::string recipeCountLabel(double count);
 // "229 in bank", beside a secondary in the Potions tab.
 std::string secondaryOwnedLabel(double count);
 
-// "57,252 potions + 0 mixology"
+// "57,252 from potions + 0 from Mixology": the XP of each part.
 std::string bankSetupHint(const BankSetupXp& configured);
 // "229 xp/kill"
 std::string xpPerKillBadge(double xpPerKill);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "quillmere/core/format.h"  // countLabel, which the smithing texts count with
 #include "quillmere/smithing/foundry_data.h"
 
 namespace quillmere::smithing {
@@ -15,9 +16,5 @@ std::string formatGpPerXp(double value);
 
 // "Mithril + Adamant 18:10", "Steel (pure)"
 std::string alloyLabel(const Alloy& alloy);
-
-// "3 swords", "1 sword": a whole count with formatInteger and the noun in the
-// singular exactly when the count is 1.
-std::string countLabel(double count, std::string_view singular, std::string_view plural);
 
 }  // namespace quillmere::smithing

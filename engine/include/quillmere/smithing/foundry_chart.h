@@ -10,17 +10,16 @@
 
 namespace quillmere::smithing {
 
-// One planned band and the running totals up to its end. Shopping counts the
-// band's own visits (each band shopped in its own phase, as the shopping list
-// splits it), so the last running hours can exceed the plan's total, which
-// merges visits across bands.
+// One planned band and the running totals up to its end. Shopping is what the
+// band adds to the visits of the bands before it, merged as the plan merges
+// them, so the last running totals are the plan's.
 struct FoundryChartBand {
   std::string_view key;
   std::string range;  // "15 to 30"
   double playHours = 0;
-  double shoppingHours = 0;
-  double materialGp = 0;    // after owned bars
-  double commissionGp = 0;  // paid back for the band's swords
+  double shoppingHours = 0;  // the visits the band adds, not its own phase's
+  double materialGp = 0;     // after owned bars
+  double commissionGp = 0;   // paid back for the band's swords
   double cumulativeHours = 0;
   double cumulativeMaterialGp = 0;
   double cumulativeNetGp = 0;

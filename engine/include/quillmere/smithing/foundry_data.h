@@ -185,6 +185,7 @@ inline constexpr std::string_view UNIFORM_FOOTNOTE = "\u224815% faster with full
 inline constexpr int QUALITY_MAX = 199;
 // Quality lost per mistake, and the most mistakes per sword the planner takes.
 inline constexpr int QUALITY_PER_MISTAKE = 10;
+inline constexpr int MISTAKES_MIN = 0;
 inline constexpr int MISTAKES_MAX = 5;
 
 // A meltable shop item: it costs `smithingBars` bars to smith and melts into

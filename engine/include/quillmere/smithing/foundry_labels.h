@@ -36,15 +36,16 @@ inline constexpr std::string_view NO_PICK_FOOTER_AFTER = " below; the tool never
 
 inline constexpr std::string_view STRATEGY_CARD_TITLE = "Strategy by level band";
 inline constexpr std::string_view STRATEGY_CARD_DESCRIPTION =
-    "One pick per band; the tool never auto-selects an alloy. Gp columns are per sword; net gp = 2 \u00d7 XP "
-    "\u2212 materials.";
+    "One pick per band; the tool never auto-selects an alloy. Gp columns are per sword, band net is over the "
+    "whole band; net gp = 2 \u00d7 XP \u2212 materials.";
 inline constexpr std::string_view SORT_LABEL = "Sort";
 inline constexpr std::string_view BEST_NET_BUTTON_LABEL = "Use best net for every band";
 static_assert(GROG_LEVEL_BOOST == 4, "update the grog badge");
 inline constexpr std::string_view GROG_BADGE_LABEL = "grog: \u22124 lvl";
 // The first column has no title; "Select" is its accessible name.
-inline constexpr std::array<std::string_view, 10> STRATEGY_COLUMNS = {
-    "Select", "Alloy", "Quality", "XP/sword", "Swords", "Hours", "Mat gp", "Gp back", "Net gp", "gp/XP"};
+inline constexpr std::array<std::string_view, 11> STRATEGY_COLUMNS = {
+    "Select", "Alloy",   "Quality", "XP/sword", "Swords",  "Hours",
+    "Mat gp", "Gp back", "Net gp",  "gp/XP",    "Band net"};
 
 inline constexpr std::string_view SHOPPING_LIST_TITLE = "Shopping list";
 inline constexpr std::string_view SHOPPING_LIST_DESCRIPTION =
@@ -127,8 +128,7 @@ inline constexpr std::string_view FOUNDRY_FAQ_ORE_ANSWER_AFTER =
     "the practical way to feed Giants' Foundry on an ironman.";
 inline constexpr std::string_view FOUNDRY_FAQ_BEST_QUESTION = "What does \"use best net for every band\" do?";
 inline constexpr std::string_view FOUNDRY_FAQ_BEST_ANSWER =
-    "It selects, for each level band, the pairing with the best net gp result once commissions are counted. "
-    "That "
-    "is usually the cheapest realistic route, though you can still pick any row manually.";
+    "It selects, for each level band, the pairing with the best net gp over the whole band once commissions "
+    "are counted. That is usually the cheapest realistic route, though you can still pick any row manually.";
 
 }  // namespace quillmere::smithing

@@ -65,6 +65,7 @@ struct StrategyRowView {
   std::string commissionGp;
   std::string netGp;        // signed
   std::string netGpPerXp;   // signed, two decimals
+  std::string bandNetGp;    // signed: net gp over the whole band
   bool degenerate = false;  // quality 0 or less
   bool negative = false;    // net gp below 0
   bool picked = false;
@@ -79,8 +80,9 @@ struct StrategyRowView {
         field("hoursTooltip", &StrategyRowView::hoursTooltip),
         field("materialGp", &StrategyRowView::materialGp),
         field("commissionGp", &StrategyRowView::commissionGp), field("netGp", &StrategyRowView::netGp),
-        field("netGpPerXp", &StrategyRowView::netGpPerXp), field("degenerate", &StrategyRowView::degenerate),
-        field("negative", &StrategyRowView::negative), field("picked", &StrategyRowView::picked));
+        field("netGpPerXp", &StrategyRowView::netGpPerXp), field("bandNetGp", &StrategyRowView::bandNetGp),
+        field("degenerate", &StrategyRowView::degenerate), field("negative", &StrategyRowView::negative),
+        field("picked", &StrategyRowView::picked));
   }
 };
 
@@ -93,7 +95,7 @@ struct StrategyBandView {
   std::optional<std::string> reselectionWarning;
   std::vector<StrategyRowView> rows;  // in the chosen sort order
   std::optional<std::string> pickPrompt;
-  // The sourceable row with the highest net gp: "Use best net for every band" picks it.
+  // The sourceable row that nets the most over the band: "Use best net for every band" picks it.
   std::optional<std::string> bestNetAlloyId;
 
   static constexpr auto fields() {

@@ -26,6 +26,15 @@ std::vector<ShopGroup> groupByShop(const std::vector<ShoppingLine>& lines);
 // The XP per hour a row earns: XP per sword × swords per hour of its score.
 double strategyXpPerHour(const StrategyRow& row);
 
+// The gp a row nets over its whole band: net gp per sword × the swords the
+// band needs.
+double bandNetGp(const StrategyRow& row);
+
+// The sourceable row that nets the most over its band, the first of equals;
+// none without a sourceable row. Comparing per sword would favour alloys
+// whose swords give more XP, so fewer of them fill the band.
+const StrategyRow* bestNetRow(const std::vector<StrategyRow>& rows);
+
 // A sorted copy: "netGp" by net gp per sword and "xpPerHour" by XP per hour,
 // highest first; "totalCost" (and any other id) by material gp per sword ×
 // swords, lowest first. Equal keys keep their order.

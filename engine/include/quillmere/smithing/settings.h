@@ -16,6 +16,7 @@ namespace quillmere::smithing {
 inline constexpr int SMITHING_LEVEL_DEFAULT = 15;
 inline constexpr int SMITHING_TARGET_DEFAULT = 70;
 inline constexpr std::string_view MOULD_PRESET_DEFAULT = "default";
+inline constexpr int OWNED_BARS_MIN = 0;
 inline constexpr int OWNED_BARS_MAX = 1000000;
 
 // The orders of the Giants' Foundry strategy table, in display order.

@@ -76,7 +76,7 @@ struct GatherTimePlan {
   std::vector<GatherTimeRow> rows;
   int currentLevel = 1;
   int gatherQuantity = GATHER_QUANTITY_DEFAULT;
-  std::string hoursColumnLabel;  // "Hours for 5,000"
+  std::string hoursColumnLabel;  // "Hours for 5,000 logs"
   std::string axeChipLabel;
   std::vector<std::string> chipLabels;
   std::optional<std::string> minimumTreeLevelBanner;
@@ -104,7 +104,8 @@ GatherTimeRowCells gatherTimeRowCellValues(const GatherTimeRow& row, bool inGuil
 // "187,500 xp gained · level 65 after", or "— xp gained · level —" on a blanked row.
 std::string gatherRowMetricsSubLineLabel(const GatherTimeRowCells& cells);
 
-// "To keep 5,000 logs you chop 6,250 times, using 6,250 rations; XP counts every successful chop."
+// "To keep 5,000 logs you chop 6,250 times, using 6,250 rations; XP counts every successful chop.",
+// "To keep 1 log you chop 2 times, …"
 std::string rationsGatherLine(double quantity);
 
 GatherTimePlan calculateGatherTimePlan(const WoodcuttingSettings& settings);

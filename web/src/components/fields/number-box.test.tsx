@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 import { act, useState } from "react";
-import { createRoot, type Root } from "react-dom/client";
+import { createRoot, hydrateRoot, type Root } from "react-dom/client";
+import { renderToString } from "react-dom/server";
 import { afterEach, describe, expect, it } from "vitest";
 import { LevelBox, XpBox } from "./number-box";
 
@@ -52,6 +53,28 @@ function mountBox(kind: "level" | "xp", initial: number) {
         input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
       }),
   };
+}
+
+/**
+ * The box as the pre-rendered page holds it, with `typed` put in before the
+ * page takes over (`focused`: the player is still in the box then), hydrated
+ * with `stored` as the value the page reads back.
+ */
+function hydrateAfterTyping(typed: string, focused: boolean, stored = 250) {
+  const values: number[] = [];
+  const container = document.createElement("div");
+  document.body.append(container);
+  const box = (value: number) => (
+    <XpBox aria-label="Current XP" value={value} onValueChange={(next) => values.push(next)} />
+  );
+  container.innerHTML = renderToString(box(250));
+  const input = container.querySelector("input")!;
+  input.value = typed;
+  if (focused) input.focus();
+  act(() => {
+    root = hydrateRoot(container, box(stored));
+  });
+  return { input, values };
 }
 
 afterEach(() => {
@@ -127,5 +150,28 @@ describe("the shared number box", () => {
       "200000000",
       "Current XP",
     ]);
+  });
+
+  it.each([
+    { typed: "-5", stored: 250 },
+    { typed: "100000", stored: 40 },
+  ])(
+    "replaces $typed, typed before the page took over and left, by the stored $stored",
+    ({ typed, stored }) => {
+      const { input, values } = hydrateAfterTyping(typed, false, stored);
+      expect(input.value).toBe(String(stored));
+      expect(values).toEqual([]);
+    },
+  );
+
+  it("keeps what is still being typed from before the page took over, and stores the next key", () => {
+    const { input, values } = hydrateAfterTyping("12", true);
+    expect(input.value).toBe("12");
+    const setText = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!;
+    act(() => {
+      setText.call(input, "123");
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    expect(values).toEqual([123]);
   });
 });

@@ -1,4 +1,4 @@
-import { type InputHTMLAttributes, useState } from "react";
+import { type InputHTMLAttributes, useLayoutEffect, useRef, useState } from "react";
 import { engine } from "~/lib/engine";
 import { clampIntegerInput, readNumberInput } from "~/lib/storage";
 
@@ -17,11 +17,12 @@ export interface NumberBoxProps extends InputProps {
 }
 
 /**
- * The level, XP and count box of every tool. A typed value is stored at once
- * (an empty box counts as 0, so it stores `min` or 0; text that is no number,
- * typed or pasted, is ignored). While the box has focus it keeps what the
- * user typed, so clearing "60" and typing "7" gives 7 rather than 17; when
- * focus leaves or Enter is pressed it shows the stored value again.
+ * The level, XP and count box of every tool. A typed value is stored at once,
+ * clamped by the engine's rule (an empty box counts as 0, so it stores `min`
+ * or 0; text that is no number, typed or pasted, is ignored). While the box
+ * has focus it keeps what the user typed, so clearing "60" and typing "7"
+ * gives 7 rather than 17; when focus leaves or Enter is pressed it shows the
+ * stored value again, which is what the figures use.
  */
 export function NumberBox({
   value,
@@ -33,15 +34,28 @@ export function NumberBox({
   ...props
 }: NumberBoxProps) {
   const [draft, setDraft] = useState<string | null>(null);
+  const box = useRef<HTMLInputElement>(null);
+  const shown = draft ?? String(value);
+  // Text typed into the pre-rendered box before the page took over never
+  // reached the store, and React leaves it on screen: a box without focus
+  // shows the stored value, and one still being typed in keeps the text as
+  // its draft, so the next key stores it.
+  useLayoutEffect(() => {
+    const input = box.current;
+    if (!input || input.value === shown) return;
+    if (input !== document.activeElement) input.value = shown;
+    else setDraft(input.value);
+  });
   return (
     <input
       {...props}
+      ref={box}
       type="number"
       inputMode="numeric"
       min={min}
       max={max}
       step={1}
-      value={draft ?? String(value)}
+      value={shown}
       onChange={(event) => {
         const input = event.currentTarget;
         // Typing or pasting never empties a box, unless the browser threw the
@@ -49,7 +63,7 @@ export function NumberBox({
         // and the stored value as they were. Nothing re-renders then, so the
         // box's text is put back by hand.
         if (isInsertion(event.nativeEvent) && input.value === "" && !input.validity.badInput) {
-          input.value = draft ?? String(value);
+          input.value = shown;
           return;
         }
         setDraft(input.value);
@@ -83,5 +97,5 @@ export function LevelBox(props: BoundedNumberBoxProps) {
 
 /** An exact experience: 0 to the engine's XP_INPUT_MAX (an empty box stores 0). */
 export function XpBox(props: BoundedNumberBoxProps) {
-  return <NumberBox {...props} min={0} max={engine.XP_INPUT_MAX} />;
+  return <NumberBox {...props} min={engine.XP_INPUT_MIN} max={engine.XP_INPUT_MAX} />;
 }

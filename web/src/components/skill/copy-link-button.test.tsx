@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
 // @vitest-environment-options {"url": "quillmere://localhost/woodcutting/gather-time"}
-import { act } from "react";
+import { act, type ReactNode } from "react";
 import { createRoot, type Root } from "react-dom/client";
+import { renderToStaticMarkup } from "react-dom/server";
 import { toast } from "sonner";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { storedFlag, storedLevel, usePersistentSettings } from "~/lib/storage";
@@ -16,18 +17,18 @@ const SETTINGS = {
   inGuild: storedFlag("test:v1:inGuild", true),
 };
 
-function Page() {
+function Page({ leftOut }: { leftOut?: string }) {
   usePersistentSettings(SETTINGS);
-  return <CopyLinkButton path="/woodcutting/gather-time" />;
+  return <CopyLinkButton path="/woodcutting/gather-time" leftOut={leftOut} />;
 }
 
 let root: Root | undefined;
 
-async function pressCopyLink(writeText: (text: string) => Promise<void>) {
+async function pressCopyLink(writeText: (text: string) => Promise<void>, leftOut?: string) {
   Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
   const container = document.createElement("div");
   root = createRoot(container);
-  act(() => root!.render(<Page />));
+  act(() => root!.render(<Page leftOut={leftOut} />));
   await act(async () => {});
   const button = container.querySelector("button");
   expect(button?.textContent).toBe("Copy link");
@@ -61,5 +62,21 @@ describe("CopyLinkButton", () => {
       description: "https://quillmere.app/woodcutting/gather-time?target=99",
     });
     expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it("says with the confirmation what the link leaves out, beside the address", async () => {
+    const leftOut = "Your bank export is not in the link.";
+    await pressCopyLink(async () => {}, leftOut);
+    const [title, { description }] = vi.mocked(toast.success).mock.calls[0] as [
+      string,
+      { description: ReactNode },
+    ];
+    expect(title).toBe("Link copied");
+    const shown = document.createElement("div");
+    shown.innerHTML = renderToStaticMarkup(description);
+    expect([...shown.querySelectorAll("span")].map((line) => line.textContent)).toEqual([
+      "https://quillmere.app/woodcutting/gather-time?target=99",
+      leftOut,
+    ]);
   });
 });

@@ -6,9 +6,18 @@ import { useSharedSetupPrompt } from "./shared-setup-prompt";
 
 /**
  * The current tool's title block, or the skill's name on a path with no tool,
- * the settings trigger and, on a tool, "Copy link".
+ * the settings trigger and, on a tool, "Copy link"; `leftOutOfLinks` names,
+ * by tool slug, what a tool's link does not carry.
  */
-export function SkillHeader({ skill, settings }: { skill: string; settings: ReactNode }) {
+export function SkillHeader({
+  skill,
+  settings,
+  leftOutOfLinks = {},
+}: {
+  skill: string;
+  settings: ReactNode;
+  leftOutOfLinks?: Readonly<Record<string, string>>;
+}) {
   const tool = findTool(useCurrentPath());
   useSharedSetupPrompt();
   return (
@@ -19,7 +28,7 @@ export function SkillHeader({ skill, settings }: { skill: string; settings: Reac
       </div>
       <div className="flex flex-wrap items-center gap-2">
         {settings}
-        {tool && <CopyLinkButton path={tool.href} />}
+        {tool && <CopyLinkButton path={tool.href} leftOut={leftOutOfLinks[tool.slug]} />}
       </div>
     </div>
   );

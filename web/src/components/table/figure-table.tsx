@@ -12,6 +12,7 @@ const FOLDS = {
   "32rem": { column: "@max-lg/figures:hidden", figures: "@lg/figures:hidden" },
   "36rem": { column: "@max-xl/figures:hidden", figures: "@xl/figures:hidden" },
   "42rem": { column: "@max-2xl/figures:hidden", figures: "@2xl/figures:hidden" },
+  "56rem": { column: "@max-[56rem]/figures:hidden", figures: "@min-[56rem]/figures:hidden" },
 } as const;
 
 export type FoldWidth = keyof typeof FOLDS;
@@ -32,13 +33,19 @@ export interface FigureColumn<Row> {
    * line, so the column may leave when the table is narrow.
    */
   folds?: boolean;
+  /**
+   * A fixed width (a CSS length). Once columns have one, the row header
+   * takes the rest, never less than its `minWidth` beside the columns that
+   * do not fold, so that tables of one kind line up.
+   */
+  width?: string;
 }
 
 interface FigureTableProps<Row> {
   /** The accessible name of the table and of its scrolling area. */
   label: string;
   /** The first column: names the row and stays at the left edge. */
-  rowHeader: { header: ReactNode; cell(row: Row): ReactNode };
+  rowHeader: { header: ReactNode; cell(row: Row): ReactNode; minWidth?: string };
   columns: readonly FigureColumn<Row>[];
   rows: readonly Row[];
   rowKey(row: Row): string;
@@ -86,7 +93,7 @@ export function UnfoldedOnly({ children }: { children: ReactNode }) {
 
 const CELL = "border-b py-2 align-top";
 // The select column's fixed width, by which the row header stands off the left edge.
-const SELECT_WIDTH = { cell: "w-8 min-w-8 max-w-8 pr-2", left: "left-8" };
+const SELECT_WIDTH = { cell: "w-8 min-w-8 max-w-8 pr-2", left: "left-8", rem: 2 };
 const NUMBER = "pl-3 text-right tabular-nums @md/figures:pl-4";
 const HELD = "sticky z-10 bg-card";
 const HELD_ROW_HEADER = { [HELD_ATTRIBUTE]: "row-header" };
@@ -157,6 +164,19 @@ export function FigureTable<Row>({
     cn(CELL, NUMBER, column.folds && fold.column, column.answer && [HELD, "right-0"]);
   const rowHeaderClass = cn(CELL, HELD, select ? SELECT_WIDTH.left : "left-0", "pr-3 text-left");
   const selectClass = cn(CELL, HELD, "left-0", SELECT_WIDTH.cell);
+  // With fixed widths the table is never narrower than the columns that stay
+  // add up to, so the row header keeps its least.
+  const fixedWidths = columns.flatMap((column) => (column.width ? [column.width] : []));
+  const stayingWidths = columns.flatMap((column) =>
+    column.width && !column.folds ? [column.width] : [],
+  );
+  const least = [
+    ...stayingWidths,
+    rowHeader.minWidth ?? "0px",
+    `${select ? SELECT_WIDTH.rem : 0}rem`,
+  ];
+  const tableWidth =
+    fixedWidths.length > 0 ? { width: `max(100%, ${least.join(" + ")})` } : undefined;
 
   return (
     <FoldClasses.Provider value={fold}>
@@ -168,7 +188,14 @@ export function FigureTable<Row>({
           tabIndex={edges.before || edges.after ? 0 : undefined}
           className="overflow-x-auto rounded-sm focus-visible:ring-2 focus-visible:ring-ring focus-visible:outline-none"
         >
-          <table aria-label={label} className="w-full border-separate border-spacing-0 text-sm">
+          <table
+            aria-label={label}
+            className={cn(
+              "w-full border-separate border-spacing-0 text-sm",
+              tableWidth && "table-fixed",
+            )}
+            style={tableWidth}
+          >
             <thead className="text-muted-foreground">
               <tr>
                 {select && (
@@ -186,6 +213,7 @@ export function FigureTable<Row>({
                     scope="col"
                     className={cn(columnClass(column), "font-medium")}
                     {...(column.answer && HELD_ANSWER)}
+                    style={column.width ? { width: column.width } : undefined}
                   >
                     {column.header}
                   </th>

@@ -31,5 +31,6 @@ describe("the engine before it has loaded", () => {
     expect(Object.keys(PAGE_MODULES).length).toBeGreaterThan(100);
     expect(failures).toEqual([]);
     expect(() => engine.MAX_LEVEL).toThrow();
-  });
+    // Importing every page module takes seconds on a loaded machine.
+  }, 30_000);
 });

@@ -29,6 +29,7 @@ const MINING: SkillDescription = {
       label: "Ores to Level",
       description: "How many ores to your target Mining level.",
       icon: "gem",
+      keywords: ["ores", "rocks"],
       page: PAGE,
       firstCall: { call: "calculateOresPlan", args: ["DEFAULT_SETTINGS"] },
     },

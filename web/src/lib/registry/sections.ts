@@ -13,6 +13,7 @@ export interface ToolEntry {
   label: string;
   description: string;
   icon: LineIcon;
+  keywords: readonly string[];
   page: ToolPageMetadata;
 }
 
@@ -37,6 +38,7 @@ export function sectionsOf(skills: Iterable<SkillDescription>): SectionEntry[] {
       label: tool.label,
       description: tool.description,
       icon: lineIconNamed(tool.icon),
+      keywords: tool.keywords,
       page: tool.page,
     })),
   }));

@@ -24,6 +24,11 @@ export interface ToolDescription {
   label: string;
   description: string;
   icon: IconName;
+  /**
+   * The words players search the tool by, beyond its label and its skill's
+   * name: what it is about, what it makes or uses, and their short forms.
+   */
+  keywords: readonly string[];
   page: ToolPageMetadata;
   /** The plan the page's first interaction calls, as the first-call bench times it. */
   firstCall: EngineCall;

@@ -1,8 +1,6 @@
-const LONGEST_SHOWN_TEXT = 40;
+import { counted } from "~/lib/counted";
 
-function count(amount: number, one: string, many: string): string {
-  return `${amount.toLocaleString("en-US")} ${amount === 1 ? one : many}`;
-}
+const LONGEST_SHOWN_TEXT = 40;
 
 /**
  * A stored text as the import's list of changes shows it; null stands for
@@ -28,9 +26,9 @@ export function describeStoredText(
   if (typeof value === "string") {
     if (value === "") return "empty";
     if (value.includes("\n") || value.length > LONGEST_SHOWN_TEXT)
-      return count(value.split("\n").length, "line", "lines");
+      return counted(value.split("\n").length, "line", "lines");
     return value;
   }
-  if (Array.isArray(value)) return count(value.length, "item", "items");
-  return count(Object.keys(value as object).length, "entry", "entries");
+  if (Array.isArray(value)) return counted(value.length, "item", "items");
+  return counted(Object.keys(value as object).length, "entry", "entries");
 }

@@ -1,8 +1,8 @@
 import { engine } from "~/lib/engine";
 
-/** Floors a finite number and clamps it to min … max. */
+/** Floors a finite number and clamps it to min … max, by the engine's rule. */
 export function clampIntegerInput(value: number, min: number, max: number): number {
-  return Math.min(max, Math.max(min, Math.floor(value)));
+  return engine.clampInteger(value, min, max, min);
 }
 
 export function clampLevelInput(value: number): number {
@@ -10,7 +10,7 @@ export function clampLevelInput(value: number): number {
 }
 
 export function clampXpInput(value: number): number {
-  return clampIntegerInput(value, 0, engine.XP_INPUT_MAX);
+  return clampIntegerInput(value, engine.XP_INPUT_MIN, engine.XP_INPUT_MAX);
 }
 
 /**

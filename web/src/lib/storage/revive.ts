@@ -3,8 +3,7 @@ import { engine } from "~/lib/engine";
 // Each helper is total: whatever JSON a stored entry holds, it returns a value.
 
 export function clampInteger(value: unknown, min: number, max: number, fallback: number): number {
-  if (typeof value !== "number" || !Number.isFinite(value)) return fallback;
-  return Math.min(max, Math.max(min, Math.floor(value)));
+  return typeof value === "number" ? engine.clampInteger(value, min, max, fallback) : fallback;
 }
 
 export function asBoolean(value: unknown, fallback: boolean): boolean {
@@ -19,7 +18,7 @@ export function oneOf<T extends string>(value: unknown, allowed: readonly T[], f
 
 export function reviveNullableXp(value: unknown): number | null {
   if (typeof value !== "number" || !Number.isFinite(value)) return null;
-  return clampInteger(value, 0, engine.XP_INPUT_MAX, 0);
+  return clampInteger(value, engine.XP_INPUT_MIN, engine.XP_INPUT_MAX, engine.XP_INPUT_MIN);
 }
 
 /**

@@ -85,6 +85,9 @@ describe("readLink", () => {
     // query, shared settings (null: the link names none of them)
     ["", null],
     ["?other=1&paste=theirs", null],
+    // Named, but nothing in it can be applied.
+    ["?level=abc", null],
+    ["?level=&xp=twelve", null],
     ["?level=150", { level: 99, xp: null, paste: "my bank" }],
     ["?level=abc&xp=12.7", { level: 60, xp: 12, paste: "my bank" }],
     ["?xp=-5&level=", { level: 60, xp: 0, paste: "my bank" }],

@@ -239,14 +239,28 @@ describe("usePersistentSettings opened from a shared link", () => {
     expect(localStorage.getItem("test:v1:gate")).toBe("true");
   });
 
-  it("does not ask when the link shares what is stored, and forgets the link", async () => {
-    localStorage.setItem("test:v1:level", "80");
-    const settings = await openLink("?level=80");
-    expect(question).toBeNull();
-    expect(settings.current.state.level).toBe(80);
-    expect(window.location.search).toBe("");
-    expect(storedEntries()).toEqual({ "test:v1:level": "80" });
-  });
+  it.each([
+    // stored entries, the link's query, what the page shows
+    [{ "test:v1:level": "80" }, "?level=80", { level: 80, enabled: KNOWN }],
+    // The same members in another order are the same settings.
+    [{}, "?enabled=ranarr,guam", { level: 60, enabled: KNOWN }],
+    [{ "test:v1:enabled": '["ranarr","guam"]' }, "?level=60", { level: 60, enabled: KNOWN }],
+    // Nothing in these links can be applied: an unknown id, no number, no value.
+    [STORED, "?enabled=elixir", { level: 80, enabled: KNOWN }],
+    [STORED, "?level=abc&gate=maybe", { level: 80, enabled: KNOWN }],
+    [STORED, "?level=&gate=", { level: 80, enabled: KNOWN }],
+  ])(
+    "does not ask when the link applies nothing that differs from what is stored (%j, %s), and forgets the link",
+    async (stored, search, shown) => {
+      for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
+      const settings = await openLink(search);
+      expect(question).toBeNull();
+      expect(settings.current.state.level).toBe(shown.level);
+      expect([...settings.current.state.enabled].sort()).toEqual([...shown.enabled].sort());
+      expect(window.location.search).toBe("");
+      expect(storedEntries()).toEqual(stored);
+    },
+  );
 
   it("leaves a query that names none of its settings alone", async () => {
     const settings = await openLink("?utm=x");
@@ -258,11 +272,14 @@ describe("usePersistentSettings opened from a shared link", () => {
   it("gives the page's link what differs from the defaults, or its first setting", async () => {
     const settings = await openLink("");
     expect(pageLinkParams()).toEqual([["level", "60"]]);
-    act(() => settings.current.set.gate(true));
+    // The default members in another order are the default.
     act(() => settings.current.set.enabled(new Set(["ranarr", "guam"])));
+    expect(pageLinkParams()).toEqual([["level", "60"]]);
+    act(() => settings.current.set.gate(true));
+    act(() => settings.current.set.enabled(new Set(["ranarr"])));
     expect(pageLinkParams()).toEqual([
       ["gate", "1"],
-      ["enabled", "ranarr,guam"],
+      ["enabled", "ranarr"],
     ]);
   });
 });

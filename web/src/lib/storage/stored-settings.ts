@@ -11,7 +11,7 @@ import { engine } from "~/lib/engine";
 import { useHydrating } from "~/lib/use-hydrating";
 import { flagLink, type LinkForm, linkFormOf, numberLink, textLink } from "./link-forms";
 import { asBoolean, clampInteger, ofTypeOf, oneOf, reviveNullableXp } from "./revive";
-import { readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
+import { namesSettings, readLink, sameSettings, storedAlike, writeLink } from "./setup-link";
 import { ownFiguresShown } from "./own-figures-pending";
 import { joinPage } from "./shared-setup";
 import { readStoredValue, writeStoredValue } from "./stored-value";
@@ -120,12 +120,20 @@ interface Opening<S> {
   shared: S | null;
   /** The shared setup differs from the stored one: it is shown, and the player is asked. */
   asks: boolean;
+  /** The address names this store, even where nothing in it could be used. */
+  namesThisStore: boolean;
 }
 
 function readOpening<S>(settings: StoredSettings<S>): Opening<S> {
   const stored = readStoredState(settings);
-  const shared = readLink(settings, stored, new URLSearchParams(window.location.search));
-  return { stored, shared, asks: shared !== null && !sameSettings(settings, shared, stored) };
+  const query = new URLSearchParams(window.location.search);
+  const shared = readLink(settings, stored, query);
+  return {
+    stored,
+    shared,
+    asks: shared !== null && !sameSettings(settings, shared, stored),
+    namesThisStore: namesSettings(settings, query),
+  };
 }
 
 const shownOnOpening = <S>({ stored, shared, asks }: Opening<S>): S =>
@@ -208,7 +216,10 @@ export function usePersistentSettings<S extends object>(
       },
     };
     const store = { linkParams: () => writeLink(settings, lastSeen.current ?? stored) };
-    return joinPage(store, shared === null ? "none" : asks ? held : "settled");
+    // A link that names this store but holds nothing it can use is taken out
+    // of the address bar like one equal to what is stored.
+    const settled = shared !== null || opened.namesThisStore;
+    return joinPage(store, asks ? held : settled ? "settled" : "none");
   }, [settings, openedAtMount]);
 
   // Written as the change is committed, not after the next frame: a reload

@@ -1,6 +1,6 @@
 import type { LineIcon } from "~/lib/icons/line-icon";
 import { Database, Download, House, Moon, Search, Sun } from "~/lib/icons/line-icons";
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { Button } from "~/components/ui/button";
 import {
@@ -27,10 +27,15 @@ interface MenuItem {
   keywords?: string[];
 }
 
+// A word an item is known by counts a little less than its label, so that
+// "logs" puts Logs to Level before the other tools about logs.
+const KEYWORD_WEIGHT = 0.9;
+
 // An item's best score over its label and its keywords.
 function itemScore(item: Pick<MenuItem, "label" | "keywords">, search: string): number {
   return Math.max(
-    ...[item.label, ...(item.keywords ?? [])].map((text) => fuzzyScore(text, search)),
+    fuzzyScore(item.label, search),
+    ...(item.keywords ?? []).map((text) => KEYWORD_WEIGHT * fuzzyScore(text, search)),
   );
 }
 
@@ -53,8 +58,13 @@ function rankGroups<T extends { items: Pick<MenuItem, "label" | "keywords">[] }>
   return [...groups].sort((a, b) => best(b) - best(a));
 }
 
+const THEME_WORDS = ["Theme", "Colours"];
+
 export function CommandMenu() {
   const [open, setOpen] = useState(false);
+  // The menu opens from the keyboard anywhere, without a trigger the dialog
+  // knows of: closing it gives the focus back to what had it.
+  const focusedBefore = useRef<Element | null>(null);
   const [search, setSearch] = useState("");
   const navigate = useNavigate();
   const { setTheme } = useTheme();
@@ -88,13 +98,15 @@ export function CommandMenu() {
         label: tool.label,
         icon: tool.icon,
         run: () => navigate(tool.href),
+        // Players look for a tool by its skill as often as by its name.
+        keywords: [section.label, ...tool.keywords],
       })),
     })),
     {
       heading: "Theme",
       items: [
-        { label: "Light mode", icon: Sun, run: () => setTheme("light") },
-        { label: "Dark mode", icon: Moon, run: () => setTheme("dark") },
+        { label: "Light mode", icon: Sun, run: () => setTheme("light"), keywords: THEME_WORDS },
+        { label: "Dark mode", icon: Moon, run: () => setTheme("dark"), keywords: THEME_WORDS },
       ],
     },
     {
@@ -123,7 +135,22 @@ export function CommandMenu() {
         </Button>
       </Tooltip>
       <Dialog open={open} onOpenChange={setOpen}>
-        <DialogContent closeButton={false} className="max-w-lg overflow-hidden p-0">
+        <DialogContent
+          closeButton={false}
+          className="max-w-lg overflow-hidden p-0"
+          onOpenAutoFocus={() => {
+            focusedBefore.current = document.activeElement;
+          }}
+          onCloseAutoFocus={(event) => {
+            event.preventDefault();
+            const before = focusedBefore.current;
+            focusedBefore.current = null;
+            // What an item opened (Your data) keeps the focus it took.
+            const focused = document.activeElement;
+            if (focused !== null && focused !== document.body) return;
+            if (before instanceof HTMLElement && before.isConnected) before.focus();
+          }}
+        >
           <DialogTitle className="sr-only">Command menu</DialogTitle>
           <DialogDescription className="sr-only">Search tools and actions</DialogDescription>
           <Command

@@ -1,6 +1,6 @@
 import { Button } from "~/components/ui/button";
 import { Trash2 } from "~/lib/icons/line-icons";
-import { counted } from "./counted";
+import { counted } from "~/lib/counted";
 
 interface ClearConfirmationProps {
   entryCount: number;

@@ -1,5 +1,5 @@
 import { Button } from "~/components/ui/button";
-import { counted } from "./counted";
+import { counted } from "~/lib/counted";
 import { ImportReview } from "./import-review";
 import type { ImportReading } from "./settings-transfer";
 

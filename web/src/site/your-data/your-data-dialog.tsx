@@ -12,7 +12,7 @@ import { isDesktopHost } from "../desktop/desktop-host";
 import { useTheme } from "../theme/theme-provider";
 import { notify } from "../toast/notify";
 import { ClearConfirmation } from "./clear-confirmation";
-import { counted } from "./counted";
+import { counted } from "~/lib/counted";
 import { DataActions } from "./data-actions";
 import { ImportConfirmation } from "./import-confirmation";
 import { applyImport, exportSettings, type ImportReading, readImport } from "./settings-transfer";

@@ -11,8 +11,21 @@ const TABS: readonly SettingsTab[] = [
   { id: "potions", label: "Potions", content: <PotionsTab /> },
 ];
 
+// The pasted bank never leaves the device; its figures are the only ones
+// here that depend on it.
+const LEFT_OUT_OF_LINKS = {
+  "bank-xp":
+    "Your bank export is not in the link: whoever opens it sees these settings with their own bank.",
+};
+
 export function HerbloreHeader() {
-  return <SkillHeader skill="Herblore" settings={<HerbloreSettingsDialog />} />;
+  return (
+    <SkillHeader
+      skill="Herblore"
+      settings={<HerbloreSettingsDialog />}
+      leftOutOfLinks={LEFT_OUT_OF_LINKS}
+    />
+  );
 }
 
 function HerbloreSettingsDialog() {

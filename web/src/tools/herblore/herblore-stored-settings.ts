@@ -118,7 +118,7 @@ export const monsterStoredSettings = fromEngine(() => {
     ),
     killsPerHour: storedInteger(
       "hc:kph",
-      0,
+      engine.herblore.KILLS_PER_HOUR_MIN,
       engine.herblore.KILLS_PER_HOUR_MAX,
       engine.herblore.KILLS_PER_HOUR_DEFAULT,
     ),

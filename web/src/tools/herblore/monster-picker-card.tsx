@@ -31,7 +31,7 @@ export function MonsterPickerCard({ onPick }: { onPick(monsterId: number): void 
         </label>
         <NumberBox
           id="monster-kills-per-hour"
-          min={0}
+          min={engine.herblore.KILLS_PER_HOUR_MIN}
           max={engine.herblore.KILLS_PER_HOUR_MAX}
           value={killsPerHour}
           onValueChange={setKillsPerHour}

@@ -56,7 +56,7 @@ export function FoundryAssumptionsTab() {
       >
         <NumberBox
           id="smithing-mistakes"
-          min={0}
+          min={engine.smithing.MISTAKES_MIN}
           max={engine.smithing.MISTAKES_MAX}
           value={state.mistakes}
           onValueChange={actions.setMistakes}
@@ -96,7 +96,7 @@ export function FoundryAssumptionsTab() {
             >
               <NumberBox
                 id={`smithing-owned-${metal}`}
-                min={0}
+                min={engine.smithing.OWNED_BARS_MIN}
                 max={engine.smithing.OWNED_BARS_MAX}
                 value={state.ownedBars[metal] ?? 0}
                 onValueChange={(count) => actions.setOwnedBars(metal, count)}

@@ -67,9 +67,12 @@ export function PlanSummary() {
         </p>
       )}
       {summary.reselectionFooter && (
-        <Warning boxed={false}>
-          <Marked text={summary.reselectionFooter} />
-        </Warning>
+        // On the card's own colour: over the summary's tint the error colour falls below 4.5:1.
+        <div className="rounded-md bg-card p-3">
+          <Warning boxed={false}>
+            <Marked text={summary.reselectionFooter} />
+          </Warning>
+        </div>
       )}
       {summary.noPickFooter && (
         <p className="border-t pt-3 text-sm">

@@ -128,7 +128,7 @@ export function FoundryProgressChart() {
     <ToolCard
       icon={<ChartNoAxesCombined aria-hidden className="size-5" />}
       title={TITLE}
-      description="How the hours and gp add up over the bands you have picked. Each band's shopping counts on its own, as the shopping list splits it, so the hours can run a little above the summary's, which merges visits across bands."
+      description="How the hours and gp add up over the bands you have picked, ending at the summary's totals. A band's shopping hours are the visits it adds: a visit to a shop also clears that shop's lines of the other bands."
     >
       <ChartFrame
         label={`${TITLE}: bars of the total hours and lines of the total gp spent and net gp at the end of each picked band. The same figures are under "Show as table" below.`}

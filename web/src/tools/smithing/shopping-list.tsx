@@ -80,7 +80,7 @@ export function ShoppingList() {
   );
 }
 
-// Restock informs and is never computed with, so narrow screens show it under the item.
+// Restock informs and is never computed with, so narrow screens show it on a line under the item.
 const shopLineColumns = fromEngine((): readonly FigureColumn<ShopLineView>[] => {
   const [, BUY, WORLDS, GP, RESTOCK] = engine.smithing.SHOP_COLUMNS;
   return [
@@ -122,7 +122,12 @@ function ShopCard({ label, shop }: { label: string; shop: ShopBlock }) {
           cell: (line) => (
             <>
               {line.item}
-              <FoldedFigures>{line.restock}</FoldedFigures>
+              <FoldedFigures>
+                {/* The space keeps the two apart in the row's text as well. */}
+                <span className="block text-xs text-muted-foreground">
+                  {` ${engine.smithing.SHOP_COLUMNS[4]} ${line.restock}`}
+                </span>
+              </FoldedFigures>
             </>
           ),
         }}

@@ -63,7 +63,12 @@ const storedOwnedBars: StoredSetting<ByMetal<number>> = {
     for (const metal of engine.smithing.METALS) {
       const count = stored[metal];
       if (typeof count === "number" && Number.isFinite(count))
-        owned[metal] = clampInteger(count, 0, engine.smithing.OWNED_BARS_MAX, 0);
+        owned[metal] = clampInteger(
+          count,
+          engine.smithing.OWNED_BARS_MIN,
+          engine.smithing.OWNED_BARS_MAX,
+          engine.smithing.OWNED_BARS_MIN,
+        );
     }
     return owned;
   },
@@ -108,7 +113,12 @@ export const smithingStoredSettings = fromEngine(() => {
       engine.smithing.MOULD_SCORE_MAX,
       DEFAULTS.customMouldScore,
     ),
-    mistakes: storedInteger("gf:v1:mistakes", 0, engine.smithing.MISTAKES_MAX, DEFAULTS.mistakes),
+    mistakes: storedInteger(
+      "gf:v1:mistakes",
+      engine.smithing.MISTAKES_MIN,
+      engine.smithing.MISTAKES_MAX,
+      DEFAULTS.mistakes,
+    ),
     grog: storedFlag("gf:v1:grog", DEFAULTS.grog),
     unlocks: storedUnlocks,
     includeTierC: storedFlag("gf:v1:tierC", DEFAULTS.includeTierC),

@@ -1,68 +1,31 @@
 import { ChevronRight, ListChecks, Sparkles } from "~/lib/icons/line-icons";
 import type { StrategyBandView, StrategyRowView } from "quillmere-engine";
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { ToolCard } from "~/components/skill/tool-card";
-import { type FigureColumn, FigureTable, FoldedFigures } from "~/components/table/figure-table";
+import { FigureTable, FoldedFigures } from "~/components/table/figure-table";
 import { Badge } from "~/components/ui/badge";
 import { Button } from "~/components/ui/button";
-import { Tooltip } from "~/components/ui/tooltip";
 import { cn } from "~/lib/cn";
-import { engine, fromEngine } from "~/lib/engine";
+import { engine } from "~/lib/engine";
 import { usePlan } from "./foundry-plan-provider";
 import { PICKED_ROW, STALE_PICKED_ROW } from "./picked-row";
 import { Warning } from "./smithing-card";
 import { useSmithingSettings } from "./smithing-settings-provider";
+import { type StrategyColumn, sharedColumnWidths, strategyColumns } from "./strategy-columns";
+import { StrategyRowCards } from "./strategy-row-cards";
 
-const signed = (row: StrategyRowView) => (row.negative ? "text-destructive" : "text-primary");
-
-// XP/sword and Hours fold into the alloy's sub-line, which restates them.
-const columns = fromEngine((): readonly FigureColumn<StrategyRowView>[] => {
-  const [, , QUALITY, XP_PER_SWORD, SWORDS, HOURS, MAT_GP, GP_BACK, NET_GP, GP_PER_XP] =
-    engine.smithing.STRATEGY_COLUMNS;
-  return [
-    {
-      id: "quality",
-      header: QUALITY,
-      cell: (row) => (
-        <span className={cn(row.degenerate && "font-semibold text-destructive")}>
-          {row.quality}
-        </span>
-      ),
-    },
-    { id: "xp-per-sword", header: XP_PER_SWORD, cell: (row) => row.xpPerSword, folds: true },
-    { id: "swords", header: SWORDS, cell: (row) => row.swords },
-    {
-      id: "hours",
-      header: HOURS,
-      cell: (row) => (
-        <Tooltip content={row.hoursTooltip}>
-          <span tabIndex={0} className="underline decoration-dotted underline-offset-4">
-            {row.hours}
-          </span>
-        </Tooltip>
-      ),
-      folds: true,
-    },
-    { id: "material-gp", header: MAT_GP, cell: (row) => row.materialGp },
-    { id: "gp-back", header: GP_BACK, cell: (row) => row.commissionGp },
-    {
-      id: "net-gp",
-      header: NET_GP,
-      cell: (row) => <span className={signed(row)}>{row.netGp}</span>,
-      bold: true,
-    },
-    {
-      id: "gp-per-xp",
-      header: GP_PER_XP,
-      cell: (row) => <span className={signed(row)}>{row.netGpPerXp}</span>,
-    },
-  ];
-});
+// The least the alloy column keeps beside the figures: a long label then takes two lines.
+const ALLOY_MIN_WIDTH = "8.5rem";
 
 /** One table of alloys per level band; the player picks one alloy per band. */
 export function StrategyBands() {
   const { strategy } = usePlan().result;
   const { state, actions } = useSmithingSettings();
+  const columns = useMemo(() => {
+    const figures = strategyColumns();
+    const widths = sharedColumnWidths(figures, strategy?.bands ?? []);
+    return figures.map((column) => ({ ...column, width: widths[column.id] }));
+  }, [strategy]);
   if (!strategy) return null;
   return (
     <ToolCard
@@ -104,15 +67,22 @@ export function StrategyBands() {
       </div>
       {strategy.degenerateWarning && <Warning boxed={false}>{strategy.degenerateWarning}</Warning>}
       {strategy.bands.map((band) => (
-        <BandSection key={band.band.key} band={band} />
+        <BandSection key={band.band.key} band={band} columns={columns} />
       ))}
     </ToolCard>
   );
 }
 
-function BandSection({ band }: { band: StrategyBandView }) {
+function BandSection({
+  band,
+  columns,
+}: {
+  band: StrategyBandView;
+  columns: readonly StrategyColumn[];
+}) {
   const [open, setOpen] = useState(true);
   const { actions } = useSmithingSettings();
+  const label = `${engine.smithing.STRATEGY_CARD_TITLE}: ${band.range}`;
   const pick = (row: StrategyRowView) => {
     if (row.row.supplyOk) actions.setSelection(band.band.key, row.row.alloy.id);
   };
@@ -141,37 +111,47 @@ function BandSection({ band }: { band: StrategyBandView }) {
       </summary>
       <div className="space-y-3 px-3 pb-3">
         {band.reselectionWarning && <Warning>{band.reselectionWarning}</Warning>}
-        <FigureTable
-          label={`${engine.smithing.STRATEGY_CARD_TITLE}: ${band.range}`}
-          select={{
-            label: engine.smithing.STRATEGY_COLUMNS[0],
-            cell: (row) => (
-              <input
-                type="radio"
-                name={`gf-band-${band.band.key}`}
-                aria-label={row.selectLabel}
-                checked={row.picked}
-                disabled={!row.row.supplyOk}
-                onChange={() => pick(row)}
-                className="mt-1 size-4 accent-primary"
-              />
-            ),
-          }}
-          rowHeader={{
-            header: engine.smithing.STRATEGY_COLUMNS[1],
-            cell: (row) => <AlloyCell row={row} />,
-          }}
-          columns={columns()}
-          rows={band.rows}
-          rowKey={(row) => row.row.alloy.id}
-          rowAttributes={(row) => ({ "data-alloy": row.row.alloy.id })}
-          dimmed={(row) => !row.row.supplyOk}
-          rowClassName={(row) =>
-            row.picked ? (row.row.supplyOk ? PICKED_ROW : STALE_PICKED_ROW) : undefined
-          }
-          onRowClick={pick}
-          foldBelow="42rem"
-        />
+        {/* Below 56rem of space XP/sword and Hours fold into the alloy's sub-line;
+            below 46rem, where the rest would still squeeze the alloy, cards stand in. */}
+        <div className="@container/strategy">
+          <div className="@max-[46rem]/strategy:hidden">
+            <FigureTable
+              label={label}
+              select={{
+                label: engine.smithing.STRATEGY_COLUMNS[0],
+                cell: (row) => (
+                  <input
+                    type="radio"
+                    name={`gf-band-${band.band.key}`}
+                    aria-label={row.selectLabel}
+                    checked={row.picked}
+                    disabled={!row.row.supplyOk}
+                    onChange={() => pick(row)}
+                    className="mt-1 size-4 accent-primary"
+                  />
+                ),
+              }}
+              rowHeader={{
+                header: engine.smithing.STRATEGY_COLUMNS[1],
+                cell: (row) => <AlloyCell row={row} />,
+                minWidth: ALLOY_MIN_WIDTH,
+              }}
+              columns={columns}
+              rows={band.rows}
+              rowKey={(row) => row.row.alloy.id}
+              rowAttributes={(row) => ({ "data-alloy": row.row.alloy.id })}
+              dimmed={(row) => !row.row.supplyOk}
+              rowClassName={(row) =>
+                row.picked ? (row.row.supplyOk ? PICKED_ROW : STALE_PICKED_ROW) : undefined
+              }
+              onRowClick={pick}
+              foldBelow="56rem"
+            />
+          </div>
+          <div className="@min-[46rem]/strategy:hidden">
+            <StrategyRowCards label={label} band={band} columns={columns} pick={pick} />
+          </div>
+        </div>
         {band.pickPrompt && <p className="text-sm text-muted-foreground">{band.pickPrompt}</p>}
       </div>
     </details>
@@ -189,7 +169,7 @@ function AlloyCell({ row }: { row: StrategyRowView }) {
         <FoldedFigures>{row.narrowLine}</FoldedFigures>
       </span>
       {row.hintBadge && (
-        <Badge variant="outline" className="mt-1 whitespace-normal">
+        <Badge variant="outline" className="mt-1 whitespace-normal!">
           {row.hintBadge}
         </Badge>
       )}

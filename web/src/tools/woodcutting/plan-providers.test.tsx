@@ -50,7 +50,7 @@ describe("the Woodcutting plan providers", () => {
     ]);
     expect(logsToLevel.result.axeChipLabel).toBe("Woodcutting 60 · rune axe (dragon needs 61)");
     expect(logsToLevel.result.rows[2].texts.notInGuildBadge).toBe("not in the guild");
-    expect(gatherTime.result.hoursColumnLabel).toBe("Hours for 5,000");
+    expect(gatherTime.result.hoursColumnLabel).toBe("Hours for 5,000 logs");
     expect(gatherTime.result.rows[5].texts.hours).toBe("24.4");
   });
 
@@ -68,7 +68,7 @@ describe("the Woodcutting plan providers", () => {
 
     act(() => view.actions.setGatherQuantity(2000));
     expect(view.logsToLevel.result).toBe(logs);
-    expect(view.gatherTime.result.hoursColumnLabel).toBe("Hours for 2,000");
+    expect(view.gatherTime.result.hoursColumnLabel).toBe("Hours for 2,000 logs");
 
     const gatherAt2000 = view.gatherTime.result;
     act(() => view.actions.setTargetLevel(80));
