@@ -256,6 +256,7 @@ export interface StrategyRowView {
   readonly commissionGp: string;
   readonly netGp: string;
   readonly netGpPerXp: string;
+  readonly bandNetGp: string;
   readonly degenerate: boolean;
   readonly negative: boolean;
   readonly picked: boolean;
