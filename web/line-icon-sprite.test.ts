@@ -1,3 +1,6 @@
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import * as lucide from "lucide-react";
 import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
@@ -6,6 +9,7 @@ import {
   ICONS_PER_FILE,
   type LineIconSprite,
   buildSprite,
+  descriptionIconNames,
   iconNamesIn,
   iconNamesUnder,
 } from "./line-icon-sprite.ts";
@@ -58,6 +62,45 @@ describe("iconNamesIn", () => {
       );
     },
   );
+});
+
+describe("descriptionIconNames", () => {
+  it("reads the section's icon and each tool's", () => {
+    const text = JSON.stringify({
+      icon: "pickaxe",
+      tools: [{ icon: "gem" }, { icon: "mountain" }],
+    });
+    expect(descriptionIconNames("mining.json", text)).toEqual(["pickaxe", "gem", "mountain"]);
+  });
+
+  it.each([
+    ["a capital", { icon: "Pickaxe", tools: [] }],
+    ["a number", { icon: "pickaxe", tools: [{ icon: 3 }] }],
+    ["none", { icon: "pickaxe", tools: [{}] }],
+  ])("refuses an icon given as %s", (_, skill) => {
+    expect(() => descriptionIconNames("mining.json", JSON.stringify(skill))).toThrow(
+      "mining.json: an icon needs a lucide name",
+    );
+  });
+
+  it("puts the descriptions' icons among the names the sprite draws", () => {
+    const root = mkdtempSync(path.join(tmpdir(), "line-icons-"));
+    try {
+      mkdirSync(path.join(root, "registry/skills"), { recursive: true });
+      writeFileSync(path.join(root, "icons.ts"), 'export const Axe = lineIcon("axe");');
+      writeFileSync(
+        path.join(root, "registry/skills/mining.json"),
+        JSON.stringify({ icon: "pickaxe", tools: [{ icon: "axe" }] }),
+      );
+      writeFileSync(path.join(root, "registry/other.json"), JSON.stringify({ icon: "gem" }));
+      expect([...iconNamesUnder(root)]).toEqual([
+        ["axe", path.join(root, "icons.ts")],
+        ["pickaxe", path.join(root, "registry/skills/mining.json")],
+      ]);
+    } finally {
+      rmSync(root, { recursive: true });
+    }
+  });
 });
 
 describe("buildSprite", () => {

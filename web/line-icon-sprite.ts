@@ -61,14 +61,41 @@ export function iconNamesIn(files: Iterable<{ file: string; code: string }>): Ma
   return names;
 }
 
-/** The `lineIcon` names in the source files under root, tests left out. */
+/**
+ * The icon names of skill descriptions (`skills/<skill>.json`): the section's
+ * `icon` and each tool's, which the registry draws with `lineIconNamed`.
+ */
+export function descriptionIconNames(file: string, text: string): string[] {
+  const skill = JSON.parse(text) as { icon?: unknown; tools?: { icon?: unknown }[] };
+  const names = [skill.icon, ...(skill.tools ?? []).map((tool) => tool.icon)];
+  return names.map((name) => {
+    const literal = typeof name === "string" ? LITERAL_NAME.exec(`"${name}"`)?.[1] : undefined;
+    if (!literal)
+      throw new Error(`${file}: an icon needs a lucide name, found ${JSON.stringify(name)}`);
+    return literal;
+  });
+}
+
+/** The `lineIcon` names in the source files under root and its skill descriptions, tests left out. */
 export function iconNamesUnder(root: string): Map<string, string> {
-  const files = readdirSync(root, { recursive: true, withFileTypes: true })
-    .filter((entry) => entry.isFile() && /\.tsx?$/.test(entry.name) && !/\.test\./.test(entry.name))
-    .map((entry) => path.join(entry.parentPath, entry.name))
+  const entries = readdirSync(root, { recursive: true, withFileTypes: true }).filter((entry) =>
+    entry.isFile(),
+  );
+  const pathOf = (entry: (typeof entries)[number]) => path.join(entry.parentPath, entry.name);
+  const files = entries
+    .filter((entry) => /\.tsx?$/.test(entry.name) && !/\.test\./.test(entry.name))
+    .map(pathOf)
     .sort()
     .map((file) => ({ file, code: readFileSync(file, "utf8") }));
-  return iconNamesIn(files);
+  const names = iconNamesIn(files);
+  const descriptions = entries
+    .filter((entry) => path.basename(entry.parentPath) === "skills" && entry.name.endsWith(".json"))
+    .map(pathOf)
+    .sort();
+  for (const file of descriptions)
+    for (const name of descriptionIconNames(file, readFileSync(file, "utf8")))
+      if (!names.has(name)) names.set(name, file);
+  return names;
 }
 
 async function loadIcon(iconsFolder: string, name: string, usedIn: string): Promise<IconData> {

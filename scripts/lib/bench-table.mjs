@@ -12,6 +12,7 @@ import { cpus, loadavg } from "node:os";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants } from "node:zlib";
+import { readSkillDescriptions } from "../../web/src/lib/registry/read-skill-descriptions.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const native = join(root, "build/native");
@@ -199,13 +200,14 @@ function measureNative() {
 }
 
 const CHROMIUM_GOALS = { "compute, 2,000-line export": "≤ 0.6 ms" };
-// The tool issues' goals for one settings change.
-const PLAN_GOALS = {
-  calculateValeTotemsPlan: "≤ 0.2 ms",
-  calculateFoundryPagePlan: "≤ 0.5 ms",
-  calculateBlastFurnacePagePlan: "≤ 0.5 ms",
-  computeBankPage: "≤ 1 ms",
-};
+// The tool issues' goals for one settings change, as each skill description's
+// `firstCall` states them.
+const PLAN_GOALS = Object.fromEntries(
+  readSkillDescriptions()
+    .flatMap((skill) => skill.tools.map((tool) => tool.firstCall))
+    .filter((call) => call.goal)
+    .map((call) => [call.call, call.goal]),
+);
 
 function measureChromium() {
   const herblore = run("node", [

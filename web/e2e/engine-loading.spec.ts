@@ -1,4 +1,4 @@
-import { ENGINE_WARM_MARK } from "../src/lib/engine/warm-up";
+import { ENGINE_WARM_MARK } from "../src/lib/engine/engine-warm-mark";
 import { expect, open, test } from "./fixtures";
 
 // The engine's chunk and its WebAssembly: pages without a calculation must

@@ -1,3 +1,4 @@
+import { readSkillDescriptions } from "../src/lib/registry/read-skill-descriptions.mjs";
 import { expect, open, test } from "./fixtures";
 
 test("the home page renders from the exported site without page errors", async ({
@@ -7,13 +8,11 @@ test("the home page renders from the exported site without page errors", async (
   const response = await open(page, "/");
   expect(response?.status()).toBe(200);
   await expect(page.getByRole("heading", { level: 1, name: "Quillmere" })).toBeVisible();
-  await expect(page.locator("main h2")).toHaveText([
-    "Herblore",
-    "Smithing",
-    "Fletching",
-    "Woodcutting",
-  ]);
-  await expect(page.locator("main").getByRole("link")).toHaveCount(7);
+  const skills = readSkillDescriptions();
+  await expect(page.locator("main h2")).toHaveText(skills.map((skill) => skill.label));
+  await expect(page.locator("main").getByRole("link")).toHaveText(
+    skills.flatMap((skill) => skill.tools.map((tool) => new RegExp(tool.label))),
+  );
   await page.waitForLoadState("networkidle");
   expect(pageErrors).toEqual([]);
 });

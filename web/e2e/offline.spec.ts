@@ -1,4 +1,4 @@
-import { ENGINE_WARM_MARK } from "../src/lib/engine/warm-up";
+import { ENGINE_WARM_MARK } from "../src/lib/engine/engine-warm-mark";
 import { expect, open, test, undrawnIcons } from "./fixtures";
 
 test.use({ serviceWorkers: "allow" });

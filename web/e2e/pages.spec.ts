@@ -1,43 +1,17 @@
+import { readSkillDescriptions } from "../src/lib/registry/read-skill-descriptions.mjs";
 import { expect, open, test } from "./fixtures";
 
 const SITE = "https://quillmere.app";
-const TOOL_PAGES = [
-  [
-    "/herblore/bank-xp",
-    "Banked Herblore XP Calculator (Ironman) · Quillmere",
-    "Banked Herblore XP Calculator",
-  ],
-  [
-    "/herblore/monster-xp",
-    "Monster Herblore XP Calculator (Ironman) · Quillmere",
-    "Monster Herblore XP Calculator",
-  ],
-  [
-    "/smithing/giants-foundry",
-    "Giants' Foundry Calculator (Ironman Smithing) · Quillmere",
-    "Giants' Foundry Calculator",
-  ],
-  [
-    "/smithing/blast-furnace",
-    "Blast Furnace Calculator (Ironman Smithing) · Quillmere",
-    "Blast Furnace Calculator",
-  ],
-  [
-    "/fletching/vale-totems",
-    "Vale Totems Calculator (Fletching XP/hr) · Quillmere",
-    "Vale Totems Calculator",
-  ],
-  [
-    "/woodcutting/logs-to-level",
-    "Logs to Level Calculator (Woodcutting) · Quillmere",
-    "Logs to Level Calculator",
-  ],
-  [
-    "/woodcutting/gather-time",
-    "Gather Time Calculator (Woodcutting) · Quillmere",
-    "Gather Time Calculator",
-  ],
-] as const;
+const TOOL_PAGES = readSkillDescriptions().flatMap((skill) =>
+  skill.tools.map(
+    (tool) =>
+      [
+        `/${skill.id}/${tool.slug}`,
+        `${tool.page.title} · Quillmere`,
+        tool.page.structuredName,
+      ] as const,
+  ),
+);
 
 function head(html: string) {
   const attr = (pattern: RegExp) => pattern.exec(html)?.[1];

@@ -10,37 +10,35 @@
 //   node scripts/first-call-chromium-bench.mjs [fresh contexts, default 5] [site folder, default dist]
 import { readFile } from "node:fs/promises";
 import { chromium } from "playwright-core";
+import { readSkillDescriptions } from "../src/lib/registry/read-skill-descriptions.mjs";
 import { startSiteServer } from "./local-site-server.mjs";
 
 const FRESH = Number(process.argv[2] ?? 5);
 const modulePath = new URL("../../build/wasm/engine/wasm/quillmere-engine.mjs", import.meta.url);
 const site = process.argv[3] ?? new URL("../dist", import.meta.url).pathname;
 
-// Each page's plan as its interaction calls it; `engine` is the module's
-// engine object, `level` a setting that differs from the stored default.
-const PAGES = [
-  ["/herblore/monster-xp", "herblore.rankFarmableMonsters"],
-  ["/herblore/bank-xp", "herblore.computeBankPage"],
-  ["/woodcutting/logs-to-level", "woodcutting.calculateLogsToLevelPlan"],
-  ["/woodcutting/gather-time", "woodcutting.calculateGatherTimePlan"],
-  ["/smithing/giants-foundry", "smithing.calculateFoundryPagePlan"],
-  ["/smithing/blast-furnace", "smithing.calculateBlastFurnacePagePlan"],
-  ["/fletching/vale-totems", "fletching.calculateValeTotemsPlan"],
-];
+// Each tool page's plan as its first interaction calls it (its skill
+// description's `firstCall`); `engine` is the module's engine object, `level`
+// a setting that differs from the stored default, given wherever the call
+// takes the area's default settings.
+const PAGES = readSkillDescriptions().flatMap((skill) =>
+  skill.tools.map((tool) => ({
+    path: `/${skill.id}/${tool.slug}`,
+    area: skill.id,
+    firstCall: tool.firstCall,
+  })),
+);
 
-// Runs inside the page (sent as text): times one call of `plan` on `engine`.
-const timeFirstCall = ({ engine, plan, level }) => {
-  const [area, call] = plan.split(".");
+// Runs inside the page (sent as text): times one call of `firstCall` on the area.
+const timeFirstCall = ({ engine, area, firstCall, level }) => {
   const bindings = engine[area];
   const settings = { ...bindings.DEFAULT_SETTINGS, currentLevel: level, farmingLevel: level };
-  const args =
-    call === "rankFarmableMonsters"
-      ? [settings, settings]
-      : call === "computeBankPage"
-        ? [bindings.EXAMPLE_BANK, settings]
-        : [settings];
+  const valueAt = (path) => path.split(".").reduce((value, key) => value?.[key], bindings);
+  const args = firstCall.args.map((path) =>
+    path === "DEFAULT_SETTINGS" ? settings : valueAt(path),
+  );
   const start = performance.now();
-  bindings[call](...args);
+  bindings[firstCall.call](...args);
   return performance.now() - start;
 };
 
@@ -59,7 +57,9 @@ const browser = await chromium.launch({
 try {
   const moduleText = await readFile(modulePath, "utf8");
   const wasm = await readFile(new URL("quillmere-engine.wasm", modulePath));
-  for (const [path, plan] of PAGES) {
+  for (const { path, area, firstCall } of PAGES) {
+    const plan = `${area}.${firstCall.call}`;
+    const call = JSON.stringify({ area, firstCall, level: 50 });
     const cold = [];
     const onPage = [];
     for (let i = 0; i < FRESH; i++) {
@@ -81,7 +81,7 @@ try {
         await page.evaluate(`(async () => {
           const { default: create } = await import("${origin}/bench/quillmere-engine.mjs");
           const engine = await create();
-          return (${timeFirstCall})({ engine, plan: "${plan}", level: 50 });
+          return (${timeFirstCall})({ engine, ...${call} });
         })()`),
       );
       await context.close();
@@ -111,7 +111,7 @@ try {
             .find((name) => /\\/assets\\/engine-[\\w-]+\\.js$/.test(name));
           const exports = Object.values(await import(chunk));
           const engine = exports.find((value) => value && typeof value === "object" && value.herblore);
-          return (${timeFirstCall})({ engine, plan: "${plan}", level: 50 });
+          return (${timeFirstCall})({ engine, ...${call} });
         })()`),
       );
       await tool.close();

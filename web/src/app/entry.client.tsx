@@ -3,6 +3,7 @@ import { hydrateRoot } from "react-dom/client";
 import { HydratedRouter } from "react-router/dom";
 import { findTool } from "~/lib/registry/sections";
 import { currentPath } from "~/lib/registry/current-path";
+import { warmUpOf } from "~/lib/registry/skills";
 
 // A page opened by its file name ("/x.html", as the offline worker and some
 // hosts serve it) is the page of its clean address; the router knows only those.
@@ -22,7 +23,7 @@ async function engineForFirstPage() {
   if (!findTool(path)) return;
   try {
     const { prepareEngineFor } = await import("~/lib/engine");
-    await prepareEngineFor(path);
+    await prepareEngineFor(path, warmUpOf(path.split("/")[1] ?? ""));
   } catch (error) {
     console.error(error);
   }

@@ -1,4 +1,4 @@
 export * from "./engine";
-export { engineClientLoader, engineLoader, prepareEngineFor } from "./route-loaders";
+export { engineClientLoaderWarming, engineLoader, prepareEngineFor } from "./route-loaders";
 export { fromEngine } from "./from-engine";
 export { engineFetchScript } from "./engine-fetch-script";

@@ -1,7 +1,9 @@
 import type { QuillmereEngine } from "quillmere-engine";
+import type { EngineCall } from "~/lib/registry/skill-description";
+import { boundCall } from "./engine-call";
+import { ENGINE_WARM_MARK } from "./engine-warm-mark";
 
-/** Set on `performance` once every warm-up call has run. */
-export const ENGINE_WARM_MARK = "quillmere:engine-warm";
+export { ENGINE_WARM_MARK } from "./engine-warm-mark";
 
 // V8 compiles a WebAssembly function the first time it runs, so a page's
 // first plan pays for compiling the code it reaches (tens of milliseconds on
@@ -9,37 +11,19 @@ export const ENGINE_WARM_MARK = "quillmere:engine-warm";
 // and chart of the page's area (the Foundry's chart comes with its plan)
 // while the browser has nothing else to do compiles that code before the
 // first interaction. Other areas are left alone: warming them would put long
-// tasks in the way of input for code this page may never reach. The results
-// are thrown away; every call is pure, so no figure changes.
-function warmUpCalls(engine: QuillmereEngine, area: string): (() => unknown)[] {
-  const { woodcutting, smithing, fletching, herblore } = engine;
-  const herbloreDefaults = herblore.DEFAULT_SETTINGS;
-  const byArea: Record<string, (() => unknown)[]> = {
-    herblore: [
-      () => herblore.rankFarmableMonsters(herbloreDefaults, herbloreDefaults),
-      () =>
-        herblore.monsterXpResult(
-          herblore.MONSTER_OPTIONS[0]?.id,
-          herblore.KILLS_PER_HOUR_DEFAULT,
-          herbloreDefaults,
-        ),
-      () => herblore.computeBankPage(herblore.EXAMPLE_BANK, herbloreDefaults),
-    ],
-    woodcutting: [
-      () => woodcutting.calculateLogsToLevelPlan(woodcutting.DEFAULT_SETTINGS),
-      () => woodcutting.calculateGatherTimePlan(woodcutting.DEFAULT_SETTINGS),
-      () => woodcutting.calculateLogsToLevelChart(woodcutting.DEFAULT_SETTINGS),
-    ],
-    smithing: [
-      () => smithing.calculateFoundryPagePlan(smithing.DEFAULT_SETTINGS),
-      () => smithing.calculateBlastFurnacePagePlan(smithing.DEFAULT_SETTINGS),
-    ],
-    fletching: [
-      () => fletching.calculateValeTotemsPlan(fletching.DEFAULT_SETTINGS),
-      () => fletching.calculateValeTotemsChart(fletching.DEFAULT_SETTINGS),
-    ],
-  };
-  return Object.hasOwn(byArea, area) ? byArea[area] : [];
+// tasks in the way of input for code this page may never reach. The calls
+// are the skill description's `warmUp`, handed in by the page's entry or its
+// section's loader: imported here, the descriptions would be drawn into the
+// engine's chunk, which pages without a tool must not load. The results are
+// thrown away; every call is pure, so no figure changes.
+function warmUpCalls(
+  engine: QuillmereEngine,
+  area: string,
+  warmUp: readonly EngineCall[],
+): (() => unknown)[] {
+  const bindings: unknown = (engine as unknown as Record<string, unknown>)[area];
+  if (typeof bindings !== "object" || bindings === null) return [];
+  return warmUp.map((call) => boundCall(bindings, call));
 }
 
 type Idle = (run: (deadline: { timeRemaining(): number }) => void) => void;
@@ -47,11 +31,15 @@ type Idle = (run: (deadline: { timeRemaining(): number }) => void) => void;
 const warmedAreas = new Set<string>();
 
 /**
- * Runs the warm-up calls of the area of `path` ("/smithing/…") after the
+ * Runs `warmUp`, the calls of the area of `path` ("/smithing/…"), after the
  * page's load event, one or a few per idle period so that none of them stands
  * in the way of hydration or of input. Each area is warmed once per page load.
  */
-export function warmUpWhenIdle(engine: QuillmereEngine, path: string): void {
+export function warmUpWhenIdle(
+  engine: QuillmereEngine,
+  path: string,
+  warmUp: readonly EngineCall[],
+): void {
   const area = path.split("/")[1] ?? "";
   if (warmedAreas.has(area)) return;
   warmedAreas.add(area);
@@ -59,7 +47,7 @@ export function warmUpWhenIdle(engine: QuillmereEngine, path: string): void {
     typeof requestIdleCallback === "function"
       ? (run) => requestIdleCallback(run, { timeout: 2000 })
       : (run) => setTimeout(() => run({ timeRemaining: () => 0 }), 50);
-  const calls = [...warmUpCalls(engine, area)];
+  const calls: (() => unknown)[] = [];
   const step = (deadline: { timeRemaining(): number }) => {
     do {
       try {
@@ -72,6 +60,10 @@ export function warmUpWhenIdle(engine: QuillmereEngine, path: string): void {
     if (calls.length > 0) idle(step);
     else performance.mark(ENGINE_WARM_MARK);
   };
-  if (document.readyState === "complete") idle(step);
-  else window.addEventListener("load", () => idle(step), { once: true });
+  const start = () => {
+    calls.push(...warmUpCalls(engine, area, warmUp));
+    idle(step);
+  };
+  if (document.readyState === "complete") start();
+  else window.addEventListener("load", start, { once: true });
 }

@@ -57,3 +57,9 @@ export function lineIcon(name: IconName): LineIcon {
   Icon.displayName = name;
   return Icon;
 }
+
+/**
+ * `lineIcon` for a name written in a skill description rather than in code;
+ * the sprite reads those names from the description files themselves.
+ */
+export const lineIconNamed: (name: IconName) => LineIcon = lineIcon;

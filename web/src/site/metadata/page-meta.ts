@@ -1,4 +1,5 @@
 import type { MetaDescriptor } from "react-router";
+import { findTool } from "~/lib/registry/sections";
 import { SITE } from "../site-config";
 
 const SCHEMA_ORG = "https://schema.org";
@@ -92,14 +93,10 @@ export function notFoundMeta(): MetaDescriptor[] {
   return pageMeta({ title: SITE.name, description: SITE.tagline, path: null, noindex: true });
 }
 
-export interface ToolPageMetadata {
-  title: string;
-  description: string;
-  structuredName: string;
-  structuredDescription: string;
-}
-
-export function toolMeta(href: string, page: ToolPageMetadata): MetaDescriptor[] {
+/** The head of the tool page at `href`, from the tool's description. */
+export function toolMeta(href: string): MetaDescriptor[] {
+  const page = findTool(href)?.page;
+  if (!page) throw new Error(`no tool is registered at ${href}`);
   return pageMeta({
     title: `${page.title} · ${SITE.name}`,
     description: page.description,

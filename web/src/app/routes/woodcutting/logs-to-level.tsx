@@ -1,11 +1,8 @@
 import type { MetaFunction } from "react-router";
 import { toolMeta } from "~/site/metadata/page-meta";
-import { TOOL_PAGES } from "~/site/metadata/tool-pages";
 import { LogsToLevelPage } from "~/tools/woodcutting/logs-to-level-page";
 
-const HREF = "/woodcutting/logs-to-level";
-
-export const meta: MetaFunction = () => toolMeta(HREF, TOOL_PAGES[HREF]);
+export const meta: MetaFunction = () => toolMeta("/woodcutting/logs-to-level");
 
 export default function LogsToLevelRoute() {
   return <LogsToLevelPage />;
