@@ -136,6 +136,12 @@ journeys("widgets by keyboard and pointer", (page) => {
     const table = await page().byRole("table");
     const hours = await page().byHook('span[data-state="closed"]', table);
     await tabTo(page(), hours, 80);
+    // Reaching the cell may scroll the page, and a tooltip closes when its
+    // trigger scrolls; stepping back and forth again focuses it in place.
+    await animationsSettled(page());
+    await page().press(Key.SHIFT, Key.TAB);
+    await page().press(Key.TAB);
+    expect(await hasFocus(page(), hours)).toBe(true);
     await expect.poll(async () => (await tooltipTexts(page())).join("")).not.toBe("");
     await page().press(Key.ESCAPE);
     await page().goneByRole("tooltip");
