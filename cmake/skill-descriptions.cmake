@@ -2,6 +2,14 @@
 # for the scripts that derive the C++ and declaration lists from them. Every
 # failure names the file and the member, since it stops a build.
 
+# <out> = every skill description, for a configuring CMakeLists.txt; a file
+# added or removed there configures the tree again.
+function(quillmere_skill_description_files out)
+  get_filename_component(root "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
+  file(GLOB files CONFIGURE_DEPENDS ${root}/web/src/lib/registry/skills/*.json)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
 # <out> = the member at the path given after <file> and <json>, or a stop
 # naming what is missing.
 function(quillmere_description_member out file json)
