@@ -10,8 +10,9 @@
 
 // A throwaway skill, Mining (tests/throwaway-skill), added to the real skill
 // descriptions: the CLI built from them offers it where its position puts
-// it, the engine object's declaration gains its member, and a description
-// the build cannot honour stops it with a message that names the fault.
+// it, the engine object's declaration gains its member, the README's check
+// asks for its row, and a description the build cannot honour stops it with
+// a message that names the fault.
 namespace quillmere::cli {
 namespace {
 
@@ -98,6 +99,20 @@ TEST(ThrowawaySkill, TheEngineObjectGainsItsMember) {
        QUILLMERE_WRITE_ENGINE_DECLARATION});
   EXPECT_NE(check.status, 0);
   EXPECT_NE(check.err.find("lacks    `  readonly mining: MiningBindings;`"), std::string::npos) << check.err;
+}
+
+TEST(ThrowawaySkill, TheReadmeCheckAsksForItsRowWhereItStands) {
+  const CliRun check = runProgram(
+      QUILLMERE_CMAKE,
+      {"-DDESCRIPTIONS=" + std::string(QUILLMERE_SKILL_DESCRIPTIONS) + "|" + THROWAWAY + "/mining.json",
+       "-DREADME=" + std::string(QUILLMERE_README), "-P", QUILLMERE_CHECK_README_TOOLS});
+  EXPECT_NE(check.status, 0);
+  const std::size_t smithing = positionOf(check.err, "\n| Smithing: Giants' Foundry, Blast Furnace |");
+  const std::size_t mining =
+      positionOf(check.err, "\n| Mining: Ores to Level | built | built | `mining ores-to-level` |\n");
+  const std::size_t fletching = positionOf(check.err, "\n| Fletching: Vale Totems |");
+  EXPECT_LT(smithing, mining);
+  EXPECT_LT(mining, fletching);
 }
 
 TEST(ThrowawaySkill, ADescriptionTheBuildCannotHonourStopsItByName) {
