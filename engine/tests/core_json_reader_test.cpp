@@ -39,8 +39,9 @@ TEST(JsonReader, RefusesWhatJsonParseRefuses) {
       "1 2",
       "\"tab\there\"",
       "// note\n1",
-      "\xEF\xBB\xBF"
-      "1",
+      // A byte-order mark before "1", in two literals so that the 1 is no hex digit.
+      ("\xEF\xBB\xBF"
+       "1"),
   };
   for (const char* text : refused) EXPECT_FALSE(parseJson(text)) << text;
 }

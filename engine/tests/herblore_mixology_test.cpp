@@ -247,7 +247,9 @@ void expectSameAsReference(const PasteAmounts& pool, double level, bool gate) {
       EXPECT_GE(fast.recipeUsage[i].count, expectedCounts[i] * shrink * (1 - 1e-12));
     }
   }
-  if (fits) EXPECT_EQ(fast.deliveryXp, delivery);
+  if (fits) {
+    EXPECT_EQ(fast.deliveryXp, delivery);
+  }
   for (double left : {fast.leftoverPaste.mox, fast.leftoverPaste.aga, fast.leftoverPaste.lye})
     EXPECT_GE(left, 0);
 }

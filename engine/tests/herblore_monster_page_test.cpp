@@ -37,8 +37,12 @@ TEST(HerbloreMonsterPage, AberrantSpectreAt250KillsPrintsThePageFigures) {
                {"Irit leaf", nullptr, nullptr, "65.3"}};
   for (std::size_t i = 0; i < std::size(first); ++i) {
     EXPECT_EQ(texts.rows[i].herbName, first[i].herb);
-    if (first[i].note) EXPECT_EQ(texts.rows[i].potionNote, first[i].note);
-    if (first[i].seeds) EXPECT_EQ(texts.rows[i].seedsPerHour, first[i].seeds);
+    if (first[i].note) {
+      EXPECT_EQ(texts.rows[i].potionNote, first[i].note);
+    }
+    if (first[i].seeds) {
+      EXPECT_EQ(texts.rows[i].seedsPerHour, first[i].seeds);
+    }
     EXPECT_EQ(texts.rows[i].herbsPerHour, first[i].herbs);
   }
 }

@@ -281,7 +281,9 @@ TEST(SmithingFoundryPage, BestNetForEveryBandOfAWholePlan) {
     const StrategyBandView& band = fresh.strategy->bands[i];
     EXPECT_EQ(band.bestNetAlloyId, "bronze-iron-9-19") << band.range;
     for (const StrategyRowView& row : band.rows) {
-      if (row.row.alloy.id == "bronze-iron-9-19") EXPECT_EQ(row.bandNetGp, bandNets[i]) << band.range;
+      if (row.row.alloy.id == "bronze-iron-9-19") {
+        EXPECT_EQ(row.bandNetGp, bandNets[i]) << band.range;
+      }
     }
     if (band.bestNetAlloyId) bandEntry(settings.selections, i) = *band.bestNetAlloyId;
     bandEntry(perSword.selections, i) = i == 0 ? "bronze-iron-9-19" : "iron-steel-14-14";

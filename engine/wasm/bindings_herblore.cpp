@@ -76,28 +76,6 @@ std::vector<HerbChoice> choicesFrom(const val& collection) {
   return choices;
 }
 
-// Items as the pages hold them after parseBank; only known herbs and paste count.
-std::vector<BankItem> itemsFrom(const val& items) {
-  static constexpr ItemKind KINDS[] = {ItemKind::Seed, ItemKind::Grimy, ItemKind::Clean, ItemKind::Unf,
-                                       ItemKind::Mox,  ItemKind::Aga,   ItemKind::Lye};
-  std::vector<BankItem> result;
-  for (const val& item : js::itemsOf(items)) {
-    const val cls = js::field(item, "cls");
-    const std::string kindKey = js::textOr(js::field(cls, "kind"));
-    for (ItemKind kind : KINDS) {
-      if (itemKindKey(kind) != kindKey) continue;
-      const Herb* herb = findHerb(js::textOr(js::field(cls, "herbId")));
-      const bool isPaste = kind == ItemKind::Mox || kind == ItemKind::Aga || kind == ItemKind::Lye;
-      if (!isPaste && herb == nullptr) break;
-      result.push_back({js::numberOr(js::field(item, "id"), 0),
-                        js::textOr(js::field(item, "name")),
-                        js::numberOr(js::field(item, "qty"), 0),
-                        {kind, isPaste ? std::string_view() : herb->id}});
-    }
-  }
-  return result;
-}
-
 // A stored id may be anything; only a whole number in range can name a monster.
 const Monster* monsterFrom(const val& monsterId) {
   const double id = js::numberOr(monsterId, -1);

@@ -50,7 +50,7 @@ WindowIcon defaultWindowIcon() {
       const double dx = x + 0.5 - ICON_SIZE / 2.0;
       const double dy = y + 0.5 - ICON_SIZE / 2.0;
       const double distance = dx * dx + dy * dy;
-      std::uint8_t* pixel = &icon[static_cast<std::size_t>((y * ICON_SIZE + x) * 4)];
+      std::uint8_t* pixel = &icon[static_cast<std::size_t>(y * ICON_SIZE + x) * 4];
       if (distance <= 13.0 * 13.0) {
         pixel[0] = 0x2f, pixel[1] = 0x8f, pixel[2] = 0x4e, pixel[3] = 0xff;
       } else if (distance <= 15.5 * 15.5) {

@@ -78,6 +78,12 @@ int ApplicationBuilder::run(Platform& platform, UriLauncher& launcher,
     std::cerr << built.failure << '\n';
     return START_FAILURE_STATUS;
   }
+  // Before anything needs a display: scripts/release compares this version
+  // with the one it is asked to publish.
+  if (arguments.size() == 1 && arguments.front() == "--version") {
+    std::cout << built.context->package.name << ' ' << built.context->package.version.text() << '\n';
+    return 0;
+  }
   std::unique_ptr<Application> app;
   try {
     app = build(platform, launcher, std::move(*built.context), std::move(arguments));

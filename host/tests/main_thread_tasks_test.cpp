@@ -53,6 +53,8 @@ TEST(MainThreadTasks, ClosedTasksAreDestroyedUnrunAndReleaseWhatTheyHold) {
 TEST(MainThreadTasks, ADroppedTaskMayPostAsItIsDestroyed) {
   MainThreadTasks tasks([] {});
   struct PostsWhenDestroyed {
+    // For make_shared: clang 14 has no aggregate initialisation from parentheses.
+    PostsWhenDestroyed(MainThreadTasks& tasks, bool& refused) : tasks(tasks), refused(refused) {}
     MainThreadTasks& tasks;
     bool& refused;
     ~PostsWhenDestroyed() {

@@ -186,6 +186,37 @@ TEST(StartSequence, FailuresExitWith101AndTheirMessage) {
   }
 }
 
+TEST(StartSequence, AskedForItsVersionPrintsItAndOpensNothing) {
+  const auto context = [] {
+    AppContext context = makeAppContext(fixtureAssets());
+    context.package.version = {2, 3, 14};
+    return context;
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::string printed;
+  } cases[] = {
+      {{"--version"}, "Quillmere 2.3.14\n"},
+      // Anything else is the app's start, as a restart passes it on.
+      {{"--version", "extra"}, ""},
+      {{"--versions"}, ""},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    NullLauncher launcher;
+    ApplicationBuilder builder;
+    std::ostringstream printed;
+    auto* previous = std::cout.rdbuf(printed.rdbuf());
+    const int status = builder.run(platform, launcher, context, c.arguments);
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(status, 0) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(printed.str(), c.printed) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(std::count(platform.events.begin(), platform.events.end(), "run"), c.printed.empty() ? 1 : 0)
+        << testing::PrintToString(c.arguments);
+  }
+}
+
 TEST(ContextThread, RunsWithAnEightMebibyteStackAndReportsWhenItCannotStart) {
   std::size_t stack = 0;
   const ContextBuild built = buildContextOnThread([&] {

@@ -81,7 +81,11 @@ TEST(Manifest, DecodingFailuresCarryTheirTexts) {
         {"signature", "x"}},
        "invalid value for `pub_date`: the month component is out of range"},
   };
-  for (const auto& [json, text] : cases) EXPECT_EQ(errorOf([&] { decodeManifest(json); }), text) << json;
+  for (const auto& [json, text] : cases) {
+    // clang 14 cannot capture a structured binding.
+    const Json& manifest = json;
+    EXPECT_EQ(errorOf([&] { decodeManifest(manifest); }), text) << json;
+  }
 
   for (const Json& bad :
        {Json::array(), Json{{"version", "0.2"}, {"url", "https://e.test/a"}, {"signature", "x"}},

@@ -112,11 +112,18 @@ export async function figureLayoutFaults(sideways: SidewaysPosition): Promise<st
   };
   // An area whose scrollbar takes no room (WebKitGTK's overlay scrollbar)
   // answers the hit test itself over a strip along its bottom, where the thin
-  // bar is drawn below the last line: that is no cover.
-  const overlayScrollbarOf = (element: Element, cell: Element) =>
-    areas.includes(element) &&
-    element.contains(cell) &&
-    (element as HTMLElement).offsetHeight === element.clientHeight;
+  // bar is drawn below the last line: that is no cover. WebKit gives that bar
+  // even to an area that overflows by a fraction of a pixel, too little to
+  // count above as scrolling.
+  const overlayScrollbarOf = (element: Element, cell: Element) => {
+    const overflow = getComputedStyle(element).overflowX;
+    return (
+      (overflow === "auto" || overflow === "scroll") &&
+      element.scrollWidth > element.clientWidth &&
+      element.contains(cell) &&
+      (element as HTMLElement).offsetHeight === element.clientHeight
+    );
+  };
   const shownAt = (cell: Element, x: number, y: number) => {
     const top = document.elementFromPoint(x, y);
     return top !== null && (top === cell || cell.contains(top) || overlayScrollbarOf(top, cell));

@@ -17,7 +17,48 @@ function faults(page: SitePage, sideways: number): Promise<string[]> {
   );
 }
 
+/**
+ * A two-line row header in an area that overflows by half a pixel, its last
+ * line near the area's bottom edge, where WebKitGTK's overlay scrollbar takes
+ * the hit test; with `covered`, a solid box outside the area lies over that line.
+ */
+function overflowByHalfAPixel(covered: boolean) {
+  document.body.innerHTML = `
+    <main style="margin: 300px 0 0; font: 16px/20px sans-serif">
+      <div style="position: relative; width: 200px">
+        <div style="overflow-x: auto">
+          <table style="width: 200.5px; border-spacing: 0">
+            <tr>
+              <th style="padding: 0; text-align: left">Steel <br>platebody</th>
+              <td style="padding: 0 0 0 12px; vertical-align: top">358</td>
+            </tr>
+          </table>
+        </div>
+        ${covered ? '<div style="position: absolute; left: 0; top: 23px; width: 30px; height: 14px; background: gray"></div>' : ""}
+      </div>
+    </main>`;
+}
+
+const HALF_PIXEL_CASES = [
+  { covered: false, expected: [] },
+  { covered: true, expected: ['"Steel platebody" is shown only in part'] },
+];
+
 journeys("figure layout", (page, engine) => {
+  it.each(HALF_PIXEL_CASES)(
+    "a table half a pixel too wide for its area, covered: $covered, shows its last line only if nothing lies over it",
+    async ({ covered, expected }) => {
+      await page().driver.executeScript(overflowByHalfAPixel, covered);
+      const overflow: number = await page().driver.executeScript(() => {
+        const area = document.querySelector("main table")!.parentElement!;
+        return area.scrollWidth - area.clientWidth;
+      });
+      // The case needs an area that overflows, yet by too little to count as scrolling.
+      expect(overflow).toBe(1);
+      expect(await faults(page(), 0)).toEqual(expected);
+    },
+  );
+
   // The Playwright suite runs the whole check in Chromium, in both themes;
   // here WebKit, the desktop window's engine, runs it too, each case in one
   // theme, the two themes taking turns (colours change, the layout does not).

@@ -174,10 +174,12 @@ std::string penaltyButtonLabel(int penaltyPercent) {
 }
 
 std::string blastFurnacePenaltyParagraph() {
-  const BlastFurnaceBar& gold = *findBlastFurnaceBar("gold");
-  const auto goldBarsPerHour = [&](int penalty) {
+  // Captured as a pointer: clang-tidy's analyzer (14) takes a reference
+  // captured by reference for an uninitialized value.
+  const BlastFurnaceBar* gold = findBlastFurnaceBar("gold");
+  const auto goldBarsPerHour = [gold](int penalty) {
     return formatInteger(
-        computeBlastFurnaceRates(gold, {.penaltyPercent = static_cast<double>(penalty), .gauntlets = true})
+        computeBlastFurnaceRates(*gold, {.penaltyPercent = static_cast<double>(penalty), .gauntlets = true})
             .barsPerHour);
   };
   return "The one load-bearing assumption is the ironman penalty: buying from Ordan and smelting both slow "

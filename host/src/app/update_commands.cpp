@@ -150,7 +150,9 @@ std::vector<NamedHandler> updateCommands(UpdaterConfig config) {
       {"plugin:updater|install", installCommand},
       {"plugin:updater|download_and_install", downloadAndInstallCommand}};
   std::vector<NamedHandler> handlers;
-  for (const auto& [name, handler] : commands) {
+  for (const auto& [name, command] : commands) {
+    // A copy to capture: clang 14 cannot capture a structured binding.
+    const Handler handler = command;
     handlers.emplace_back(name, [shared, handler](Invocation invocation, Reply reply) {
       handler(shared, std::move(invocation), std::move(reply));
     });

@@ -107,7 +107,8 @@ class LocalUpdateChecks final : public Service {
     for (auto& [command, handler] : updateCommands(std::move(config))) {
       if (command != "plugin:updater|check") continue;
       setup.permissions.grant(name, {"main"});
-      setup.commands.add(name, [handler, answered](Invocation invocation, Reply reply) {
+      // An init-capture: clang 14 cannot capture a structured binding itself.
+      setup.commands.add(name, [handler = std::move(handler), answered](Invocation invocation, Reply reply) {
         handler(std::move(invocation), std::move(reply));
         if (answered) ++*answered;
       });

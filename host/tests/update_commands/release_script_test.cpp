@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "quillmere/updater/app_folder.h"
 #include "quillmere/updater/error.h"
@@ -24,6 +27,28 @@ class ReleaseScript : public ::testing::Test {
   }
 
   int release(const std::vector<std::string>& extra, const std::string& script = QUILLMERE_RELEASE_SCRIPT) {
+    return updater::runProgram(command(extra, script));
+  }
+
+  // The status, and in `errors` what the script wrote to standard error.
+  int release(const std::vector<std::string>& extra, std::string& errors) {
+    std::string line;
+    for (const std::string& argument : command(extra, QUILLMERE_RELEASE_SCRIPT)) {
+      std::string quoted;
+      for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+      line += "'" + quoted + "' ";
+    }
+    FILE* pipe = ::popen((line + "2>&1 >/dev/null").c_str(), "r");
+    if (pipe == nullptr) return -1;
+    errors.clear();
+    char buffer[512];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      errors.append(buffer, read);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::vector<std::string> command(const std::vector<std::string>& extra, const std::string& script) {
     std::vector<std::string> command = {script,
                                         "--version",
                                         "0.2.0",
@@ -36,7 +61,13 @@ class ReleaseScript : public ::testing::Test {
                                         "--arch",
                                         "x86_64"};
     command.insert(command.end(), extra.begin(), extra.end());
-    return updater::runProgram(command);
+    return command;
+  }
+
+  // The app the script packs: a shell script that runs `body`.
+  void buildApp(const std::string& body) {
+    test_support::writeFile(fixture_.dir / "build/host/quillmere", "#!/bin/sh\n" + body + "\n");
+    fs::permissions(fixture_.dir / "build/host/quillmere", fs::perms(0755));
   }
 
   test_support::CommandServerFixture fixture_;
@@ -104,6 +135,39 @@ TEST_F(ReleaseScript, RefusesABuildThatEmbedsTheTestSite) {
   EXPECT_EQ(release(arguments), 0);
 }
 
+TEST_F(ReleaseScript, RefusesAVersionOtherThanTheBuiltApps) {
+  const std::vector<std::string> arguments = {"--base-url", "https://example.test/downloads", "--key",
+                                              fixture_.key.secretKey.string()};
+  const struct {
+    std::string script;  // the built app's
+    std::string version;
+    std::string refusal;  // empty: released
+  } cases[] = {
+      {"echo 'Quillmere 0.2.0'", "0.2.0", ""},
+      {"echo 'Quillmere 0.2.0'", "0.2.1", "--version 0.2.1 is not the version of the built app, 0.2.0"},
+      {"echo 'Quillmere 0.2.0-beta.1'", "0.2.0",
+       "--version 0.2.0 is not the version of the built app, 0.2.0-beta.1"},
+      {"echo 'Quillmere 0.2.0+2'", "0.2.0", "--version 0.2.0 is not the version of the built app, 0.2.0+2"},
+      // An app too old to answer starts instead, and fails without a display.
+      {"echo 'cannot open the display' >&2; exit 101", "0.2.0", "the built app did not report its version"},
+      {"exit 0", "0.2.0", "the built app did not report its version"},
+  };
+  for (const auto& c : cases) {
+    buildApp(c.script);
+    fs::remove_all(out_);
+    std::vector<std::string> extra = {"--version", c.version};
+    extra.insert(extra.end(), arguments.begin(), arguments.end());
+    std::string errors;
+    const int status = release(extra, errors);
+    EXPECT_EQ(status == 0, c.refusal.empty()) << c.script << " for " << c.version << ": " << errors;
+    EXPECT_EQ(fs::exists(out_ / "latest.json"), c.refusal.empty()) << c.script << " for " << c.version;
+    if (!c.refusal.empty()) {
+      EXPECT_NE(errors.find(c.refusal), std::string::npos)
+          << c.script << " for " << c.version << ": " << errors;
+    }
+  }
+}
+
 bool appParses(const std::string& version) {
   try {
     updater::Version::parse(version);
@@ -133,6 +197,7 @@ TEST_F(ReleaseScript, TakesExactlyTheVersionsTheAppParses) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(appParses(c.version), c.accepted) << c.version;
+    buildApp("echo '" + c.version + "'");
     fs::remove_all(out_);
     const int status = release({"--version", c.version, "--base-url", "https://example.test/downloads",
                                 "--key", fixture_.key.secretKey.string()});
