@@ -25,16 +25,16 @@ struct Redirects {
   std::string outputTo;
 };
 
-// Runs the built quillmere-cli with `arguments` (each single-quoted for the
-// shell) and captures both output streams and the exit status.
-inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "",
-                     const Redirects& redirects = {}) {
+// Runs `program` with `arguments` (each single-quoted for the shell) and
+// captures both output streams and the exit status.
+inline CliRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input = "", const Redirects& redirects = {}) {
   // CTest runs test processes in parallel: each needs its own files.
   const std::string stem = ::testing::TempDir() + "quillmere-cli-" + std::to_string(getpid());
   const std::string errPath = stem + "-stderr.txt";
   const std::string inPath = stem + "-stdin.txt";
   std::ofstream(inPath) << input;
-  std::string command = QUILLMERE_CLI_PATH;
+  std::string command = program;
   for (const std::string& argument : arguments) {
     std::string quoted = "'";
     for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -53,6 +53,12 @@ inline CliRun runCli(const std::vector<std::string>& arguments, const std::strin
   err << std::ifstream(errPath).rdbuf();
   run.err = err.str();
   return run;
+}
+
+// Runs the built quillmere-cli.
+inline CliRun runCli(const std::vector<std::string>& arguments, const std::string& input = "",
+                     const Redirects& redirects = {}) {
+  return runProgram(QUILLMERE_CLI_PATH, arguments, input, redirects);
 }
 
 }  // namespace quillmere::cli::test_support

@@ -1,3 +1,7 @@
+// Written from the skill descriptions (web/src/lib/registry/skills) by
+// engine/wasm/write-engine-declaration.cmake:
+//   cmake --build build/native --target declarations
+//
 // This Emscripten cannot emit declarations for embind modules. The records
 // the bindings hand out are generated from the engine's field lists into
 // records/<area>.d.ts (engine/wasm/declarations); each area declares its
@@ -11,7 +15,7 @@ import type { WoodcuttingBindings } from "./woodcutting";
 
 export type { CoreBindings } from "./core";
 export type * from "./fletching";
-export * from "./herblore";
+export type * from "./herblore";
 export type * from "./smithing";
 export type * from "./woodcutting";
 

@@ -170,7 +170,7 @@ void printValeTotemsChart(std::ostream& out, const ValeTotemsChart& chart) {
 
 }  // namespace
 
-Run defineValeTotems(CLI::App& command) {
+Run defineFletchingValeTotems(CLI::App& command) {
   auto options = addValeTotemsOptions(command);
   addChartFlag(command, options->chart, "each log's Fletching XP per hour in both supply modes");
   return [options, &command](std::ostream& out) {

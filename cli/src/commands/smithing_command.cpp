@@ -142,7 +142,7 @@ std::string range(int min, int max) { return formatInteger(min) + " to " + forma
 
 }  // namespace
 
-Run defineGiantsFoundry(CLI::App& command) {
+Run defineSmithingGiantsFoundry(CLI::App& command) {
   auto options = addSharedOptions(command);
   const SmithingSettings defaults;
   addChoice(
@@ -185,7 +185,7 @@ Run defineGiantsFoundry(CLI::App& command) {
   };
 }
 
-Run defineBlastFurnace(CLI::App& command) {
+Run defineSmithingBlastFurnace(CLI::App& command) {
   auto options = addSharedOptions(command);
   const SmithingSettings defaults;
   addNumber(command, "--penalty", options->penalty,

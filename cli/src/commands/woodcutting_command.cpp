@@ -156,7 +156,7 @@ void printLogsToLevelChart(std::ostream& out, const LogsToLevelChart& chart) {
 
 }  // namespace
 
-Run defineLogsToLevel(CLI::App& command) {
+Run defineWoodcuttingLogsToLevel(CLI::App& command) {
   auto options = addWoodcuttingOptions(command, true);
   addJsonFlag(command, options->json, "the plan");
   addChartFlag(command, options->chart, "each tree's XP per hour at every level");
@@ -170,7 +170,7 @@ Run defineLogsToLevel(CLI::App& command) {
   };
 }
 
-Run defineGatherTime(CLI::App& command) {
+Run defineWoodcuttingGatherTime(CLI::App& command) {
   auto options = addWoodcuttingOptions(command, false);
   addNumber(command, "--quantity", options->quantity,
             "kept logs to gather, " + formatInteger(GATHER_QUANTITY_MIN) + " to " +

@@ -23,6 +23,7 @@ const MINING: SkillDescription = {
   position: 2.5,
   label: "Mining",
   icon: "pickaxe",
+  cli: { summary: "ores to a target level" },
   tools: [
     {
       slug: "ores-to-level",
@@ -32,6 +33,7 @@ const MINING: SkillDescription = {
       keywords: ["ores", "rocks"],
       page: PAGE,
       firstCall: { call: "calculateOresPlan", args: ["DEFAULT_SETTINGS"] },
+      cli: [{ command: "ores-to-level", summary: "ores and hours to a target level" }],
     },
   ],
   storage: { keyPrefixes: ["mining:v1:"], holds: "your levels" },

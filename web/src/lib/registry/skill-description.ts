@@ -12,6 +12,8 @@ export interface SkillDescription {
   label: string;
   /** The lucide name of the section's line icon. */
   icon: IconName;
+  /** The skill's tool in `quillmere-cli --help`. */
+  cli: { summary: string };
   tools: readonly ToolDescription[];
   storage: SectionStorage;
   /** The calls that compile the area's code while the browser is idle, in order. */
@@ -32,6 +34,18 @@ export interface ToolDescription {
   page: ToolPageMetadata;
   /** The plan the page's first interaction calls, as the first-call bench times it. */
   firstCall: EngineCall;
+  /**
+   * The CLI's subcommands that answer what the page does, in the order of
+   * `quillmere-cli <skill> --help`; each runs the handler
+   * `define<Skill><Command>` of `cli/src/commands/`.
+   */
+  cli: readonly CliCommand[];
+}
+
+/** `quillmere-cli <skill> <command>`, with the summary its tool's help lists. */
+export interface CliCommand {
+  command: string;
+  summary: string;
 }
 
 /** The head texts of a tool page. */
