@@ -113,11 +113,4 @@ std::span<const Command> commands() { return COMMANDS; }
 }  // namespace quillmere::cli
 ")
 
-# Written only when it changes, so an unchanged table compiles nothing again.
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" previous)
-  if(previous STREQUAL table)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${table}")
+quillmere_write_if_changed("${OUTPUT}" "${table}")

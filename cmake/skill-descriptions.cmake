@@ -69,3 +69,15 @@ function(quillmere_pascal_case out id)
   endforeach()
   set(${out} "${name}" PARENT_SCOPE)
 endfunction()
+
+# Writes a generated file only when its text changes, so that an unchanged
+# file compiles nothing again.
+function(quillmere_write_if_changed file text)
+  if(EXISTS "${file}")
+    file(READ "${file}" previous)
+    if(previous STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${text}")
+endfunction()

@@ -61,13 +61,7 @@ export default createQuillmereEngine;
 ")
 
 if(MODE STREQUAL "write")
-  if(EXISTS "${FILE}")
-    file(READ "${FILE}" previous)
-    if(previous STREQUAL declaration)
-      return()
-    endif()
-  endif()
-  file(WRITE "${FILE}" "${declaration}")
+  quillmere_write_if_changed("${FILE}" "${declaration}")
   return()
 endif()
 

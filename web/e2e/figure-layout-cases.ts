@@ -1,3 +1,5 @@
+import { EXAMPLE_BANK_EXPORT } from "./example-bank";
+
 /** A tool page as the layout check opens it: its path and what is stored before it opens. */
 export interface FigurePageCase {
   path: string;
@@ -7,26 +9,9 @@ export interface FigurePageCase {
   stored: Record<string, string>;
 }
 
-// The example bank of the Bank XP page, as a bank export holds it.
-const BANK_EXPORT = [
-  "207\tGrimy ranarr weed\t87",
-  "3051\tGrimy snapdragon\t40",
-  "217\tGrimy dwarf weed\t51",
-  "205\tGrimy harralander\t130",
-  "5295\tRanarr seed\t60",
-  "5300\tSnapdragon seed\t24",
-  "5304\tTorstol seed\t12",
-  "97\tHarralander potion (unf)\t24",
-  "269\tTorstol\t31",
-  "30007\tAga paste\t9276",
-  "30009\tLye paste\t6410",
-  "231\tSnape grass\t229",
-  "995\tCoins\t1499195",
-].join("\n");
-
 const FILLED: Record<string, Record<string, string>> = {
   "/herblore/bank-xp": {
-    "hc:paste": JSON.stringify(BANK_EXPORT),
+    "hc:paste": JSON.stringify(EXAMPLE_BANK_EXPORT),
     "hc:herblore": "70",
     "hc:target": "90",
   },

@@ -1,28 +1,14 @@
 import AxeBuilder from "@axe-core/playwright";
 import type { Locator, Page } from "@playwright/test";
 import { engineInNode } from "./engine-in-node";
+import { EXAMPLE_BANK_ROWS } from "./example-bank";
 import { expect, open, test } from "./fixtures";
-
-const EXAMPLE_ROWS = [
-  ["207", "Grimy ranarr weed", "87"],
-  ["3051", "Grimy snapdragon", "40"],
-  ["217", "Grimy dwarf weed", "51"],
-  ["205", "Grimy harralander", "130"],
-  ["5295", "Ranarr seed", "60"],
-  ["5300", "Snapdragon seed", "24"],
-  ["5304", "Torstol seed", "12"],
-  ["97", "Harralander potion (unf)", "24"],
-  ["269", "Torstol", "31"],
-  ["30007", "Aga paste", "9276"],
-  ["30009", "Lye paste", "6410"],
-  ["231", "Snape grass", "229"],
-  ["995", "Coins", "1499195"],
-];
 
 /** The example bank as a Bank Memory file holds it: a header line and Windows line ends. */
 const BANK_MEMORY_EXPORT =
-  ["Item id\tItem name\tItem quantity", ...EXAMPLE_ROWS.map((row) => row.join("\t"))].join("\r\n") +
-  "\r\n";
+  ["Item id\tItem name\tItem quantity", ...EXAMPLE_BANK_ROWS.map((row) => row.join("\t"))].join(
+    "\r\n",
+  ) + "\r\n";
 
 function grandTotal(page: Page) {
   return page.getByTestId("grand-total");
